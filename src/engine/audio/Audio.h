@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+/// Plays sounds and music by id. An id is never 0, and one that is unknown or has ended is ignored.
+/// A sound ends with the frames, not with the sound card, so a machine without one behaves the same, silently.
+class Audio {
+public:
+    static constexpr int kFailed = -1;
+    enum class State { Stopped, Playing, Paused };
+
+    Audio();
+    ~Audio();
+
+    /// `kFailed` when the file is missing or damaged, or too many sounds are playing.
+    int play(const std::string& file, bool loop = false, float volume = 1);
+    void pause(int id);
+    void resume(int id);
+    void stop(int id);
+    void pauseAll();
+    void resumeAll();
+    void stopAll();
+
+    State state(int id) const;
+    /// From 0 to 1.
+    void setVolume(int id, float volume);
+    float volume(int id) const;
+    /// Called when the sound plays to its end; not when it is stopped.
+    void setFinishCallback(int id, std::function<void()> callback);
+
+    /// Decodes the file in the background; `done` runs on a later frame.
+    void preload(const std::string& file, std::function<void(bool loaded)> done = nullptr);
+    /// Stops the file's sounds and frees it.
+    void unload(const std::string& file);
+
+    /// Silences everything while the game is in the background, without changing any sound's state.
+    void setSuspended(bool suspended);
+    void tick(float seconds);
+
+private:
+    class Mixer;
+    std::unique_ptr<Mixer> _mixer;
+};
+
+Audio& audio();
+
+} // namespace engine

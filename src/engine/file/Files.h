@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/Json.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// The three points at which an index of renamed and enciphered assets takes part in look-ups and reads.
+class AssetIndex {
+public:
+    virtual ~AssetIndex() = default;
+
+    /// May change where a name is looked for. `directory` ends in "/".
+    virtual void remap(std::string& directory, std::string& fileName) = 0;
+    /// The bytes of a file, when the index has them at hand and the read can be skipped.
+    virtual std::optional<std::string> cached(const std::string& fullPath) = 0;
+    /// May change the bytes of a file that was read whole.
+    virtual void decode(const std::string& fullPath, std::string& bytes) = 0;
+};
+
+/// Finds, reads and writes files. A full path starts with "assets/" (the shipped assets) or with "/" (the file
+/// system); any other name is looked for along the search paths. Bytes are kept in `std::string`.
+class Files {
+public:
+    static constexpr std::string_view kAssetRoot = "assets/";
+
+    /// Where "assets/" and the writable folder really are. The writable folder is created.
+    void mount(const std::string& assetFolder, const std::string& writableFolder);
+    void setAssetIndex(AssetIndex* index) { _index = index; }
+
+    /// Ends in "/".
+    const std::string& writablePath() const { return _writable; }
+
+    /// At first just "assets/". A relative path lies under it; a path that is there already is not added again.
+    void addSearchPath(std::string_view path, bool first = false);
+    void removeSearchPath(std::string_view path);
+    const std::vector<std::string>& searchPaths() const { return _searchPaths; }
+
+    /// Empty when no such file exists.
+    std::string fullPath(std::string_view name) const;
+    bool exists(std::string_view name) const { return !fullPath(name).empty(); }
+    bool isDirectory(std::string_view path) const;
+    /// Nothing when the file is missing, unreadable or absurdly large. Logs nothing.
+    std::optional<std::string> read(std::string_view name) const;
+    /// As `read`, but a failure is reported as a missing asset.
+    std::optional<std::string> readRequired(std::string_view name) const;
+    /// An XML property list as JSON; null, with one log line, when it is missing or damaged.
+    json11::Json readPropertyList(std::string_view name) const;
+
+    // The rest works on the file system only: any other path fails.
+
+    /// Replaces the file whole or not at all, and logs a failure. Its folder must exist.
+    bool write(const std::string& path, std::string_view bytes) const;
+    bool append(const std::string& path, std::string_view bytes) const;
+    /// With its parents; true also when it is there already.
+    bool createDirectory(const std::string& path) const;
+    /// With all that it holds; true when it is gone afterwards. Refuses the writable folder and those above it.
+    bool removeDirectory(const std::string& path) const;
+    bool removeFile(const std::string& path) const;
+    bool rename(const std::string& from, const std::string& to) const;
+    /// The names in a folder, sorted.
+    std::vector<std::string> list(const std::string& path) const;
+
+private:
+    std::string locate(std::string_view searchPath, std::string_view name) const;
+    std::string systemPath(std::string_view fullPath) const;
+
+    std::string _assetFolder;
+    std::string _writable;
+    std::vector<std::string> _searchPaths{std::string(kAssetRoot)};
+    AssetIndex* _index = nullptr;
+};
+
+Files& files();
+
+} // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine::java {
+
+/// An argument or a result. The empty alternative is `void`, null, or the result of a call that failed.
+using Value = std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string>;
+
+struct Call {
+    /// With slashes, as in "java/lang/System".
+    std::string className;
+    std::string method;
+    /// As JNI writes it, such as "(Ljava/lang/String;I)Z".
+    std::string signature;
+    std::vector<Value> arguments;
+};
+
+/// The one seam to the Java side: JNI in the program, a recorder in the tests.
+class Bridge {
+public:
+    virtual ~Bridge() = default;
+    /// A method that is missing or throws gives the empty value and a log line.
+    virtual Value invoke(const Call& call) = 0;
+};
+
+void setBridge(Bridge* bridge);
+Value invoke(const Call& call);
+
+namespace detail {
+
+template <class T>
+constexpr const char* kTypeCode = nullptr;
+template <>
+inline constexpr const char* kTypeCode<void> = "V";
+template <>
+inline constexpr const char* kTypeCode<bool> = "Z";
+template <>
+inline constexpr const char* kTypeCode<int> = "I";
+template <>
+inline constexpr const char* kTypeCode<std::int64_t> = "J";
+template <>
+inline constexpr const char* kTypeCode<float> = "F";
+template <>
+inline constexpr const char* kTypeCode<double> = "D";
+template <>
+inline constexpr const char* kTypeCode<std::string> = "Ljava/lang/String;";
+
+template <class T>
+using Crossing = std::conditional_t<std::is_convertible_v<T, std::string_view>, std::string, T>;
+
+std::string signatureOf(std::initializer_list<const char*> parameters, const char* result);
+
+} // namespace detail
+
+/// Calls a static method, whose signature follows from the C++ types: `call<int>("a/b", "count", "key", true)` is
+/// "(Ljava/lang/String;Z)I". A call that fails gives 0, false or the empty text.
+template <class Result = void, class... Args>
+Result call(std::string_view className, std::string_view method, const Args&... arguments) {
+    using namespace detail;
+    static_assert(kTypeCode<Result> && (kTypeCode<Crossing<Args>> && ...), "This type cannot cross to Java");
+    [[maybe_unused]] const Value result = invoke({std::string(className),
+                                                  std::string(method),
+                                                  signatureOf({kTypeCode<Crossing<Args>>...}, kTypeCode<Result>),
+                                                  {Value(Crossing<Args>(arguments))...}});
+    if constexpr (!std::is_void_v<Result>) {
+        const auto* value = std::get_if<Result>(&result);
+        return value ? *value : Result{};
+    }
+}
+
+} // namespace engine::java

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct HttpRequest {
+    std::string url;
+    /// A request with a body, even an empty one, is a POST.
+    std::optional<std::string> body;
+    /// Whole lines, such as "Content-Type: text/plain".
+    std::vector<std::string> headers;
+    std::size_t maxReplyBytes = 8 << 20;
+};
+
+struct HttpReply {
+    /// 0 when no whole reply came.
+    int status = 0;
+    std::string body;
+    /// Why no whole reply came. It never holds the URL.
+    std::string error;
+
+    bool succeeded() const { return status >= 200 && status < 300; }
+};
+
+struct Download {
+    std::string url;
+    /// The file appears here, whole, only after a reply with status 200.
+    std::string path;
+    /// `total` is 0 while the size is unknown.
+    std::function<void(std::int64_t received, std::int64_t total)> onProgress;
+    /// `error` is empty on success.
+    std::function<void(const std::string& error)> onDone;
+    std::size_t maxBytes = 256 << 20;
+};
+
+/// HTTP and HTTPS that never block a frame. Every request is answered exactly once, on a later frame, also when its
+/// URL is empty or broken.
+class Http {
+public:
+    using Callback = std::function<void(const HttpReply&)>;
+
+    Http();
+    ~Http();
+
+    void send(HttpRequest request, Callback callback);
+    void download(Download download);
+
+    /// How long, in real time, a server may stay silent before its transfer fails.
+    void setStallSeconds(float seconds);
+
+    /// Moves the transfers on, and answers those that have ended.
+    void poll();
+    /// Waits until the transfers begun so far have ended, and answers them.
+    void finishPending();
+    bool isIdle() const;
+
+private:
+    class Client;
+    std::unique_ptr<Client> _client;
+};
+
+Http& http();
+
+} // namespace engine

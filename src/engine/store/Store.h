@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Json.h"
+
+#include <set>
+
+struct sqlite3;
+
+namespace engine {
+
+/// The key-value store. Values are read from memory, and reach the disk together: on `flush`, and at the end of
+/// each frame. A key that is absent or holds another kind of value reads as the fallback.
+class Store {
+public:
+    Store() = default;
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+    ~Store();
+
+    /// A damaged file is set aside and a new one begun. Without a usable file, values last for this run only.
+    void open(const std::string& path);
+
+    bool getBool(const std::string& key, bool fallback = false) const;
+    int getInt(const std::string& key, int fallback = 0) const;
+    float getFloat(const std::string& key, float fallback = 0) const;
+    double getDouble(const std::string& key, double fallback = 0) const;
+    std::string getString(const std::string& key, const std::string& fallback = {}) const;
+
+    void setBool(const std::string& key, bool value) { set(key, value); }
+    void setInt(const std::string& key, int value) { set(key, value); }
+    void setFloat(const std::string& key, float value) { set(key, value); }
+    void setDouble(const std::string& key, double value) { set(key, value); }
+    void setString(const std::string& key, std::string value) { set(key, std::move(value)); }
+
+    bool has(const std::string& key) const { return _values.contains(key); }
+    void remove(const std::string& key) { set(key, nullptr); }
+
+    /// A flag, a number or a text; null stands for an absent key.
+    json11::Json get(const std::string& key) const;
+    void set(const std::string& key, json11::Json value);
+
+    /// Writes every change or none. After a failure, which is logged, the changes wait for the next try.
+    bool flush();
+
+private:
+    int load(const std::string& path);
+    bool writeChanges();
+    void close();
+
+    sqlite3* _database = nullptr;
+    json11::Json::object _values;
+    std::set<std::string> _changed;
+    bool _failing = false;
+};
+
+Store& store();
+
+} // namespace engine
