@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+/// Asks players in the European Union for their consent during the first run, and keeps the banner away meanwhile.
+class TorvanePrivacy {
+public:
+    /// Stored as these numbers.
+    enum PromptState : int { kNeverStored = -1, kNoPrompt = 0, kPromptDue = 1, kConfirmed = 2 };
+
+    static TorvanePrivacy* getInstance();
+
+    /// Decides whether the prompt is due. Called at every load of the picture wall.
+    void init(const std::string& privacyUrl);
+    /// Shows the prompt if it is due here, and the banner otherwise. True for the prompt.
+    bool showPrivacy();
+
+    /// Decided once per install.
+    bool isEUCountry();
+
+    int getPrivacyPromptState() const;
+    void setPrivacyPromptState(int state);
+    const std::string& getPrivacyURL() const { return _privacyUrl; }
+
+private:
+    TorvanePrivacy() = default;
+
+    std::string _privacyUrl;
+};

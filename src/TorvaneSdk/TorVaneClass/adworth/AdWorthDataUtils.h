@@ -1,0 +1,11 @@
+#pragma once
+
+namespace ad {
+
+/// Keeps the shows and the value of each ad key.
+class AdWorthDataUtils {
+public:
+    static AdWorthDataUtils* getInstance();
+};
+
+} // namespace ad

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace ad {
+
+/// Builds a record of each ad event.
+class AdWorthLogSender {
+public:
+    static AdWorthLogSender* getInstance();
+
+    void onAppPause();
+    void onAppResume();
+};
+
+} // namespace ad
