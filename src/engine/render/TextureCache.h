@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+/// Keeps one texture per image file, by its full path, and loads files at once or in the background.
+class TextureCache {
+public:
+    /// Gets null when the file is missing or damaged.
+    using Completion = std::function<void(Texture*)>;
+
+    TextureCache();
+    ~TextureCache();
+
+    /// A missing file gives the default empty picture, if one is set; otherwise, like a damaged one, null.
+    Texture* load(const std::string& file);
+    /// Decodes on the loading thread. Completions run in `poll`, in the order asked, also for a cached file.
+    void loadAsync(const std::string& file, Completion completion);
+    /// Reads the file anew, into the cached texture if there is one.
+    Texture* reload(const std::string& file);
+    /// Null unless it is cached.
+    Texture* find(const std::string& file) const;
+
+    void remove(const std::string& file);
+    /// Drops the textures that only the cache holds.
+    void removeUnused();
+    void clear();
+
+    /// Completes the background loads that are ready. Called once per frame.
+    void poll();
+    /// Waits for all background loads asked for so far, and completes them.
+    void finishLoads();
+
+private:
+    class Loader;
+
+    void complete(bool wait);
+    Texture* read(const std::string& file, const std::string& path);
+
+    std::map<std::string, Ref<Texture>> _textures;
+    std::unique_ptr<Loader> _loader;
+};
+
+TextureCache& textures();
+
+} // namespace engine
