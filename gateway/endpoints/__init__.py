@@ -1,0 +1,1 @@
+"""One module of endpoints per topic. The gateway imports every module that it finds here."""

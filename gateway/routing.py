@@ -1,0 +1,47 @@
+"""The table of endpoints. Each module of `gateway.endpoints` enters its own with `@endpoint`."""
+
+import importlib
+import pkgutil
+from dataclasses import dataclass
+from typing import Callable
+
+from . import endpoints
+
+
+@dataclass(frozen=True)
+class Endpoint:
+    name: str
+    answer: Callable
+
+
+_endpoints = {}
+
+
+def endpoint(path, act=None):
+    """Makes `function(request, state)` answer `path`, or only the requests to it whose "act" field is `act`.
+
+    The function's name is the endpoint's name. It returns anything that `Reply.of` takes.
+    """
+
+    def enter(function):
+        key = (path, None if act is None else str(act))
+        if key in _endpoints or function.__name__ in names():
+            raise ValueError(f"the endpoint {function.__name__} {key} exists already")
+        _endpoints[key] = Endpoint(function.__name__, function)
+        return function
+
+    return enter
+
+
+def load_endpoints():
+    for module in pkgutil.iter_modules(endpoints.__path__):
+        importlib.import_module(f"{endpoints.__name__}.{module.name}")
+
+
+def names():
+    return {entry.name for entry in _endpoints.values()}
+
+
+def find(request):
+    """The endpoint that answers `request`, or None."""
+    return _endpoints.get((request.path, request.fields.get("act"))) or _endpoints.get((request.path, None))

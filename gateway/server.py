@@ -1,0 +1,83 @@
+"""The HTTP side of the gateway: reads a request, has it answered, and misbehaves when told to."""
+
+import threading
+import time
+import traceback
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+from . import control, files, routing
+from .messages import Reply, Request
+from .state import State
+
+LOOPBACK = "127.0.0.1"
+RUBBISH = bytes(range(255, -1, -1)) * 4
+
+
+class GatewayServer(ThreadingHTTPServer):
+    request_queue_size = 64  # The game sends a burst of requests as it starts.
+
+    def __init__(self, served, port=0):
+        routing.load_endpoints()
+        super().__init__((LOOPBACK, port), _Handler)
+        self.state = State(served, f"http://{LOOPBACK}:{self.server_port}")
+        self.lock = threading.Lock()  # Endpoints run one at a time, so they may change the state freely.
+
+
+class _Handler(BaseHTTPRequestHandler):
+    def do_GET(self):
+        try:
+            self._serve(self._read_request())
+        except ConnectionError:
+            pass  # The client gave up, as it may.
+
+    do_POST = do_GET
+
+    def log_message(self, *_):
+        """Queries carry identifiers and tokens, which do not belong on the console."""
+
+    def _read_request(self):
+        body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
+        return Request(
+            method=self.command,
+            target=self.path.encode("latin-1").decode(errors="replace"),
+            headers={name.lower(): value for name, value in self.headers.items()},
+            body=body.decode(errors="replace"),
+        )
+
+    def _serve(self, request):
+        state = self.server.state
+        if request.path.startswith(control.PREFIX):
+            with self.server.lock:
+                reply = control.answer(request, state)
+            self._send(reply)
+            return
+
+        endpoint = routing.find(request) or routing.Endpoint(files.NAME, files.answer)
+        with self.server.lock:
+            state.record(endpoint.name, request)
+            override = state.take_override(endpoint.name)
+            reply = override.reply() or _ask(endpoint, request, state)
+        time.sleep(override.delay)
+
+        if override.fault == "stall":
+            self.rfile.read()  # Returns when the client hangs up.
+        elif override.fault == "rubbish":
+            self.wfile.write(RUBBISH)
+        else:
+            self._send(reply, override.fault)
+
+    def _send(self, reply, fault=None):
+        self.send_response(reply.status)
+        self.send_header("Content-Type", reply.content_type)
+        if fault != "unsized":
+            self.send_header("Content-Length", str(len(reply.body)))
+        self.end_headers()
+        self.wfile.write(reply.body[: len(reply.body) // 2] if fault == "cut" else reply.body)
+
+
+def _ask(endpoint, request, state):
+    try:
+        return Reply.of(endpoint.answer(request, state))
+    except Exception:  # A request that an endpoint cannot digest gets what a real server would give.
+        traceback.print_exc()
+        return Reply(status=500)
