@@ -99,8 +99,6 @@ struct Line {
 std::vector<Line> parseOutline(std::string_view text);
 std::vector<Line> readOutline(const std::string& file);
 
-/// The folder part of a path with its final slash; empty for a bare name.
-std::string folderOf(const std::string& path);
 /// `name` in `folder` when it is there, else `name` as it stands.
 std::string findBeside(const std::string& folder, const std::string& name);
 
