@@ -1,0 +1,25 @@
+// Loads a list of images into the texture cache in the background.
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+/// Counts the reports of one list's loads; the pending loads keep it alive.
+class CMultiTexturesLoader : public engine::Object {
+public:
+    void preloadMultiTexturesAsync(const std::vector<std::string>& names, std::function<void()> done,
+                                   const std::string& suffix);
+
+    int loadedCount = 0;
+
+private:
+    std::function<void()> _done;
+};
+
+/// Loads each name + `suffix`, and calls `done` once all have been loaded or have failed. An empty list never
+/// completes.
+void preloadMultiTexturesAsync(const std::vector<std::string>& names, std::function<void()> done,
+                               const std::string& suffix);
