@@ -43,12 +43,13 @@ def vignette(size, opacity=0.45):
 
 
 def sunbeams(size, opacity=0.22, seed=2):
-    """Shafts of light that slant in from the top left."""
+    """Shafts of light that slant in from the top, and fade towards the other three edges."""
     x, y = masks.grid(size)
     across = x - 0.55 * y
     phases = np.random.default_rng(seed).uniform(0, 2 * np.pi, 2)
     shafts = np.clip(np.sin(across / 58 + phases[0]) + 0.6 * np.sin(across / 23 + phases[1]) + 0.2, 0, 1.2)
-    return paint.fill(masks.blur(shafts, 8) * (1 - y / size[1]) ** 1.3, "#fff6d2", opacity)
+    fading = (1 - y / size[1]) ** 1.3 * np.sin(np.pi * x / size[0]) ** 2
+    return paint.fill(masks.blur(shafts, 8) * fading, "#fff6d2", opacity)
 
 
 _SPRIG = ('<path d="M0 24Q-2 2 0 -14" fill="none" stroke-width="1.4"/>'

@@ -6,7 +6,7 @@ import os
 import sys
 
 from . import cache as caching
-from . import jobs
+from . import check, jobs
 from .recipe import Assets
 
 #: Sources that are products as they stand: copied to the assets' root, unless a recipe names them.
@@ -66,4 +66,6 @@ def build(source, assets_folder, served_folder, cache_folder, workers):
     jobs_run = caching.make(outdated, cache, workers)
     for output in outputs:
         output.update(cache)
+    if faults := check.missing_references(assets_folder, assets.keys()):
+        raise jobs.AssetError("\n".join(["some assets name others that do not exist", *faults]))
     return f"{len(assets) + len(served)} files, {len(outdated)} written, {jobs_run} jobs run"
