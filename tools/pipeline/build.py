@@ -45,9 +45,15 @@ class Output:
         self._folder.mkdir(parents=True, exist_ok=True)
         for name in self._made_by.keys() - self._products.keys():
             (self._folder / name).unlink(missing_ok=True)
+        # Should the build be cut short, the list must not vouch for a file that was already replaced.
+        self._write_list(unsure=self.outdated)
         for name, job in self.outdated.items():
             _replace(self._folder / name, cache.result(job))
-        _replace(self._list, json.dumps({name: job.key for name, job in self._products.items()}, indent=0).encode())
+        self._write_list()
+
+    def _write_list(self, unsure=()):
+        made_by = {name: None if name in unsure else job.key for name, job in self._products.items()}
+        _replace(self._list, json.dumps(made_by, indent=0).encode())
 
 
 def _replace(path, data):

@@ -24,7 +24,7 @@ class Cache:
 
     def result(self, job):
         path = self._folder / job.key
-        path.touch()
+        os.utime(path)
         return pickle.loads(zlib.decompress(path.read_bytes()))
 
     def fill(self, job):
