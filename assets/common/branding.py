@@ -6,7 +6,8 @@ from artkit import emblems, masks, paint, wood
 from artkit.palette import GOLD, IVORY, OAK, RED, WALNUT
 
 _LANDSCAPE = """
-    <linearGradient id="sky" x2="0" y2="1"><stop stop-color="#4fb8ec"/><stop offset=".7" stop-color="#ffeebb"/></linearGradient>
+    <linearGradient id="sky" x2="0" y2="1"><stop stop-color="#4fb8ec"/><stop offset=".7" stop-color="#ffeebb"/>
+        </linearGradient>
     <rect x="10" y="10" width="80" height="80" rx="8" fill="url(#sky)"/>
     <circle cx="34" cy="35" r="15" fill="#fff6c0" opacity=".5"/><circle cx="34" cy="35" r="10.5" fill="#ffd84a"/>
     <path d="M30 70L62 32L90 62V80H30Z" fill="#7c8fd0"/><path d="M62 32L72 43L66 42L62 47L58 42L53 43Z" fill="#fff"/>

@@ -10,7 +10,8 @@ def _gradients(name, tone):
              f'<stop offset=".6" stop-color="{tone.base}"/><stop offset="1" stop-color="{tone.dark}"/>')
     return (f'<linearGradient id="{name}">{stops}</linearGradient>'
             f'<linearGradient id="{name}-soft" x2=".35" y2="1"><stop stop-color="{tone.light}"/>'
-            f'<stop offset=".45" stop-color="{tone.base}"/><stop offset="1" stop-color="{tone.dark}"/></linearGradient>')
+            f'<stop offset=".45" stop-color="{tone.base}"/><stop offset="1" stop-color="{tone.dark}"/>'
+            '</linearGradient>')
 
 
 def turned(tone_name):

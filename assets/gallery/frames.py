@@ -52,7 +52,8 @@ def undownloaded():
     """Wrapping paper over a picture that is not on the device yet."""
     size = PICTURE_SIZE
     x, y = masks.grid(size)
-    paper = paint.mix("#d9b583", "#e4c596", np.sin((x + y) / 9) * 4 + 0.5) * (1 + 0.015 * masks.noise(size, (2, 2))[..., None])
+    paper = paint.mix("#d9b583", "#e4c596",
+                      np.sin((x + y) / 9) * 4 + 0.5) * (1 + 0.015 * masks.noise(size, (2, 2))[..., None])
     twine = masks.inside(3 - np.minimum(np.abs(x - size[0] / 2), np.abs(y - size[1] * 0.4)))
     image = paint.stack(paint.fill(np.ones_like(x), paper), paint.shadow(twine, 1.5, (1, 2)),
                         paint.fill(twine, paint.mix("#c5483a", "#fff6e0", np.sin((x + y) / 2.5) * 3)))
@@ -67,7 +68,8 @@ def cloud(size=(560, 1388)):
     for edge, colour in ((170, "#f3dfd0"), (290, "#fbefe2"), (420, "#fffaf2")):
         depth = x - edge
         for row in range(-40, size[1] + 120, 125):
-            puff = chance.uniform(70, 112) - np.hypot(x - edge - chance.uniform(-30, 25), y - row - chance.uniform(-25, 25))
+            puff = chance.uniform(70, 112) - np.hypot(x - edge - chance.uniform(-30, 25),
+                                                      y - row - chance.uniform(-25, 25))
             depth = np.maximum(depth, puff)
         bank = masks.inside(depth, 2)
         surface = paint.mix(WHITE, colour, masks.blur(bank, 22) * 2 - 1)

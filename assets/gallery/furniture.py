@@ -14,7 +14,8 @@ def _shade(top, height, top_half, bottom_half):
     """A lit, pleated lampshade."""
     bottom = top + height
     pleats = "".join(f"M{top_half * i / 4} {top + 2}L{bottom_half * i / 4} {bottom}" for i in range(-3, 4))
-    return ('<radialGradient id="lit" cy=".7" r=".75"><stop stop-color="#fffef0"/><stop offset=".55" stop-color="#ffe9a0"/>'
+    return ('<radialGradient id="lit" cy=".7" r=".75"><stop stop-color="#fffef0"/><stop offset=".55" '
+            'stop-color="#ffe9a0"/>'
             '<stop offset="1" stop-color="#f5b95a"/></radialGradient>'
             f'<path d="M{-top_half} {top}H{top_half}L{bottom_half} {bottom}Q0 {bottom + 12} {-bottom_half} {bottom}Z" '
             f'fill="url(#lit)" stroke="#b5772c" stroke-width="1.6"/><path d="{pleats}" stroke="#d9973c" opacity=".35"/>'
@@ -26,7 +27,8 @@ def floor_lamp():
     return against_wall(draw((190, 560), f"""<rect x="-5" y="-440" width="10" height="424" {turned("gold")}/>
         <g {turned("gold")}><ellipse cy="-300" rx="10" ry="15"/><ellipse cy="-44" rx="11" ry="18"/></g>
         <path d="M-56 -2Q-52 -26 0 -30Q52 -26 56 -2Z" {turned("walnut")}/>
-        <path d="M30 -430V-384" stroke="{GOLD.deep}" stroke-width="2"/><circle cx="30" cy="-380" r="5" {turned("gold")}/>
+        <path d="M30 -430V-384" stroke="{GOLD.deep}" stroke-width="2"/><circle cx="30" cy="-380" r="5"
+            {turned("gold")}/>
         {_shade(-554, 122, 48, 88)}"""))
 
 
@@ -56,7 +58,8 @@ def clock_face():
     dial = masks.inside(depth - 22)
     ticks = masks.svg("".join(f'<path d="M0 -{72 if hour % 3 else 80}V-80" stroke="{INK}" stroke-width="4" '
                               f'transform="rotate({30 * hour})"/>' for hour in range(12)), size, (-110, -110, *size))
-    image = paint.stack(paint.fill(dial, paint.gradient(size, CREAM, PAPER)), ticks, paint.inner_shadow(dial, 4, (2, 6), 0.4),
+    image = paint.stack(paint.fill(dial, paint.gradient(size, CREAM, PAPER)), ticks,
+                        paint.inner_shadow(dial, 4, (2, 6), 0.4),
                         wood.moulded(depth, 24, wood.grain(size, CHERRY, 2, scale=0.6), CHERRY))
     for hour in (3, 6, 9, 12):
         angle = hour * math.pi / 6
@@ -68,7 +71,8 @@ def clock_face():
 def clock_hand(length, width, colour):
     """Points to twelve, and turns about the picture's centre."""
     body = (f'<path d="M{-width / 2} 12L{-width / 4} {-length}H{width / 4}L{width / 2} 12Z" fill="{colour}" '
-            f'stroke="{colour}" stroke-width="2"/><circle r="{4 + width / 2}" fill="{colour}"/><circle r="2.5" fill="{GOLD.base}"/>')
+            f'stroke="{colour}" stroke-width="2"/><circle r="{4 + width / 2}" fill="{colour}"/><circle r="2.5" '
+            f'fill="{GOLD.base}"/>')
     return paint.with_shadow(masks.svg(body, (24, 160), (-12, -80, 24, 160)), 1.2, (0, 0))
 
 
@@ -83,18 +87,22 @@ def shelf(width=300):
 
 def books():
     parts, x = [], -74
-    for name, width, height, lean in (("red", 26, 104, 0), ("teal", 20, 90, 0), ("orange", 30, 112, 0), ("ivory", 18, 96, 0),
+    for name, width, height, lean in (("red", 26, 104, 0), ("teal", 20, 90, 0), ("orange", 30, 112, 0),
+                                      ("ivory", 18, 96, 0),
                                       ("blue", 24, 100, -14)):
         x += 24 if lean else 0
-        parts.append(f'<g transform="translate({x} -2) rotate({lean})"><rect y="{-height}" width="{width}" height="{height}" '
-                     f'rx="3" {turned(name)}/><path d="M4 -12H{width - 4}M4 {12 - height}H{width - 4}M4 {18 - height}H{width - 4}'
+        parts.append(f'<g transform="translate({x} -2) rotate({lean})"><rect y="{-height}" width="{width}" '
+                     f'height="{height}" '
+                     f'rx="3" {turned(name)}/>'
+                     f'<path d="M4 -12H{width - 4}M4 {12 - height}H{width - 4}M4 {18 - height}H{width - 4}'
                      f'M{width / 2} -36V{38 - height}" stroke="#fff3c4" stroke-width="2.5"/></g>')
         x += width
     return against_wall(draw((156, 118), "".join(parts)))
 
 
 def sideboard():
-    image = draw((400, 230), "".join(f'<path d="M{x - 12} -50H{x + 12}L{x * 1.05 + 6} -2H{x * 1.05 - 6}Z" {turned("walnut")}/>'
+    image = draw((400, 230),
+                 "".join(f'<path d="M{x - 12} -50H{x + 12}L{x * 1.05 + 6} -2H{x * 1.05 - 6}Z" {turned("walnut")}/>'
                                      for x in (-150, 150)))
     paint.place(image, wood.block((372, 170), WALNUT, 10, 5, 1), (200, 102))
     knob = draw((22, 22), f'<circle cy="-11" r="8" {padded("gold")}/>')
@@ -111,35 +119,44 @@ def seat(places, tone):
     """An armchair, or a sofa for more than one."""
     half = 75 * places
     lefts = range(-half, half, 150)
-    legs = "".join(f'<path d="M{x - 11} -44H{x + 11}L{x + 6} -2H{x - 6}Z" {turned("walnut")}/>' for x in (-half - 14, half + 14))
+    legs = "".join(f'<path d="M{x - 11} -44H{x + 11}L{x + 6} -2H{x - 6}Z" {turned("walnut")}/>'
+                   for x in (-half - 14, half + 14))
     buttons = "".join(f'<circle cx="{left + dx}" cy="{y}" r="4"/>' for left in lefts
                       for dx, y in ((35, -232), (75, -232), (115, -232), (55, -196), (95, -196)))
     cushions = "".join(f'<rect x="{left}" y="-134" width="150" height="54" rx="22"/>' for left in lefts)
-    arms = "".join(f'<path transform="scale({side} 1)" d="M{half - 4} -52V-150C{half - 8} -196 {half + 66} -196 {half + 58} -146'
-                   f'Q{half + 54} -130 {half + 42} -126V-52Q{half + 42} -38 {half + 20} -38Q{half - 4} -38 {half - 4} -52Z"/>'
+    arms = "".join(f'<path transform="scale({side} 1)" '
+                   f'd="M{half - 4} -52V-150C{half - 8} -196 {half + 66} -196 {half + 58} -146'
+                   f'Q{half + 54} -130 {half + 42} -126V-52Q{half + 42} -38 {half + 20} -38'
+                   f'Q{half - 4} -38 {half - 4} -52Z"/>'
                    for side in (-1, 1))
     return against_wall(draw((2 * half + 130, 296), f"""{legs}<g {padded(tone)}>
-        <path d="M{-half - 16} -90V-230Q{-half - 16} -282 {-half + 40} -284Q0 -298 {half - 40} -284Q{half + 16} -282 {half + 16} -230V-90Z"/>
+        <path d="M{-half - 16} -90V-230Q{-half - 16} -282 {-half + 40} -284Q0 -298 {half - 40} -284
+                 Q{half + 16} -282 {half + 16} -230V-90Z"/>
         <g fill="#000" stroke="none" opacity=".25">{buttons}</g>
         <rect x="{-half - 10}" y="-92" width="{2 * half + 20}" height="52" rx="8"/>{cushions}</g>
-        <path transform="translate({-half + 46} -166) rotate(-12)" d="M-42 -40Q0 -32 42 -40Q34 0 42 40Q0 32 -42 40Q-34 0 -42 -40Z" {padded("gold")}/>
+        <path transform="translate({-half + 46} -166) rotate(-12)"
+            d="M-42 -40Q0 -32 42 -40Q34 0 42 40Q0 32 -42 40Q-34 0 -42 -40Z" {padded("gold")}/>
         <g {padded(tone)}>{arms}</g>"""))
 
 
 def rug(size=(520, 96)):
-    rings = ((1, RED.dark), (0.94, IVORY.base), (0.86, RED.base), (0.66, ORANGE.light), (0.58, TEAL.dark), (0.34, IVORY.base))
+    rings = ((1, RED.dark), (0.94, IVORY.base), (0.86, RED.base), (0.66, ORANGE.light), (0.58, TEAL.dark),
+             (0.34, IVORY.base))
     return draw(size, "".join(f'<ellipse cy="{-size[1] / 2}" rx="{share * (size[0] / 2 - 2)}" '
                               f'ry="{share * (size[1] / 2 - 2)}" fill="{colour}"/>' for share, colour in rings))
 
 
 def sleeping_cat():
-    return against_wall(draw((180, 96), f"""<g {padded("orange")}><path d="M-50 -4C-70 -96 92 -112 80 -22Q76 -4 56 -4Z"/>
-        <path d="M6 -76Q14 -62 8 -50M30 -76Q38 -62 30 -48M54 -66Q58 -54 50 -44" fill="none" stroke="{ORANGE.dark}" stroke-width="6"/>
+    return against_wall(draw((180, 96), f"""<g {padded("orange")}>
+        <path d="M-50 -4C-70 -96 92 -112 80 -22Q76 -4 56 -4Z"/>
+        <path d="M6 -76Q14 -62 8 -50M30 -76Q38 -62 30 -48M54 -66Q58 -54 50 -44" fill="none" stroke="{ORANGE.dark}"
+            stroke-width="6"/>
         <path d="M78 -30C94 4 30 -1 2 -3C-12 -6 -10 -22 4 -21C36 -18 66 -14 78 -30Z"/>
         <path d="M-80 -44L-80 -80L-56 -64Q-46 -67 -36 -64L-14 -80L-12 -44C-2 6 -90 6 -80 -44Z"/></g>
         <path d="M-75 -70L-74 -56L-64 -62ZM-19 -70L-19 -56L-29 -62Z" fill="#ffb9a0"/>
         <g fill="{CREAM}"><ellipse cx="-46" cy="-20" rx="16" ry="11"/>
-        <g stroke="{ORANGE.deep}" stroke-width="1.4"><ellipse cx="-66" cy="-8" rx="13" ry="6"/><ellipse cx="-28" cy="-8" rx="13" ry="6"/></g></g>
+        <g stroke="{ORANGE.deep}" stroke-width="1.4"><ellipse cx="-66" cy="-8" rx="13" ry="6"/><ellipse cx="-28"
+            cy="-8" rx="13" ry="6"/></g></g>
         <path d="M-69 -36Q-62 -29 -55 -36M-37 -36Q-30 -29 -23 -36M-53 -19Q-48 -16 -46 -23Q-44 -16 -39 -19" fill="none"
               stroke="{INK}" stroke-width="2"/><path d="M-50 -28H-42L-46 -23Z" fill="{RED.base}"/>"""))
 
@@ -150,7 +167,8 @@ def bunting(width=520):
         along = (index - 4) / 5
         flags.append(f'<path transform="translate({along * width / 2} {-64 - 60 * along**2}) rotate({-25 * along})" '
                      f'd="M-22 0H22L0 56Z" fill="{tone.base}" stroke="{tone.dark}" stroke-width="1.5"/>')
-    cord = f'<path d="M{2 - width / 2} -124Q0 -4 {width / 2 - 2} -124" fill="none" stroke="{IVORY.deep}" stroke-width="3"/>'
+    cord = (f'<path d="M{2 - width / 2} -124Q0 -4 {width / 2 - 2} -124" fill="none" '
+            f'stroke="{IVORY.deep}" stroke-width="3"/>')
     return against_wall(draw((width, 128), "".join(flags) + cord))
 
 

@@ -19,7 +19,8 @@ def record(side=160, label=RED):
 
 
 def player():
-    image = draw((220, 250), f"""<path d="M56 -70C92 -96 70 -140 22 -158" fill="none" stroke="{GOLD.deep}" stroke-width="15"/>
+    image = draw((220, 250), f"""<path d="M56 -70C92 -96 70 -140 22 -158" fill="none" stroke="{GOLD.deep}"
+            stroke-width="15"/>
         <path d="M56 -70C92 -96 70 -140 22 -158" fill="none" stroke="{GOLD.base}" stroke-width="12"/>
         <path d="M44 -140Q-8 -148 -54 -118L-18 -244Q0 -180 50 -152Z" {padded("gold")}/>
         <g transform="translate(-42 -182) rotate(17)"><ellipse rx="38" ry="66" {padded("gold")}/>

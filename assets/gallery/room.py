@@ -78,7 +78,8 @@ def pillar():
     size = (76, height)
     x = masks.grid(size)[0]
     flutes = -2.2 * np.clip(np.cos((x - size[0] / 2) / 18 * 2 * np.pi), 0, 1) * (np.abs(x - size[0] / 2) < 24)
-    shaft = wood.bevelled(masks.box_depth(size), paint.lit(wood.grain(size, OAK, 7, True), flutes, shade=OAK.deep), OAK, 5)
+    shaft = wood.bevelled(masks.box_depth(size), paint.lit(wood.grain(size, OAK, 7, True), flutes, shade=OAK.deep), OAK,
+                          5)
     image = paint.place(paint.blank((150, height)), shaft, (75, height / 2))
     for block_height, middle in ((70, 35), (34, height - WAINSCOT_HEIGHT - 8), (64, height - 32)):
         paint.place(image, wood.block((96, block_height), OAK, 4, seed=block_height), (75, middle))
@@ -86,14 +87,17 @@ def pillar():
 
 
 _VIEW = """
-    <linearGradient id="sky" x2="0" y2="1"><stop stop-color="#7cc8f0"/><stop offset=".75" stop-color="#fff3cf"/></linearGradient>
+    <linearGradient id="sky" x2="0" y2="1"><stop stop-color="#7cc8f0"/><stop offset=".75" stop-color="#fff3cf"/>
+        </linearGradient>
     <rect width="240" height="360" fill="url(#sky)"/>
     <g fill="#fffbe0"><circle cx="70" cy="86" r="52" opacity=".25"/><circle cx="70" cy="86" r="38" opacity=".4"/>
     <circle cx="70" cy="86" r="26"/></g>
     <path d="M130 150a17 17 0 0 1 14 -26a24 24 0 0 1 46 -4a16 16 0 0 1 14 30Z" fill="#fff" opacity=".9"/>
-    <path d="M0 250Q60 200 130 244T240 226V360H0Z" fill="#a9d2a0"/><path d="M0 300Q110 244 240 290V360H0Z" fill="#8cc653"/>
+    <path d="M0 250Q60 200 130 244T240 226V360H0Z" fill="#a9d2a0"/><path d="M0 300Q110 244 240 290V360H0Z"
+            fill="#8cc653"/>
     <path d="M164 300V250" stroke="#7a4a28" stroke-width="7"/>
-    <g fill="#58a344"><circle cx="164" cy="228" r="27"/><circle cx="144" cy="248" r="19"/><circle cx="185" cy="247" r="19"/></g>
+    <g fill="#58a344"><circle cx="164" cy="228" r="27"/><circle cx="144" cy="248" r="19"/><circle cx="185" cy="247"
+            r="19"/></g>
     <circle cx="156" cy="222" r="14" fill="#7fc050"/><path d="M0 330Q90 300 240 340V360H0Z" fill="#63ab3e"/>"""
 
 

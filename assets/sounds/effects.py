@@ -107,14 +107,16 @@ def new_record():
 def picture_finished():
     sweep = run(harp, (60, 62, 64, 67, 69, *PENTATONIC[:5]), 0.045, gain=0.35)
     tune = [(start, bell(note), 0.7) for start, note in ((0.5, 84), (0.72, 88), (0.94, 86), (1.08, 91), (1.36, 96))]
-    harmony = run(piano, (53, 60, 69), 0.015, 0.5, 0.3) + run(lambda note: piano(note, 1.8), (48, 64, 67, 72), 0.015, 1.36, 0.35)
+    harmony = run(piano, (53, 60, 69), 0.015, 0.5, 0.3) + run(lambda note: piano(note, 1.8), (48, 64, 67, 72), 0.015,
+                                                              1.36, 0.35)
     swell = [(0.9, strings(note, 2.0), 0.18) for note in (60, 67, 76)]
     return _finish(sweep + tune + harmony + swell + _glitter(1.4, 12, 1.0, 0.12, 1), PROUD, 0.3, 1.3)
 
 
 def gift_opens():
     events = [(0, whoosh(0.2, 500, 4500), 0.15), (0.16, pop(260, 720, 0.16), 1.2)]
-    return _finish(events + run(bell, (79, 84, 88, 91), 0.06, 0.22, 0.4) + _glitter(0.42, 7, 0.5, 0.14, 2), PROUD - 1, 0.25, 0.9)
+    return _finish(events + run(bell, (79, 84, 88, 91), 0.06, 0.22, 0.4) + _glitter(0.42, 7, 0.5, 0.14, 2), PROUD - 1,
+                   0.25, 0.9)
 
 
 def collect():

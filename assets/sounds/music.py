@@ -35,14 +35,18 @@ TUNES = {
         6 - - 1' 6 - 5 4 | 5 - - 7 2' - - - | 7 - 5 - 3 - 5 7 | 1' - - - 6 - - - |
         4 - - 6 4 - 3 2 | 1 - 4 - 6 - - - | 5 - - - 2 - 3 4 | 2 - - - - - - - |"""),
     "garden": Tune(77, 104, synth.bell, synth.harp, (0, None, 4, 9, 7, None), "1 3 4 1 2 6 4 5 1 3 4 6 2 5 1 5", """
-        5, - 1 - 3 - | 5 - - - 3 - | 4 - 3 - 1 - | 3 - - - - - | 2 - 4 - 6 - | 6 - - 5 3 - | 4 - - 3 1 - | 2 - - - - - |
-        3 - 5 - 1' - | 7 - - - 5 - | 6 - 5 - 4 - | 3 - - - 1 - | 2 - - 3 4 - | 2 - - - 7, - | 1 - - - - - | - - - - - - |"""),
-    "harbour": Tune(74, 92, synth.marimba, synth.piano, (0, None, 4, 9, None, 7, 4, None), "1 4 1 5 6 4 2 5 4 1 2 6 4 1 5 5", """
+        5, - 1 - 3 - | 5 - - - 3 - | 4 - 3 - 1 - | 3 - - - - - |
+        2 - 4 - 6 - | 6 - - 5 3 - | 4 - - 3 1 - | 2 - - - - - |
+        3 - 5 - 1' - | 7 - - - 5 - | 6 - 5 - 4 - | 3 - - - 1 - |
+        2 - - 3 4 - | 2 - - - 7, - | 1 - - - - - | - - - - - - |"""),
+    "harbour": Tune(74, 92, synth.marimba, synth.piano, (0, None, 4, 9, None, 7, 4, None),
+                    "1 4 1 5 6 4 2 5 4 1 2 6 4 1 5 5", """
         1 - 3 5 - 3 5 - | 6 - - 4 - - 1 - | 3 - 5 1' - 5 3 - | 2 - - - - - - - |
         3 - 6 1' - 6 3 - | 4 - - 6 - - 1' - | 6 - 4 2 - 4 6 - | 5 - - - - - - - |
         1' - - 6 - 4 6 - | 5 - - 3 - 1 3 - | 4 - - 2 - 4 6 - | 3 - - - - - 1 2 |
         4 - 6 1' - 6 4 - | 3 - 5 3 - - 1 - | 2 - - 5 - - 7, - | 2 - - - - - - - |"""),
-    "evening": Tune(70, 68, synth.harp, synth.piano, (0, 4, 9, None, 7, None, 4, None), "6 4 1 5 6 2 4 5 1 3 4 1 2 6 4 5", """
+    "evening": Tune(70, 68, synth.harp, synth.piano, (0, 4, 9, None, 7, None, 4, None),
+                    "6 4 1 5 6 2 4 5 1 3 4 1 2 6 4 5", """
         3 - - - 6 - 7 1' | 6 - - - - - 4 - | 5 - - - 3 - 1 - | 2 - - - - - - - |
         3 - - - 6 - 1' 3' | 2' - - - 6 - - - | 1' - - 7 6 - 4 - | 5 - - - - - - - |
         1' - - - 3' - 2' 1' | 7 - - - 5 - - - | 6 - - - 1' - 7 6 | 5 - - - 3 - - - |
@@ -93,6 +97,6 @@ def loop(name):
 
 
 def _from_quiet_join(track):
-    """Starts where both channels cross zero before the first note: the encoder blurs a sound that starts with a jump."""
+    """Starts where both channels are near zero before the first note: the encoder would blur a jump."""
     lead_in = np.abs(track[:round(0.06 * RATE)]).max(axis=1)
     return np.roll(track, -int(lead_in.argmin()), axis=0)

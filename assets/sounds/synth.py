@@ -44,7 +44,8 @@ def knock(frequency, decay=0.03, hardness=0.5, seed=0):
     """Wood on wood."""
     seconds = decay * 7
     body = struck(frequency, [(1, 1, decay), (1.58, 0.55, decay * 0.7), (2.71, 0.3 + 0.3 * hardness, decay * 0.45),
-                              (4.33, 0.4 * hardness, decay * 0.25), (6.1, 0.3 * hardness, decay * 0.15)], seconds, 0.0005)
+                              (4.33, 0.4 * hardness, decay * 0.25), (6.1, 0.3 * hardness, decay * 0.15)], seconds,
+                  0.0005)
     contact = hiss(seconds, frequency, 2500 + 5000 * hardness, seed) * np.exp(-times(seconds) / 0.004)
     return body + fade(contact, 0.0003) * (0.15 + 0.35 * hardness)
 

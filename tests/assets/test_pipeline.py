@@ -101,7 +101,8 @@ def test_frames_of_a_sheet_can_be_put_back_as_they_were(checkout):
     frames = plistlib.loads((checkout.out / "sheet.plist").read_bytes())["frames"]
     assert len(frames) == 8
     for name, entry in frames.items():
-        x, y, w, h, dx, dy, width, height = map(int, re.findall(r"-?\d+", entry["frame"] + entry["offset"] + entry["sourceSize"]))
+        x, y, w, h, dx, dy, width, height = map(int, re.findall(r"-?\d+",
+                                                                entry["frame"] + entry["offset"] + entry["sourceSize"]))
         restored = Image.new("RGBA", (width, height))
         restored.paste(texture.crop((x, y, x + w, y + h)), ((width - w) // 2 + dx, (height - h) // 2 - dy))
         assert restored.tobytes() == Image.open(checkout.out / name).tobytes()
@@ -145,7 +146,8 @@ def test_the_check_names_exactly_what_is_missing(checkout):
     result = checkout.run()
     assert result.returncode != 0
     assert re.findall(r"(\S+): (\S+) is missing", result.stderr) == [
-        ("list-telm.json:fox", "fox_pieces48_bk.webp"), ("list-telm.json:fox", "tune.mp3"), ("owl.atlas:1", "owl0.webp"),
+        ("list-telm.json:fox", "fox_pieces48_bk.webp"), ("list-telm.json:fox", "tune.mp3"),
+                                                                     ("owl.atlas:1", "owl0.webp"),
         ("screen.ccbi:2", "down.png"), ("screen.ccbi:3", "part.ccbi"), ("screen.ccbi:4", "owl.skel"),
         ("screen.ccbi:6", "ding.mp3")]
 

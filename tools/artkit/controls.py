@@ -34,7 +34,8 @@ def button(size, tone=GREEN, icon=None, text=None, pressed=False, radius=_FULLY_
 
     colour = paint.gradient(size, tone.light, tone.base, paint.mix(tone.base, tone.dark, 0.55), span=(top, bottom))
     colour = paint.lit(colour, paint.rounded_edge(face, height * 0.1), 0.9, WHITE, tone.deep)
-    gloss = masks.inside(face - height * 0.045) * np.clip(1 - (masks.grid(size)[1] - top) / (bottom - top) * 2, 0, 1) ** 0.8
+    gloss = masks.inside(face - height * 0.045) * np.clip(1 - (masks.grid(size)[1] - top) / (bottom - top) * 2, 0,
+                                                          1) ** 0.8
     colour = paint.mix(paint.mix(colour, WHITE, gloss * 0.3), tone.deep, 0.2 if pressed else 0)
     rim_colour = paint.lit(paint.gradient(size, IVORY.light, IVORY.base), paint.rounded_edge(rim, 3), shade=IVORY.deep)
     image = paint.stack(paint.shadow(base, 1.7, (0, 1.6), 0.45), paint.fill(base, "#b9834a"),
@@ -67,7 +68,8 @@ def panel(size, tone=OAK, border=22, radius=44, seed=5):
     """A popup's card: paper in a wooden rim, with 20 pixels of shadow around it."""
     depth = masks.box_depth(size, radius, 20)
     paper = masks.inside(depth - border)
-    sheet = paint.mix(paint.gradient(size, CREAM, PAPER), IVORY.dark, np.clip(1 - (depth - border) / 46, 0, 1) ** 2 * 0.4)
+    sheet = paint.mix(paint.gradient(size, CREAM, PAPER), IVORY.dark,
+                      np.clip(1 - (depth - border) / 46, 0, 1) ** 2 * 0.4)
     rim = np.minimum(depth, border + 1 - depth)
     return paint.stack(paint.shadow(masks.inside(depth), 6, (0, 7), 0.5),
                        paint.fill(masks.shift(masks.inside(depth), 0, 5), tone.deep), paint.fill(paper, sheet),
@@ -87,7 +89,8 @@ def plate(size, tone=IVORY, radius=20):
 def well(size, radius=_FULLY_ROUND, colour=SHADOW, opacity=0.45):
     """A see-through dent behind a number or a progress bar, on any ground."""
     mask = masks.inside(masks.box_depth(size, radius, 2))
-    return paint.stack(paint.fill(masks.shift(mask, 0, 1.6) * (1 - mask), WHITE, 0.55), paint.fill(mask, colour, opacity),
+    return paint.stack(paint.fill(masks.shift(mask, 0, 1.6) * (1 - mask), WHITE, 0.55),
+                       paint.fill(mask, colour, opacity),
                        paint.inner_shadow(mask, 2, (0, 3), opacity))
 
 
@@ -125,7 +128,8 @@ def ribbon(size=(480, 120), tone=RED, text=None):
         f'stroke-dasharray="5 4"/>', size, (0, 0, width, 100))
     image = paint.stack(paint.shadow(masks.alpha_of(image), 2, (0, 3), 0.4), image)
     if text:
-        paint.place(image, icons.raised(masks.text_mask(text, size[1] * 0.35, 5), tone.deep), (size[0] / 2, size[1] * 0.38))
+        paint.place(image, icons.raised(masks.text_mask(text, size[1] * 0.35, 5), tone.deep),
+                    (size[0] / 2, size[1] * 0.38))
     return image
 
 

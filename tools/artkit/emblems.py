@@ -42,7 +42,8 @@ def trophy(side=200):
     stops = "".join(f'<stop offset="{offset}" stop-color="{colour}"/>' for offset, colour in (
         (0, GOLD.dark), (0.22, GOLD.light), (0.5, GOLD.base), (1, "#cf7d14")))
     image = masks.svg(f"""<linearGradient id="g">{stops}</linearGradient>
-        <g fill="none"><path d="M28 20C4 10 6 46 36 50M72 20C96 10 94 46 64 50" stroke="{GOLD.deep}" stroke-width="7.4"/>
+        <g fill="none"><path d="M28 20C4 10 6 46 36 50M72 20C96 10 94 46 64 50" stroke="{GOLD.deep}"
+            stroke-width="7.4"/>
         <path d="M28 20C4 10 6 46 36 50M72 20C96 10 94 46 64 50" stroke="{GOLD.base}" stroke-width="4.4"/></g>
         <g fill="url(#g)" stroke="{GOLD.deep}" stroke-width="1.5">
         <path d="M45 56Q47 70 36 76H64Q53 70 55 56Z"/><rect x="41" y="58" width="18" height="6" rx="3"/>

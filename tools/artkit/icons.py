@@ -38,7 +38,8 @@ def _star():
 
 _CUT = "#000"
 _SPEAKER = _solid("M12 40H25L45 22V78L25 60H12Z")
-_NOTES = (_line("M37 74V24M81 66V15", 9) + _solid("M36 21L82 12V26L36 35Z", 7) + _disc(26, 76, 15.5) + _disc(70, 68, 15.5))
+_NOTES = (_line("M37 74V24M81 66V15", 9) + _solid("M36 21L82 12V26L36 35Z", 7) + _disc(26, 76, 15.5) + _disc(70, 68,
+                                                                                                             15.5))
 _WIFI = _line("M10 38Q50 4 90 38M25 56Q50 34 75 56", 12) + _disc(50, 76, 11)
 
 ICONS = {

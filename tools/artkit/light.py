@@ -53,7 +53,8 @@ def sunbeams(size, opacity=0.22, seed=2):
 
 
 _SPRIG = ('<path d="M0 24Q-2 2 0 -14" fill="none" stroke-width="1.4"/>'
-          '<path stroke="none" d="M0 -28Q8 -18 0 -9Q-8 -18 0 -28M0 -1Q2 -14 14 -14Q13 -2 0 -1M0 -1Q-2 -14 -14 -14Q-13 -2 0 -1'
+          '<path stroke="none" d="M0 -28Q8 -18 0 -9Q-8 -18 0 -28'
+          'M0 -1Q2 -14 14 -14Q13 -2 0 -1M0 -1Q-2 -14 -14 -14Q-13 -2 0 -1'
           'M0 14Q3 1 17 2Q14 14 0 14M0 14Q-3 1 -17 2Q-14 14 0 14"/>')
 
 

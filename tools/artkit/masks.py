@@ -74,7 +74,8 @@ def alpha_of(image):
 def svg(body, size, view=(0, 0, 100, 100)):
     """The picture of SVG elements, with the `view` box fitted into `size`."""
     return render_svg(f'<svg xmlns="http://www.w3.org/2000/svg" width="{size[0]}" height="{size[1]}" '
-                      f'viewBox="{" ".join(map(str, view))}" stroke-linecap="round" stroke-linejoin="round">{body}</svg>')
+                      f'viewBox="{" ".join(map(str, view))}" stroke-linecap="round" '
+                      f'stroke-linejoin="round">{body}</svg>')
 
 
 def svg_mask(body, size, view=(0, 0, 100, 100)):

@@ -14,7 +14,8 @@ def grain(size, tone=OAK, seed=0, vertical=False, scale=1.0):
     def noise(along, across, layer):
         return masks.noise(size, (along * scale, max(across * scale, 1)), seed * 16 + layer)
 
-    years = masks.grid(size)[1] / (15 * scale) + 2.4 * noise(330, 75, 0) + 0.4 * noise(95, 24, 1) + 0.05 * noise(9, 3, 2)
+    years = masks.grid(size)[1] / (15 * scale) + 2.4 * noise(330, 75, 0) + 0.4 * noise(95, 24, 1) + 0.05 * noise(9, 3,
+                                                                                                                 2)
     # A year's ring darkens slowly and ends abruptly.
     season = years % 1
     rings = season**2.5 * np.clip((1 - season) * 7, 0, 1) * (0.8 + 0.4 * noise(170, 30, 3))

@@ -45,7 +45,8 @@ def _frames_of(sheet):
 
 def missing_references(folder, products):
     """One line for each fault among the `products` (file names) in `folder`."""
-    known = set(products) | {frame for name in products if name.endswith(".plist") for frame in _frames_of(folder / name)}
+    known = set(products) | {frame for name in products if name.endswith(".plist")
+                             for frame in _frames_of(folder / name)}
     faults = []
     for product in sorted(products):
         if product == PICTURE_LIST:
