@@ -58,6 +58,8 @@ public:
     void clear(ColorF color);
     void endSurface();
 
+    /// To be called before a texture or shader state changes, since gathered triangles may still need it as it is.
+    void flushIfUsing(const Object* resource);
     /// Sends the gathered triangles to the device.
     void flush();
     /// Since the process started.

@@ -54,16 +54,17 @@ public:
     void setVec2(const std::string& uniform, Vec2 value) { set(uniform, {2, {value.x, value.y, 0, 0}}); }
     void setVec4(const std::string& uniform, std::array<float, 4> value) { set(uniform, {4, value}); }
 
-private:
-    friend class Renderer;
+    /// For the renderer: the program, and sending the values to it while it is in use.
+    Program& program() const { return *_program; }
+    void apply() const;
 
+private:
     struct Value {
         int components;
         std::array<float, 4> numbers;
     };
 
     void set(const std::string& uniform, Value value);
-    void apply() const;
 
     Program* _program;
     std::map<std::string, Ref<Texture>> _textures;

@@ -12,11 +12,13 @@ namespace engine {
 
 /// The frames of the loaded sprite sheets, by name. A sheet is an XML property list: a dictionary "frames" of
 /// name → {"frame", "offset", "rotated", "sourceSize"}, and "metadata" with "textureFileName" (by default the
-/// sheet's own name with ".png"). A frame replaces an earlier one of its name.
+/// sheet's own name with ".png").
 class SpriteFrameCache {
 public:
     /// False, with a log line, when the sheet or its image is missing or damaged. A loaded sheet is not read again.
+    /// Names that are taken stay as they are, so that a downloaded sheet cannot displace the game's own frames.
     bool addSheet(const std::string& file);
+    /// These two replace earlier frames of the same names.
     bool addSheetFromText(std::string_view description, Texture* texture);
     void add(const std::string& name, SpriteFrame* frame);
 
@@ -33,11 +35,9 @@ public:
     void clear();
 
 private:
-    bool isLoaded(const std::string& path) const;
-
     std::unordered_map<std::string, Ref<SpriteFrame>> _frames;
     /// The frames that each sheet brought, by its full path.
-    std::map<std::string, std::vector<Weak<SpriteFrame>>> _sheets;
+    std::map<std::string, std::vector<Ref<SpriteFrame>>> _sheets;
 };
 
 SpriteFrameCache& spriteFrames();

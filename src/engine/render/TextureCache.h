@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -20,6 +21,8 @@ public:
 
     /// A missing file gives the default empty picture, if one is set; otherwise, like a damaged one, null.
     Texture* load(const std::string& file);
+    /// As `load`, but nothing stands in for a missing file.
+    Texture* loadExact(const std::string& file);
     /// Decodes on the loading thread. Completions run in `poll`, in the order asked, also for a cached file.
     void loadAsync(const std::string& file, Completion completion);
     /// Reads the file anew, into the cached texture if there is one.
@@ -41,7 +44,8 @@ private:
     class Loader;
 
     void complete(bool wait);
-    Texture* read(const std::string& file, const std::string& path);
+    Texture* loadFrom(const std::string& path, const std::string& file);
+    Texture* keep(const std::string& path, const std::string& file, std::optional<Image> image);
 
     std::map<std::string, Ref<Texture>> _textures;
     std::unique_ptr<Loader> _loader;

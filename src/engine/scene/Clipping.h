@@ -31,7 +31,6 @@ private:
 class StencilClip : public Node {
 public:
     explicit StencilClip(Node* stencil = nullptr) : _stencil(stencil) {}
-    ~StencilClip() override;
 
     Node* stencil() const { return _stencil; }
     void setStencil(Node* stencil);

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Image;
+struct Surface;
 
 /// Which side of the design size is kept; the other follows from the screen's proportions.
 enum class Fit { FixedHeight, FixedWidth };
@@ -60,7 +61,7 @@ private:
     void stepNodes(float seconds);
     void swapScene();
     void dropScene();
-    void drawStage(Renderer& renderer);
+    void drawStage(const Surface& surface);
 
     Size _screenSize{640, 1136};
     Size _windowSize{640, 1136};

@@ -130,11 +130,11 @@ public:
     Color shownColor() const { return _shownColor; }
     int shownOpacity() const { return _shownColor.a; }
 
-    // Actions, timers and updates: all wait while the node is off stage, and end with its clean-up.
+    // Actions, timers and updates: all wait while the node is off stage.
 
     /// Whether the node is part of the running scene or of the overlay.
     bool isOnStage() const { return _onStage; }
-    /// Stops the actions, timers and updates of the node and its descendants.
+    /// Stops the actions and timers of the node and its descendants.
     void cleanUp();
 
     void run(Action* action);
@@ -206,7 +206,7 @@ private:
 
     void enterStage();
     void leaveStage();
-    void release(Node& child, Cleanup cleanup);
+    void holdTimers();
     void refreshShownColor();
     void refreshChildColors();
     void requestSteps();

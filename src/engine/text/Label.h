@@ -38,6 +38,8 @@ protected:
     /// Breaks the text into lines of at most `wrapWidth` (0: no limit), with the letters at `fontScale` times
     /// their size, and returns the room it takes. A word that is wider is broken only when `breakWords` is set.
     virtual Size arrange(float fontScale, float wrapWidth, bool breakWords) = 0;
+    /// How much of a line's spare width the alignment puts before it.
+    float shareOnTheLeft() const;
     /// Where the bottom-left corner of the arranged text lies in the node.
     Vec2 textOrigin() const { return _textOrigin; }
 

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "engine/text/Label.h"
-
-#include <memory>
+#include "engine/text/ShapedText.h"
 
 namespace engine {
 
-class ShapedText;
 class Texture;
 
 /// A label in a scalable font, shaped for any script. Letters that the font lacks come from the Noto fonts.
@@ -18,7 +16,7 @@ public:
     ~TextLabel() override;
 
     /// A font file among the assets (".ttf", ".otf"), or a family with an optional style ("Noto Sans Bold").
-    /// Empty is Noto Sans.
+    /// Empty is the asset "ui.ttf" where there is one, else Noto Sans.
     const std::string& font() const { return _font; }
     void setFont(std::string font);
     /// The height of the em square in points, before any shrinking.
@@ -26,7 +24,7 @@ public:
     void setFontSize(float points);
 
     /// The colour of the letters alone, white by default; the node's colour also tints the outline and the shadow.
-    Color textColor() const { return _textColor; }
+    Color textColor() const { return _ink.fill; }
     void setTextColor(Color color);
     /// Neither adds to the label's size. A width of 0, or a transparent colour, switches them off.
     void setOutline(Color color, float width);
@@ -37,18 +35,11 @@ protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:
-    void rasterize();
-
     std::string _font;
     float _fontSize;
-    Color _textColor{255, 255, 255, 255};
-    Color _outlineColor{0, 0, 0, 0};
-    float _outlineWidth = 0;
-    Color _shadowColor{0, 0, 0, 0};
-    Vec2 _shadowOffset{};
-    std::unique_ptr<ShapedText> _shaped;
+    TextInk _ink;
+    ShapedText _shaped;
     Ref<Texture> _picture;
-    Rect _pictureRect{};
 };
 
 } // namespace engine

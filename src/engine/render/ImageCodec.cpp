@@ -1,0 +1,158 @@
+// Reading and writing image files.
+#include "engine/core/Log.h"
+#include "engine/file/Files.h"
+#include "engine/file/Path.h"
+#include "engine/render/Image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace engine {
+
+namespace {
+
+constexpr int kJpegQuality = 90;
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using StreamPtr = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+/// What a file's header claims. It is checked before decoding, since a tiny file can ask for gigabytes.
+struct Header {
+    SDL_Surface* (*decode)(SDL_RWops*) = nullptr;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+/// Bytes beyond the end read as 0.
+std::uint32_t byteAt(std::string_view bytes, std::size_t at) {
+    return at < bytes.size() ? static_cast<std::uint8_t>(bytes[at]) : 0;
+}
+
+std::uint32_t bigEndian16(std::string_view bytes, std::size_t at) {
+    return byteAt(bytes, at) << 8 | byteAt(bytes, at + 1);
+}
+
+std::uint32_t bigEndian32(std::string_view bytes, std::size_t at) {
+    return bigEndian16(bytes, at) << 16 | bigEndian16(bytes, at + 2);
+}
+
+std::uint32_t littleEndian32(std::string_view bytes, std::size_t at) {
+    return SDL_Swap32(bigEndian32(bytes, at));
+}
+
+Header jpegHeader(std::string_view bytes) {
+    std::size_t at = 2;
+    while (byteAt(bytes, at) == 0xFF) {
+        const std::uint32_t marker = byteAt(bytes, at + 1);
+        const bool startsFrame = marker >> 4 == 0xC && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startsFrame)
+            return {IMG_LoadJPG_RW, bigEndian16(bytes, at + 7), bigEndian16(bytes, at + 5)};
+        at += marker == 0xFF ? 1 : 2 + bigEndian16(bytes, at + 2);
+    }
+    return {};
+}
+
+Header webpHeader(std::string_view bytes) {
+    constexpr std::uint32_t k14Bits = 0x3FFF;
+    constexpr std::uint32_t k24Bits = 0xFFFFFF;
+    switch (byteAt(bytes, 15)) {
+    case 'X':
+        return {IMG_LoadWEBP_RW, (littleEndian32(bytes, 24) & k24Bits) + 1, (littleEndian32(bytes, 27) & k24Bits) + 1};
+    case 'L':
+        return {IMG_LoadWEBP_RW, (littleEndian32(bytes, 21) & k14Bits) + 1,
+                (littleEndian32(bytes, 21) >> 14 & k14Bits) + 1};
+    default:
+        return {IMG_LoadWEBP_RW, littleEndian32(bytes, 26) & k14Bits, littleEndian32(bytes, 28) & k14Bits};
+    }
+}
+
+Header readHeader(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG"))
+        return {IMG_LoadPNG_RW, bigEndian32(bytes, 16), bigEndian32(bytes, 20)};
+    if (bytes.starts_with("\xFF\xD8"))
+        return jpegHeader(bytes);
+    if (bytes.starts_with("RIFF"))
+        return webpHeader(bytes);
+    return {};
+}
+
+/// The codecs would otherwise start themselves on first use, which is not safe from two threads.
+void startCodecs() {
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
+}
+
+void premultiply(std::span<std::uint8_t> rgba) {
+    for (std::size_t at = 0; at < rgba.size(); at += 4) {
+        const int alpha = rgba[at + 3];
+        for (std::size_t channel = at; alpha != 255 && channel < at + 3; ++channel)
+            rgba[channel] = static_cast<std::uint8_t>((rgba[channel] * alpha + 127) / 255);
+    }
+}
+
+void unpremultiply(std::span<std::uint8_t> rgba) {
+    for (std::size_t at = 0; at < rgba.size(); at += 4) {
+        const int alpha = rgba[at + 3];
+        for (std::size_t channel = at; alpha != 0 && alpha != 255 && channel < at + 3; ++channel)
+            rgba[channel] = static_cast<std::uint8_t>(std::min(255, (rgba[channel] * 255 + alpha / 2) / alpha));
+    }
+}
+
+SurfacePtr surfaceOver(Image& image) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(image.bytes().data(), image.width(), image.height(), 32,
+                                               image.width() * 4, SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
+/// Empty on failure.
+std::string encode(Image image, bool asJpeg) {
+    startCodecs();
+    if (!asJpeg)
+        unpremultiply(image.bytes());
+    const SurfacePtr surface = surfaceOver(image);
+
+    // Room for a picture that does not compress at all.
+    constexpr std::size_t kHeaderRoom = 4096;
+    std::string bytes(image.bytes().size() * 2 + kHeaderRoom, '\0');
+    const StreamPtr stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    if (!surface || !stream || image.bytes().empty())
+        return {};
+    const int status = asJpeg ? IMG_SaveJPG_RW(surface.get(), stream.get(), 0, kJpegQuality)
+                              : IMG_SavePNG_RW(surface.get(), stream.get(), 0);
+    return status == 0 ? bytes.substr(0, static_cast<std::size_t>(SDL_RWtell(stream.get()))) : std::string();
+}
+
+} // namespace
+
+std::optional<Image> Image::decode(std::string_view bytes) {
+    const Header header = readHeader(bytes);
+    if (!header.decode || header.width > kMaxSide || header.height > kMaxSide)
+        return std::nullopt;
+
+    startCodecs();
+    const StreamPtr stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    const SurfacePtr decoded(stream ? header.decode(stream.get()) : nullptr, SDL_FreeSurface);
+    if (!decoded || decoded->w > kMaxSide || decoded->h > kMaxSide)
+        return std::nullopt;
+
+    Image image(decoded->w, decoded->h);
+    const SurfacePtr target = surfaceOver(image);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (!target || SDL_BlitSurface(decoded.get(), nullptr, target.get(), nullptr) != 0)
+        return std::nullopt;
+    premultiply(image.bytes());
+    return image;
+}
+
+bool Image::save(const std::string& path) const {
+    const std::string extension = path::extension(path);
+    const std::string bytes = encode(*this, extension == ".jpg" || extension == ".jpeg");
+    if (bytes.empty()) {
+        logError("cannot encode the image %s", path.c_str());
+        return false;
+    }
+    return files().write(path, bytes);
+}
+
+} // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/Framebuffer.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+namespace engine {
+
+namespace {
+
+std::size_t livingBytes = 0;
+
+std::size_t bytesOf(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+
+} // namespace
+
+Texture::Texture(Image image, std::string name) : _name(std::move(name)) {
+    replace(std::move(image));
+}
+
+Texture::Texture(int width, int height) {
+    resize(width, height);
+}
+
+Texture::~Texture() {
+    resize(0, 0);
+    if (_handle)
+        glDeleteTextures(1, &_handle);
+}
+
+std::size_t Texture::totalBytes() {
+    return livingBytes;
+}
+
+void Texture::resize(int width, int height) {
+    livingBytes = livingBytes - bytesOf(_width, _height) + bytesOf(width, height);
+    _width = width;
+    _height = height;
+}
+
+void Texture::replace(Image image) {
+    renderer().flushIfUsing(this);
+    resize(image.width(), image.height());
+    _opaque = image.isOpaque();
+    _waitingImage = std::make_unique<Image>(std::move(image));
+    if (hasGraphicsContext())
+        upload();
+}
+
+unsigned Texture::handle() {
+    if (!_handle || _waitingImage)
+        upload();
+    return _handle;
+}
+
+void Texture::upload() {
+    if (!_handle)
+        glGenTextures(1, &_handle);
+    glBindTexture(GL_TEXTURE_2D, _handle);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 _waitingImage ? _waitingImage->bytes().data() : nullptr);
+    _waitingImage.reset();
+}
+
+} // namespace engine

@@ -1,0 +1,186 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Options.h"
+#include "engine/file/Files.h"
+#include "engine/file/Path.h"
+#include "engine/render/Image.h"
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+/// The name that layouts give a picture that was deliberately left out.
+constexpr std::string_view kNoPicture = "(null).tiff";
+
+std::string locate(const std::string& file) {
+    std::string path = files().fullPath(file);
+    if (path.empty() && options().webpFallback)
+        path = files().fullPath(path::withExtension(file, ".webp"));
+    return path;
+}
+
+std::optional<Image> readImage(const std::string& path) {
+    return Image::decode(files().read(path).value_or(""));
+}
+
+} // namespace
+
+/// The background loads in the order asked. Only decoding runs on its thread: the file service and its asset index
+/// belong to the main thread.
+class TextureCache::Loader {
+public:
+    struct Request {
+        std::string file;
+        std::string path;
+        Completion completion;
+        /// Not valid when there was nothing to decode.
+        std::future<std::optional<Image>> image;
+
+        bool isReady() const {
+            return !image.valid() || image.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        }
+    };
+
+    std::future<std::optional<Image>> decode(std::string bytes) {
+        Job job([bytes = std::move(bytes)] { return Image::decode(bytes); });
+        auto result = job.get_future();
+        const std::scoped_lock lock(_mutex);
+        _jobs.push_back(std::move(job));
+        _wake.notify_one();
+        return result;
+    }
+
+    std::deque<Request> requests;
+
+private:
+    using Job = std::packaged_task<std::optional<Image>()>;
+
+    void work(const std::stop_token& stop) {
+        std::unique_lock lock(_mutex);
+        while (_wake.wait(lock, stop, [this] { return !_jobs.empty(); })) {
+            Job job = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _wake;
+    std::deque<Job> _jobs;
+    std::jthread _thread{[this](const std::stop_token& stop) { work(stop); }};
+};
+
+TextureCache& textures() {
+    static auto* const instance = new TextureCache;
+    return *instance;
+}
+
+TextureCache::TextureCache() = default;
+TextureCache::~TextureCache() = default;
+
+Texture* TextureCache::load(const std::string& file) {
+    if (const std::string path = locate(file); !path.empty())
+        return loadFrom(path, file);
+    if (file == kNoPicture)
+        return nullptr;
+    reportMissingAsset(file);
+    return options().emptyPicture.empty() ? nullptr : loadExact(options().emptyPicture);
+}
+
+Texture* TextureCache::loadExact(const std::string& file) {
+    if (const std::string path = locate(file); !path.empty())
+        return loadFrom(path, file);
+    reportMissingAsset(file);
+    return nullptr;
+}
+
+Texture* TextureCache::loadFrom(const std::string& path, const std::string& file) {
+    const auto cached = _textures.find(path);
+    return cached != _textures.end() ? cached->second.get() : keep(path, file, readImage(path));
+}
+
+Texture* TextureCache::keep(const std::string& path, const std::string& file, std::optional<Image> image) {
+    if (!image) {
+        logError("the image %s is damaged", file.c_str());
+        return nullptr;
+    }
+    Ref<Texture>& texture = _textures[path];
+    if (texture)
+        texture->replace(std::move(*image));
+    else
+        texture = make<Texture>(std::move(*image), file);
+    return texture;
+}
+
+Texture* TextureCache::reload(const std::string& file) {
+    const std::string path = locate(file);
+    return path.empty() ? load(file) : keep(path, file, readImage(path));
+}
+
+Texture* TextureCache::find(const std::string& file) const {
+    const auto cached = _textures.find(locate(file));
+    return cached != _textures.end() ? cached->second.get() : nullptr;
+}
+
+void TextureCache::remove(const std::string& file) {
+    // A file that was deleted meanwhile has no path any more.
+    if (const std::string path = locate(file); !path.empty())
+        _textures.erase(path);
+    else
+        std::erase_if(_textures, [&](const auto& entry) { return entry.second->name() == file; });
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(_textures, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+void TextureCache::clear() {
+    _textures.clear();
+}
+
+void TextureCache::loadAsync(const std::string& file, Completion completion) {
+    if (!_loader)
+        _loader = std::make_unique<Loader>();
+    Loader::Request request{file, locate(file), std::move(completion), {}};
+    if (request.path.empty())
+        reportMissingAsset(file);
+    else if (!_textures.contains(request.path))
+        request.image = _loader->decode(files().read(request.path).value_or(""));
+    _loader->requests.push_back(std::move(request));
+}
+
+void TextureCache::poll() {
+    complete(false);
+}
+
+void TextureCache::finishLoads() {
+    complete(true);
+}
+
+void TextureCache::complete(bool wait) {
+    if (!_loader)
+        return;
+    auto& requests = _loader->requests;
+    // Loads that a completion asks for wait for the next call.
+    for (auto left = requests.size(); left > 0 && !requests.empty() && (wait || requests.front().isReady()); --left) {
+        Loader::Request request = std::move(requests.front());
+        requests.pop_front();
+        Ref<Texture> texture;
+        if (request.image.valid() && !_textures.contains(request.path))
+            texture = keep(request.path, request.file, request.image.get());
+        else if (!request.path.empty())
+            texture = loadFrom(request.path, request.file);
+        if (request.completion)
+            request.completion(texture);
+    }
+}
+
+} // namespace engine
