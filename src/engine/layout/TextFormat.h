@@ -4,6 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "engine/render/Blend.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -16,7 +17,10 @@
 
 namespace engine::format {
 
+constexpr std::size_t kMostBytesPerLoad = 1 << 20;
+
 struct FormatError {
+    /// 0 for the file as a whole.
     int line = 0;
     std::string message;
 };
@@ -47,6 +51,7 @@ struct Value {
     /// "X,Y", or one number for both.
     Vec2 factors() const;
     Vec2 anchor() const;
+    Blend blend() const;
     /// A sum such as "50%-20", where `whole` is 100%.
     float length(float whole, Size screen) const;
     Vec2 lengths(const Surroundings& around) const;
@@ -98,6 +103,8 @@ struct Line {
 /// The unindented lines of a text, each with the lines under it.
 std::vector<Line> parseOutline(std::string_view text);
 std::vector<Line> readOutline(const std::string& file);
+/// For files that share one allowance: the file's size is taken off `bytesLeft`, which must suffice.
+std::vector<Line> readOutline(const std::string& file, std::size_t& bytesLeft);
 
 /// `name` in `folder` when it is there, else `name` as it stands.
 std::string findBeside(const std::string& folder, const std::string& name);

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,8 +22,7 @@ public:
 /// Owned by the layout's root. Plays one timeline at a time, while the root is on stage and until its clean-up.
 class Timelines : public Object {
 public:
-    /// `restore` puts every keyed property back to its value in the tree.
-    Timelines(Node& root, std::vector<Timeline> timelines, std::vector<std::function<void()>> restore);
+    Timelines(Node& root, std::vector<Timeline> timelines);
     ~Timelines() override;
 
     bool has(const std::string& name) const;
@@ -52,12 +50,13 @@ private:
 
     Weak<Node> _root;
     std::vector<Timeline> _timelines;
-    std::vector<std::function<void()>> _restore;
     TimelineListener* _listener = nullptr;
     std::function<void(const std::string&)> _endCallback;
 
     const Timeline* _running = nullptr;
     double _time = 0;
+    /// Counts the starts, so that a pass over the keys notices when one of them has caused another.
+    unsigned _plays = 0;
     /// For each track of the running timeline, how many of its keys have been applied.
     std::vector<std::size_t> _keysApplied;
 };

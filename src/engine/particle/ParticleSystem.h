@@ -120,6 +120,7 @@ private:
         Blend blend;
     };
 
+    void allocate(int count);
     void bear(int index, Vec2 emitter);
     void launch(int index);
     void age(float seconds);

@@ -53,7 +53,7 @@ struct Joint {
     bool isSlot = false;
     Vec2 anchor{0.5, 0.5};
     std::optional<Size> size;
-    bool additive = false;
+    Blend blend;
     int z = 0;
 };
 
