@@ -49,7 +49,9 @@ Action* ActionList::findTagged(int tag) const {
 
 void ActionList::step(Node& node, float seconds) {
     const Ref<Node> keepAlive(&node);
-    const auto firstFrom = [this](unsigned long serial) { return std::ranges::lower_bound(_runs, serial, {}, &Run::serial); };
+    const auto firstFrom = [this](unsigned long serial) {
+        return std::ranges::lower_bound(_runs, serial, {}, &Run::serial);
+    };
 
     // Walks by serial number, since any action may add and remove others. Those added wait for the next step.
     const unsigned long limit = _nextSerial;

@@ -56,8 +56,9 @@ public:
         if (!sprite || frames.empty())
             return;
         const std::size_t index =
-            isOverAt(time) ? frames.size() - 1
-                           : static_cast<std::size_t>(std::max(time, 0.0) / _animation->secondsPerFrame()) % frames.size();
+            isOverAt(time)
+                ? frames.size() - 1
+                : static_cast<std::size_t>(std::max(time, 0.0) / _animation->secondsPerFrame()) % frames.size();
         if (frames[index] && sprite->frame() != frames[index].get())
             sprite->setFrame(frames[index]);
     }
@@ -75,8 +76,9 @@ private:
 } // namespace
 
 ActionRef moveTo(float seconds, Vec2 position) {
-    return change(seconds, &Node::position,
-                  [position](Node& node, Vec2 start, float progress) { node.setPosition(mix(start, position, progress)); });
+    return change(seconds, &Node::position, [position](Node& node, Vec2 start, float progress) {
+        node.setPosition(mix(start, position, progress));
+    });
 }
 
 ActionRef moveBy(float seconds, Vec2 offset) {
@@ -131,7 +133,8 @@ ActionRef fadeOut(float seconds) {
 
 ActionRef tintTo(float seconds, Color color) {
     return change(seconds, &Node::color, [color](Node& node, Color start, float progress) {
-        node.setColor({mix(start.r, color.r, progress), mix(start.g, color.g, progress), mix(start.b, color.b, progress)});
+        node.setColor(
+            {mix(start.r, color.r, progress), mix(start.g, color.g, progress), mix(start.b, color.b, progress)});
     });
 }
 
@@ -147,8 +150,9 @@ ActionRef progressTo(float seconds, float percent) {
 }
 
 ActionRef tween(float seconds, float from, float to, std::function<void(float)> step) {
-    return change(seconds, zero,
-                  [from, to, step = std::move(step)](Node&, float, float progress) { step(std::lerp(from, to, progress)); });
+    return change(seconds, zero, [from, to, step = std::move(step)](Node&, float, float progress) {
+        step(std::lerp(from, to, progress));
+    });
 }
 
 ActionRef animate(Animation* animation) {

@@ -74,7 +74,8 @@ private:
 
 class Together final : public Action {
 public:
-    explicit Together(std::vector<ActionRef> actions) : Action(longestDuration(actions)), _actions(std::move(actions)) {}
+    explicit Together(std::vector<ActionRef> actions)
+        : Action(longestDuration(actions)), _actions(std::move(actions)) {}
 
     void begin(Node& node) override {
         _over.assign(_actions.size(), false);

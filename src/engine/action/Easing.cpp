@@ -16,7 +16,9 @@ constexpr float kElasticPeriod = 0.3f;
 float drop(float t) {
     constexpr float kFalls = 2.75f;
     const float x = t * kFalls;
-    const auto arc = [x](float middle, float halfWidth) { return 1 - halfWidth * halfWidth + (x - middle) * (x - middle); };
+    const auto arc = [x](float middle, float halfWidth) {
+        return 1 - halfWidth * halfWidth + (x - middle) * (x - middle);
+    };
     if (x < 1)
         return arc(0, 1);
     if (x < 2)

@@ -98,7 +98,8 @@ KeyList::KeyList(const format::Line& line, std::size_t firstWord) {
         const float time = timeAndRest[0].seconds();
         if (!_keys.empty() && time < _keys.back().time)
             word->fail("key out of order");
-        _keys.push_back({time, valueAndEasing[0], valueAndEasing.size() == 2 ? readEasing(valueAndEasing[1]) : usualEasing});
+        _keys.push_back(
+            {time, valueAndEasing[0], valueAndEasing.size() == 2 ? readEasing(valueAndEasing[1]) : usualEasing});
     }
     if (_repeats && _keys.back().time < kShortestRound)
         line.fail("keys that repeat must take some time");

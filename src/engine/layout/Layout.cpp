@@ -347,7 +347,8 @@ private:
             _bindings.push_back([&node, &file, property] {
                 auto* client = dynamic_cast<LayoutClient*>(&node);
                 if (!client || !client->setCustomProperty(property.key, property.value.text))
-                    logInfo("%s:%d: the node has no property '%s'", file.name.c_str(), property.value.line, property.key.c_str());
+                    logInfo("%s:%d: the node has no property '%s'", file.name.c_str(), property.value.line,
+                            property.key.c_str());
             });
         }
     }

@@ -39,7 +39,8 @@ struct LayoutFile {
 /// A label with the font that the properties ask for.
 Ref<Label> makeLabel(format::Properties& properties, const LayoutFile& file);
 /// Takes and applies the properties of the node's kind, then those of every node.
-void applyProperties(Node& node, format::Properties& properties, const format::Surroundings& around, const LayoutFile& file);
+void applyProperties(Node& node, format::Properties& properties, const format::Surroundings& around,
+                     const LayoutFile& file);
 
 /// Adds the file's timelines to those of its root. The layouts that it includes must have been read.
 void readTimelines(const LayoutFile& file, TimelinesByRoot& timelines, std::size_t& keysLeft);

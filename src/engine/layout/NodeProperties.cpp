@@ -65,7 +65,8 @@ Ref<Label> makeTextLabel(const std::optional<Value>& font, Properties& propertie
 
 void applyToSprite(Sprite& sprite, Properties& properties) {
     if (const auto flip = properties.take("flip")) {
-        const auto [x, y] = flip->choice<std::pair<bool, bool>>({{"x", {true, false}}, {"y", {false, true}}, {"xy", {true, true}}});
+        const auto [x, y] =
+            flip->choice<std::pair<bool, bool>>({{"x", {true, false}}, {"y", {false, true}}, {"xy", {true, true}}});
         sprite.setFlippedX(x);
         sprite.setFlippedY(y);
     }
@@ -78,8 +79,8 @@ void applyToSprite(Sprite& sprite, Properties& properties) {
 
 void applyToLabel(Label& label, Properties& properties, const Surroundings& around) {
     if (const auto align = properties.take("align"))
-        label.setAlign(
-            align->choice<TextAlign>({{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}}));
+        label.setAlign(align->choice<TextAlign>(
+            {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}}));
     if (const auto align = properties.take("valign"))
         label.setVerticalAlign(align->choice<VerticalAlign>(
             {{"top", VerticalAlign::Top}, {"center", VerticalAlign::Center}, {"bottom", VerticalAlign::Bottom}}));
@@ -144,7 +145,10 @@ struct Fitting {
 
 constexpr Fitting kFittings[] = {
     {"fit", [](float x, float y) { return Vec2(1, 1) * std::min(x, y); }},
-    {"shrink", [](float x, float y) { return Vec2(1, 1) * std::min({x, y, 1.f}); }},
+    {"shrink",
+     [](float x, float y) {
+         return Vec2(1, 1) * std::min({x, y, 1.f});
+     }},
     {"cover", [](float x, float y) { return Vec2(1, 1) * std::max(x, y); }},
     {"stretch", [](float x, float y) { return Vec2(x, y); }},
 };
@@ -195,7 +199,8 @@ void applyAppearance(Node& node, Properties& properties) {
 Ref<Label> makeLabel(Properties& properties, const LayoutFile& file) {
     const auto font = properties.take("font");
     const bool isBitmap = font && path::extension(font->text) == ".fnt";
-    const Ref<Label> label = isBitmap ? Ref<Label>(make<BitmapLabel>(file.locate(*font))) : makeTextLabel(font, properties, file);
+    const Ref<Label> label =
+        isBitmap ? Ref<Label>(make<BitmapLabel>(file.locate(*font))) : makeTextLabel(font, properties, file);
     label->setAlign(TextAlign::Center);
     label->setVerticalAlign(VerticalAlign::Center);
     return label;

@@ -32,7 +32,9 @@ constexpr Property kX{[](const Node& node) { return KeyValue{node.x()}; },
                       [](Node& node, const KeyValue& value) { node.setX(value[0]); }};
 constexpr Property kY{[](const Node& node) { return KeyValue{node.y()}; },
                       [](Node& node, const KeyValue& value) { node.setY(value[0]); }};
-constexpr Property kScale{[](const Node& node) { return KeyValue{node.scaleX(), node.scaleY()}; },
+constexpr Property kScale{[](const Node& node) {
+                              return KeyValue{node.scaleX(), node.scaleY()};
+                          },
                           [](Node& node, const KeyValue& value) { node.setScale(value[0], value[1]); }};
 constexpr Property kRotation{[](const Node& node) { return KeyValue{node.rotation()}; },
                              [](Node& node, const KeyValue& value) { node.setRotation(value[0]); }};
@@ -40,9 +42,10 @@ constexpr Property kOpacity{[](const Node& node) { return KeyValue{static_cast<f
                             [](Node& node, const KeyValue& value) { node.setOpacity(toByte(value[0])); }};
 constexpr Property kColor{[](const Node& node) { return toKeyValue(node.color()); },
                           [](Node& node, const KeyValue& value) { node.setColor(toColor(value)); }};
-constexpr Property kSize{
-    [](const Node& node) { return toKeyValue(node.size().toVec2()); },
-    [](Node& node, const KeyValue& value) { node.setSize({std::max(value[0], 0.f), std::max(value[1], 0.f)}); }};
+constexpr Property kSize{[](const Node& node) { return toKeyValue(node.size().toVec2()); },
+                         [](Node& node, const KeyValue& value) {
+                             node.setSize({std::max(value[0], 0.f), std::max(value[1], 0.f)});
+                         }};
 constexpr Property kVisible{[](const Node& node) { return KeyValue{node.isVisible() ? 1.f : 0.f}; },
                             [](Node& node, const KeyValue& value) { node.setVisible(value[0] != 0); }, Kind::Stepped};
 
@@ -59,13 +62,24 @@ KeyValue readLengths(const Value& value, const Target& target) {
 
 constexpr Channel kChannels[] = {
     {"at", kPosition, readLengths},
-    {"x", kX, [](const Value& value, const Target& on) { return KeyValue{value.length(on.around.parent.width, on.around.screen)}; }},
-    {"y", kY, [](const Value& value, const Target& on) { return KeyValue{value.length(on.around.parent.height, on.around.screen)}; }},
-    {"offset", kPosition, [](const Value& value, const Target& on) { return toKeyValue(on.node->position() + value.lengths(on.around)); }},
+    {"x", kX,
+     [](const Value& value, const Target& on) {
+         return KeyValue{value.length(on.around.parent.width, on.around.screen)};
+     }},
+    {"y", kY,
+     [](const Value& value, const Target& on) {
+         return KeyValue{value.length(on.around.parent.height, on.around.screen)};
+     }},
+    {"offset", kPosition,
+     [](const Value& value, const Target& on) { return toKeyValue(on.node->position() + value.lengths(on.around)); }},
     {"scale", kScale, [](const Value& value, const Target&) { return toKeyValue(value.factors()); }},
-    {"zoom", kScale, [](const Value& value, const Target& on) { return KeyValue{on.node->scaleX() * value.factors().x, on.node->scaleY() * value.factors().y}; }},
+    {"zoom", kScale,
+     [](const Value& value, const Target& on) {
+         return KeyValue{on.node->scaleX() * value.factors().x, on.node->scaleY() * value.factors().y};
+     }},
     {"rotate", kRotation, [](const Value& value, const Target&) { return KeyValue{value.number()}; }},
-    {"turn", kRotation, [](const Value& value, const Target& on) { return KeyValue{on.node->rotation() + value.number()}; }},
+    {"turn", kRotation,
+     [](const Value& value, const Target& on) { return KeyValue{on.node->rotation() + value.number()}; }},
     {"opacity", kOpacity, [](const Value& value, const Target&) { return KeyValue{value.opacity()}; }},
     {"color", kColor, [](const Value& value, const Target&) { return toKeyValue(value.color()); }},
     {"size", kSize, readLengths},
@@ -87,12 +101,11 @@ public:
     TrackReader(const LayoutFile& file, const KeyList& keys, std::size_t nth, std::size_t& keysLeft)
         : _file(file), _keys(keys), _nth(nth), _keysLeft(keysLeft) {}
 
-    TimelineTrack sound() {
-        return listed<std::string>(Kind::Event, {}, &Value::fileName, playSound);
-    }
+    TimelineTrack sound() { return listed<std::string>(Kind::Event, {}, &Value::fileName, playSound); }
 
-    TimelineTrack read(const Target& target, const Value& property, const TimelinesByRoot& timelines) {
-        if (const auto* channel = std::ranges::find(kChannels, property.text, &Channel::name); channel != std::end(kChannels))
+    TimelineTrack track(const Target& target, const Value& property, const TimelinesByRoot& timelines) {
+        if (const auto* channel = std::ranges::find(kChannels, property.text, &Channel::name);
+            channel != std::end(kChannels))
             return plain(target, *channel);
         if (auto* sprite = dynamic_cast<Sprite*>(target.node); sprite && property.text == "image")
             return image(*sprite);
@@ -123,8 +136,9 @@ private:
             values.push_back(std::invoke(read, value));
             return KeyValue{static_cast<float>(values.size() - 1)};
         });
-        return {kind, std::move(keys),
-                [values = std::move(values), apply](const KeyValue& place) { apply(values[static_cast<std::size_t>(place[0])]); }};
+        return {kind, std::move(keys), [values = std::move(values), apply](const KeyValue& place) {
+                    apply(values[static_cast<std::size_t>(place[0])]);
+                }};
     }
 
     TimelineTrack plain(const Target& target, const Channel& channel) {
@@ -140,8 +154,9 @@ private:
     }
 
     TimelineTrack emission(ParticleSystem& system) {
-        return listed<bool>(Kind::Event, false, &Value::flag,
-                            onNode(system, [](ParticleSystem& node, bool emit) { emit ? node.restart() : node.stopEmitting(); }));
+        return listed<bool>(Kind::Event, false, &Value::flag, onNode(system, [](ParticleSystem& node, bool emit) {
+                                emit ? node.restart() : node.stopEmitting();
+                            }));
     }
 
     TimelineTrack animation(Skeleton& skeleton) {
@@ -150,8 +165,9 @@ private:
                 name.fail("the skeleton has no such animation");
             return name.text;
         };
-        return listed<std::string>(Kind::Event, {}, read,
-                                   onNode(skeleton, [](Skeleton& node, const std::string& name) { node.play(0, name, false); }));
+        return listed<std::string>(Kind::Event, {}, read, onNode(skeleton, [](Skeleton& node, const std::string& name) {
+                                       node.play(0, name, false);
+                                   }));
     }
 
     TimelineTrack nestedTimeline(Node& root, const std::vector<Timeline>& timelines) {
@@ -201,8 +217,8 @@ private:
         for (const TimelineTrack& track : timeline.tracks)
             timeline.duration = std::max(timeline.duration, track.keys.endTime());
 
-        const bool hasSeconds =
-            line.words.size() > 2 && line.words[2].isBare() && line.words[2].value.text.find_first_of("0123456789.") == 0;
+        const bool hasSeconds = line.words.size() > 2 && line.words[2].isBare() &&
+                                line.words[2].value.text.find_first_of("0123456789.") == 0;
         if (hasSeconds)
             timeline.duration = line.words[2].value.seconds();
 
@@ -233,7 +249,7 @@ private:
             const auto target = _file.nodes.find(name.text);
             if (target == _file.nodes.end())
                 name.fail("no such node");
-            tracks.push_back(TrackReader(_file, keys, nth++, _keysLeft).read(target->second, property, _all));
+            tracks.push_back(TrackReader(_file, keys, nth++, _keysLeft).track(target->second, property, _all));
         }
     }
 

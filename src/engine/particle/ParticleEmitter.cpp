@@ -47,8 +47,9 @@ void ParticleEmitter::updateParticleQuads() {
     const ParticleArrays& p = _particles;
     for (std::size_t i = 0; i < positions.size(); ++i) {
         const float size = std::max(p.size[i], 0.f);
-        quads[i] = transformed(_unitQuad, Affine::translation(positions[i]) * Affine::rotation(-toRadians(p.rotation[i])) *
-                                              Affine::scaling(size, size));
+        quads[i] =
+            transformed(_unitQuad, Affine::translation(positions[i]) * Affine::rotation(-toRadians(p.rotation[i])) *
+                                       Affine::scaling(size, size));
         const Color color = ColorF{p.r[i], p.g[i], p.b[i], p.a[i]}.toBytes();
         quads[i].setColor(_settings.opacityModifiesColor ? premultiplied(color) : color);
     }

@@ -56,10 +56,11 @@ void takeMotion(Properties& properties, ParticleSettings& settings) {
         settings.motion = ParticleMotion::Radius;
 
     const auto space = properties.take("space");
-    settings.space = !space ? ParticleSpace::Node
-                            : space->choice<ParticleSpace>({{"world", ParticleSpace::World},
-                                                            {"parent", ParticleSpace::Parent},
-                                                            {"node", ParticleSpace::Node}});
+    settings.space =
+        !space
+            ? ParticleSpace::Node
+            : space->choice<ParticleSpace>(
+                  {{"world", ParticleSpace::World}, {"parent", ParticleSpace::Parent}, {"node", ParticleSpace::Node}});
 }
 
 void takeLook(Properties& properties, ParticleSettings& settings) {
@@ -103,7 +104,8 @@ ParticleDescription takeParticleDescription(Properties& properties) {
 
     ParticleSettings& settings = description.settings;
     takeVaried(properties, "life", settings.life);
-    const float steadyRate = settings.life.value > 0 ? static_cast<float>(description.totalParticles) / settings.life.value : 0;
+    const float steadyRate =
+        settings.life.value > 0 ? static_cast<float>(description.totalParticles) / settings.life.value : 0;
     settings.emissionRate = properties.takeNumber("rate", steadyRate);
     if (const auto duration = properties.take("duration"))
         settings.duration = duration->seconds();

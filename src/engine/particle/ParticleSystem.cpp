@@ -6,7 +6,6 @@
 #include "engine/render/SpriteFrameCache.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace engine {
 namespace {
@@ -16,11 +15,31 @@ constexpr int kHighestAdditiveOpacity = 99;
 
 using Arrays = ParticleArrays;
 constexpr std::vector<float> Arrays::*kFloatArrays[] = {
-    &Arrays::x, &Arrays::y, &Arrays::startX, &Arrays::startY, &Arrays::r, &Arrays::g, &Arrays::b, &Arrays::a,
-    &Arrays::rChange, &Arrays::gChange, &Arrays::bChange, &Arrays::aChange, &Arrays::size, &Arrays::sizeChange,
-    &Arrays::rotation, &Arrays::rotationChange, &Arrays::timeToLive, &Arrays::directionX, &Arrays::directionY,
-    &Arrays::radialAcceleration, &Arrays::tangentialAcceleration, &Arrays::angle, &Arrays::angularSpeed,
-    &Arrays::radius, &Arrays::radiusChange,
+    &Arrays::x,
+    &Arrays::y,
+    &Arrays::startX,
+    &Arrays::startY,
+    &Arrays::r,
+    &Arrays::g,
+    &Arrays::b,
+    &Arrays::a,
+    &Arrays::rChange,
+    &Arrays::gChange,
+    &Arrays::bChange,
+    &Arrays::aChange,
+    &Arrays::size,
+    &Arrays::sizeChange,
+    &Arrays::rotation,
+    &Arrays::rotationChange,
+    &Arrays::timeToLive,
+    &Arrays::directionX,
+    &Arrays::directionY,
+    &Arrays::radialAcceleration,
+    &Arrays::tangentialAcceleration,
+    &Arrays::angle,
+    &Arrays::angularSpeed,
+    &Arrays::radius,
+    &Arrays::radiusChange,
 };
 
 Varied<ColorF> dimmed(const Varied<ColorF>& color, float share) {
@@ -33,8 +52,6 @@ Varied<ColorF> dimmed(const Varied<ColorF>& color, float share) {
 void ParticleArrays::reset(int count) {
     for (const auto array : kFloatArrays)
         (this->*array).assign(static_cast<std::size_t>(count), 0);
-    atlasIndex.resize(static_cast<std::size_t>(count));
-    std::iota(atlasIndex.begin(), atlasIndex.end(), 0);
 }
 
 void ParticleArrays::copy(int from, int to) {

@@ -24,10 +24,8 @@ struct ParticleArrays {
     std::vector<float> directionX, directionY, radialAcceleration, tangentialAcceleration;
     /// Of the radius motion; angles in radians.
     std::vector<float> angle, angularSpeed, radius, radiusChange;
-    /// The particle's place among its system's quads in a batch.
-    std::vector<int> atlasIndex;
 
-    /// Sizes every array for `count` particles, all zero, with the atlas indices in order.
+    /// Sizes every array for `count` particles, all zero.
     void reset(int count);
     void copy(int from, int to);
 };

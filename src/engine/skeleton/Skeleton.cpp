@@ -172,9 +172,11 @@ void Skeleton::pose() {
     _rig->placements.resize(joints.size());
     for (std::size_t i = 0; i < joints.size(); ++i) {
         const int parent = joints[i].parent;
-        const Rig::Placement& above = parent == Joint::kNoParent ? top : _rig->placements[static_cast<std::size_t>(parent)];
+        const Rig::Placement& above =
+            parent == Joint::kNoParent ? top : _rig->placements[static_cast<std::size_t>(parent)];
         const JointPose& own = _rig->poses[i];
-        _rig->placements[i] = {above.toNode * own.toParent(), modulated(above.color, own.color), above.visible && own.visible};
+        _rig->placements[i] = {above.toNode * own.toParent(), modulated(above.color, own.color),
+                               above.visible && own.visible};
     }
 }
 

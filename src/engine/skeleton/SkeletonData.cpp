@@ -7,7 +7,8 @@ namespace engine {
 
 Affine JointPose::toParent() const {
     const Affine lean{1, std::tan(toRadians(skew.y)), std::tan(toRadians(skew.x)), 1, 0, 0};
-    return Affine::translation(position) * Affine::rotation(-toRadians(rotation)) * lean * Affine::scaling(scale.x, scale.y);
+    return Affine::translation(position) * Affine::rotation(-toRadians(rotation)) * lean *
+           Affine::scaling(scale.x, scale.y);
 }
 
 void SkeletonAnimation::apply(float time, std::span<JointPose> poses) const {

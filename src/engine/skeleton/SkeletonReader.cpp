@@ -58,16 +58,22 @@ const std::map<std::string_view, Channel> kChannels = {
     {"at", {readPair, setPosition}},
     {"x", {readNumber, [](JointPose& pose, const KeyValue& value) { pose.position.x = value[0]; }}},
     {"y", {readNumber, [](JointPose& pose, const KeyValue& value) { pose.position.y = value[0]; }}},
-    {"offset", {[](const Value& value, const JointPose& rest) { return toKeyValue(rest.position + value.pair()); }, setPosition}},
+    {"offset",
+     {[](const Value& value, const JointPose& rest) { return toKeyValue(rest.position + value.pair()); }, setPosition}},
     {"rotate", {readNumber, setRotation}},
-    {"turn", {[](const Value& value, const JointPose& rest) { return KeyValue{rest.rotation + value.number()}; }, setRotation}},
+    {"turn",
+     {[](const Value& value, const JointPose& rest) { return KeyValue{rest.rotation + value.number()}; }, setRotation}},
     {"scale", {[](const Value& value, const JointPose&) { return toKeyValue(value.factors()); }, setScale}},
     {"zoom",
      {[](const Value& value, const JointPose& rest) {
           return KeyValue{rest.scale.x * value.factors().x, rest.scale.y * value.factors().y};
       },
       setScale}},
-    {"skew", {readPair, [](JointPose& pose, const KeyValue& value) { pose.skew = {value[0], value[1]}; }}},
+    {"skew",
+     {readPair,
+      [](JointPose& pose, const KeyValue& value) {
+          pose.skew = {value[0], value[1]};
+      }}},
     {"opacity",
      {[](const Value& value, const JointPose&) { return KeyValue{value.opacity()}; },
       [](JointPose& pose, const KeyValue& value) { pose.color.a = toByte(value[0]); }}},

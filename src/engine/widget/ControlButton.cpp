@@ -27,7 +27,8 @@ ControlButton::ControlButton() : _background(make<NinePatch>()) {
         .moved = [this](const Touch& touch) { drag(touch); },
         .ended =
             [this](const Touch& touch) {
-                release(containsWorldPoint(touch.position) ? ControlEvent::TouchUpInside : ControlEvent::TouchUpOutside);
+                release(containsWorldPoint(touch.position) ? ControlEvent::TouchUpInside
+                                                           : ControlEvent::TouchUpOutside);
             },
         .cancelled = [this](const Touch&) { release(ControlEvent::TouchCancel); },
         .swallows = true,

@@ -99,7 +99,8 @@ void EditBox::beginEditing() {
     if (EditBox* other = editing())
         other->endEditing();
     boxWithKeyboard() = this;
-    _caret->run(act::forever(act::sequence(act::show(), act::delay(kBlinkSeconds), act::hide(), act::delay(kBlinkSeconds))));
+    _caret->run(
+        act::forever(act::sequence(act::show(), act::delay(kBlinkSeconds), act::hide(), act::delay(kBlinkSeconds))));
     if (_delegate)
         _delegate->onEditingBegan(*this);
 }
