@@ -32,7 +32,7 @@ public:
     /// Called when the sound plays to its end; not when it is stopped.
     void setFinishCallback(int id, std::function<void()> callback);
 
-    /// Decodes the file in the background; `done` runs on a later frame.
+    /// Loads the file on a later frame, one file a frame, and then calls `done`.
     void preload(const std::string& file, std::function<void(bool loaded)> done = nullptr);
     /// Stops the file's sounds and frees it.
     void unload(const std::string& file);

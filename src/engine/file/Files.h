@@ -35,7 +35,7 @@ public:
     /// Ends in "/".
     const std::string& writablePath() const { return _writable; }
 
-    /// At first just "assets/". A relative path lies under it; a path that is there already is not added again.
+    /// At first just "assets/". A relative path lies under it; a path is never there twice.
     void addSearchPath(std::string_view path, bool first = false);
     void removeSearchPath(std::string_view path);
     const std::vector<std::string>& searchPaths() const { return _searchPaths; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Json.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,7 +31,11 @@ public:
 };
 
 void setBridge(Bridge* bridge);
+/// Makes the call, and notes it in the journal unless it goes to the desktop host's own classes.
 Value invoke(const Call& call);
+Value invokeUnrecorded(const Call& call);
+
+json11::Json toJson(const Value& value);
 
 namespace detail {
 

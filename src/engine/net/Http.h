@@ -56,8 +56,8 @@ public:
 
     /// Moves the transfers on, and answers those that have ended.
     void poll();
-    /// Waits until the transfers begun so far have ended, and answers them.
-    void finishPending();
+    /// Waits until the transfers begun so far have ended, but no longer than `atMostSeconds`, and answers them.
+    void finishPending(float atMostSeconds = 600);
     bool isIdle() const;
 
 private:

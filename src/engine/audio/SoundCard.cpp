@@ -1,0 +1,98 @@
+#include "engine/audio/SoundCard.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kSpeakers = 2;
+constexpr int kBufferFrames = 1024;
+constexpr float kBytesPerSecond = kSampleRate * kSpeakers * sizeof(Sint16);
+
+// Decoding more than this at once would hold up a frame.
+constexpr std::size_t kStreamFromBytes = 96 << 10;
+
+SDL_RWops* readerOver(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+bool openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0)
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+} // namespace
+
+std::shared_ptr<Clip> Clip::decode(std::string bytes) {
+    auto clip = std::make_shared<Clip>(std::move(bytes));
+    if (clip->_bytes.size() >= kStreamFromBytes) {
+        clip->_stream = Mix_LoadMUS_RW(readerOver(clip->_bytes), SDL_TRUE);
+        if (clip->_stream)
+            clip->_seconds = static_cast<float>(Mix_MusicDuration(clip->_stream));
+    } else if (!clip->_bytes.empty() && clip->samples()) {
+        clip->_seconds = static_cast<float>(clip->_samples->alen) / kBytesPerSecond;
+    }
+    return clip->_seconds > 0 ? clip : nullptr;
+}
+
+Clip::~Clip() {
+    Mix_FreeChunk(_samples);
+    Mix_FreeMusic(_stream);
+}
+
+Mix_Chunk* Clip::samples() {
+    if (!_samples)
+        _samples = Mix_LoadWAV_RW(readerOver(_bytes), SDL_TRUE);
+    return _samples;
+}
+
+namespace soundCard {
+
+void open() {
+    if (!openDevice()) {
+        logInfo("No sound card: playing silently");
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        openDevice();
+    }
+    Mix_AllocateChannels(kChannels);
+}
+
+void play(int channel, Clip& clip, bool loop) {
+    if (channel == kStreamChannel)
+        Mix_PlayMusic(clip.stream(), loop ? -1 : 1);
+    else
+        Mix_PlayChannel(channel, clip.samples(), loop ? -1 : 0);
+}
+
+void setPaused(int channel, bool paused) {
+    if (channel == kStreamChannel)
+        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    else
+        paused ? Mix_Pause(channel) : Mix_Resume(channel);
+}
+
+void setVolume(int channel, float volume) {
+    const int level = static_cast<int>(SDL_lroundf(volume * MIX_MAX_VOLUME));
+    if (channel == kStreamChannel)
+        Mix_VolumeMusic(level);
+    else
+        Mix_Volume(channel, level);
+}
+
+void stop(int channel) {
+    if (channel == kStreamChannel)
+        Mix_HaltMusic();
+    else
+        Mix_HaltChannel(channel);
+}
+
+} // namespace soundCard
+} // namespace engine

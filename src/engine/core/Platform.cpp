@@ -1,0 +1,10 @@
+#include "engine/core/Platform.h"
+
+namespace engine {
+
+Platform& platform() {
+    static auto& instance = *new Platform;
+    return instance;
+}
+
+} // namespace engine

@@ -1,0 +1,74 @@
+// The native methods of the desktop host's class picturewall.host.Engine.
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Random.h"
+#include "engine/desktop/Runtime.h"
+#include "engine/desktop/Script.h"
+#include "engine/desktop/WindowLoop.h"
+#include "engine/file/Files.h"
+#include "engine/java/Jni.h"
+#include "engine/store/Store.h"
+
+namespace engine {
+namespace {
+
+using json11::Json;
+
+constexpr int kBadOptionStatus = 2;
+
+void prepareServices(const Json& launch) {
+    const std::string& dataFolder = launch["data"].string_value();
+    files().mount(launch["assets"].string_value(), dataFolder + "/files");
+    store().open(dataFolder + "/engine.db");
+
+    platform().settingsFile = launch["settings"].string_value();
+    platform().servicesUrl = launch["services"].string_value();
+    platform().language = launch["language"].string_value();
+
+    if (launch["seed"].is_number())
+        rng() = Random(launch["seed"].int64_value());
+    // A clock that is set moves only with the frames.
+    if (launch["script"].bool_value())
+        wallClock().set(static_cast<double>(wallClock().unixSeconds()));
+}
+
+int run(const Json& launch) {
+    std::string error;
+    RunOptions options{.screen = {launch["width"].int_value(), launch["height"].int_value()},
+                       .script = launch["script"].bool_value(),
+                       .scene = launch["scene"].string_value(),
+                       .sceneArgument = Json::parse(launch["argument"].string_value(), error)};
+    if (!error.empty()) {
+        logError("--argument is %s", error.c_str());
+        return kBadOptionStatus;
+    }
+    if (!Application::current()) {
+        logError("the library made no application when it was loaded");
+        return 1;
+    }
+
+    prepareServices(launch);
+    // Never destroyed: the game's singletons hold textures of its window until the process ends.
+    static Runtime& runtime = *new Runtime(*Application::current(), std::move(options));
+    return launch["script"].bool_value() ? runScript(runtime) : runInWindow(runtime);
+}
+
+} // namespace
+} // namespace engine
+
+extern "C" {
+
+JNIEXPORT jint JNICALL Java_picturewall_host_Engine_run(JNIEnv* env, jclass, jstring launch) {
+    return engine::run(json11::Json::parse(engine::java::toText(env, launch)));
+}
+
+JNIEXPORT jlong JNICALL Java_picturewall_host_Engine_nowMillis(JNIEnv*, jclass) {
+    return engine::wallClock().unixMilliseconds();
+}
+
+JNIEXPORT jint JNICALL Java_picturewall_host_Engine_randomBits(JNIEnv*, jclass) {
+    return static_cast<jint>(engine::rng()());
+}
+}

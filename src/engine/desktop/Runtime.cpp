@@ -1,0 +1,79 @@
+#include "engine/desktop/Runtime.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Platform.h"
+#include "engine/input/Input.h"
+#include "engine/java/Java.h"
+#include "engine/net/Http.h"
+#include "engine/scene/Director.h"
+#include "engine/store/Store.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPartingSeconds = 2;
+
+} // namespace
+
+Runtime::Runtime(Application& application, RunOptions options) : _application(application), _options(std::move(options)) {
+    platform().quit = [this] { requestQuit(); };
+    platform().openUrl = [](const std::string& url) { return java::call<bool>("picturewall/Browser", "openPage", url); };
+}
+
+bool Runtime::start() {
+    const auto kind = _options.script ? Window::Kind::Offscreen : Window::Kind::OnScreen;
+    _window = Window::open(kind, _options.screen, _application.surfaceFormat());
+    if (!_window || !_application.onLaunch())
+        return false;
+    if (!_options.scene.empty() && !_application.openScene(_options.scene, _options.sceneArgument))
+        return false;
+    step();
+    return true;
+}
+
+void Runtime::step() {
+    const Pace pace = _options.script ? Pace::Repeatable : Pace::Live;
+    java::call(kHostClass, "beginFrame");
+    if (_inBackground)
+        stepBackground(pace);
+    else
+        stepFrame(pace);
+    save();
+}
+
+bool Runtime::openScene(const std::string& layout, const json11::Json& argument) {
+    if (!_application.openScene(layout, argument))
+        return false;
+    director().update(0);
+    return true;
+}
+
+void Runtime::enterBackground() {
+    if (std::exchange(_inBackground, true))
+        return;
+    input().cancelTouches();
+    _application.onBackground();
+    audio().setSuspended(true);
+    save();
+}
+
+void Runtime::enterForeground() {
+    if (!std::exchange(_inBackground, false))
+        return;
+    audio().setSuspended(false);
+    _application.onForeground();
+}
+
+void Runtime::shutDown() {
+    if (hasStarted())
+        enterBackground();
+    http().finishPending(kPartingSeconds);
+    save();
+}
+
+void Runtime::save() const {
+    store().flush();
+    java::call(kHostClass, "save");
+}
+
+} // namespace engine

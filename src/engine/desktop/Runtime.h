@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Json.h"
+#include "engine/desktop/Frame.h"
+#include "engine/desktop/Window.h"
+
+namespace engine {
+
+/// The Java class through which the desktop host and the engine talk.
+constexpr const char* kHostClass = "picturewall/host/Engine";
+
+struct RunOptions {
+    Size screen;
+    bool script = false;
+    /// The layout to go to after start-up; none when empty.
+    std::string scene;
+    json11::Json sceneArgument;
+};
+
+/// One run of the application: its window, its launch, its frames, and whether it is in the background.
+class Runtime {
+public:
+    Runtime(Application& application, RunOptions options);
+
+    /// Opens the window, launches and runs the first frame. False, with the reason logged, when that fails.
+    bool start();
+    bool hasStarted() const { return _window != nullptr; }
+    /// One frame of the host and of the engine, without drawing.
+    void step();
+    bool openScene(const std::string& layout, const json11::Json& argument);
+
+    void enterBackground();
+    void enterForeground();
+    bool isInBackground() const { return _inBackground; }
+
+    void requestQuit() { _quitRequested = true; }
+    bool isQuitRequested() const { return _quitRequested; }
+    /// Goes to the background, so that the game saves, and gives its last reports a moment to leave.
+    void shutDown();
+
+    Window& window() const { return *_window; }
+
+private:
+    void save() const;
+
+    Application& _application;
+    RunOptions _options;
+    std::unique_ptr<Window> _window;
+    bool _inBackground = false;
+    bool _quitRequested = false;
+};
+
+} // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/desktop/WindowLoop.h"
+
+#include "engine/desktop/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Director.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+namespace engine {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr auto kFrameTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
+// After a longer hitch the game slows down, rather than jump ahead.
+constexpr int kMostStepsPerDraw = 4;
+
+void handleWindowEvent(Runtime& runtime, const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        return runtime.enterBackground();
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        return runtime.enterForeground();
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        return runtime.window().fitViewport();
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        return input().cancelTouches();
+    }
+}
+
+void handleButton(const Window& window, const SDL_MouseButtonEvent& event) {
+    if (event.button != SDL_BUTTON_LEFT)
+        return;
+    const Vec2 point = window.toDesignPoint(event.x, event.y);
+    if (event.state == SDL_RELEASED)
+        input().touchUp(point);
+    else if (Rect({}, director().windowSize()).contains(point))
+        input().touchDown(point);
+}
+
+void handleKey(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode code = event.keysym.sym;
+    if (event.repeat || (code != SDLK_ESCAPE && code != SDLK_APPLICATION))
+        return;
+    const Key key = code == SDLK_ESCAPE ? Key::Back : Key::Menu;
+    if (event.state == SDL_PRESSED)
+        input().keyDown(key);
+    else
+        input().keyUp(key);
+}
+
+void handleEvent(Runtime& runtime, const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        return runtime.requestQuit();
+    case SDL_WINDOWEVENT:
+        return handleWindowEvent(runtime, event.window);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        return handleButton(runtime.window(), event.button);
+    case SDL_MOUSEMOTION:
+        return input().touchMove(runtime.window().toDesignPoint(event.motion.x, event.motion.y));
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        return handleKey(event.key);
+    }
+}
+
+/// Runs the steps that are due, and gives the time of the next.
+SteadyClock::time_point catchUp(Runtime& runtime, SteadyClock::time_point due) {
+    for (int steps = 0; steps < kMostStepsPerDraw; ++steps) {
+        runtime.step();
+        due += kFrameTime;
+        if (SteadyClock::now() < due)
+            return due;
+    }
+    return SteadyClock::now();
+}
+
+} // namespace
+
+int runInWindow(Runtime& runtime) {
+    if (!runtime.start())
+        return 1;
+    runtime.window().setIcon("icon.png");
+
+    for (auto due = SteadyClock::now(); !runtime.isQuitRequested();) {
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            handleEvent(runtime, event);
+        due = catchUp(runtime, due);
+        if (!runtime.isInBackground()) {
+            director().draw();
+            runtime.window().present();
+        }
+        std::this_thread::sleep_until(due);
+    }
+    runtime.shutDown();
+    return 0;
+}
+
+} // namespace engine
