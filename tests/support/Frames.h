@@ -13,6 +13,8 @@ inline void runFrames(int count = 1) {
         engine::stepFrame(engine::Pace::Repeatable);
 }
 
-inline void runFor(double seconds) { runFrames(static_cast<int>(std::lround(seconds / engine::kFrameSeconds))); }
+inline void runFor(double seconds) {
+    runFrames(static_cast<int>(std::lround(seconds / engine::kFrameSeconds)));
+}
 
 } // namespace test

@@ -8,10 +8,16 @@
 #include <ostream>
 
 namespace json11 {
-inline void PrintTo(const Json& value, std::ostream* out) { *out << value.dump(); }
+inline void PrintTo(const Json& value, std::ostream* out) {
+    *out << value.dump();
+}
 } // namespace json11
 
 namespace engine {
-inline void PrintTo(Vec2 point, std::ostream* out) { *out << "(" << point.x << ", " << point.y << ")"; }
-inline void PrintTo(Size size, std::ostream* out) { *out << size.width << " x " << size.height; }
+inline void PrintTo(Vec2 point, std::ostream* out) {
+    *out << "(" << point.x << ", " << point.y << ")";
+}
+inline void PrintTo(Size size, std::ostream* out) {
+    *out << size.width << " x " << size.height;
+}
 } // namespace engine

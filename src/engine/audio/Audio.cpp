@@ -35,7 +35,9 @@ std::string preferredFile(const std::string& file) {
     return options().preferOgg && files().exists(ogg) ? ogg : file;
 }
 
-float clampVolume(float volume) { return volume > 0 ? std::min(volume, 1.0f) : 0; }
+float clampVolume(float volume) {
+    return volume > 0 ? std::min(volume, 1.0f) : 0;
+}
 
 } // namespace
 
@@ -102,7 +104,9 @@ private:
 
 Audio::Audio() : _mixer(std::make_unique<Mixer>()) {}
 
-Audio::~Audio() { stopAll(); }
+Audio::~Audio() {
+    stopAll();
+}
 
 int Audio::play(const std::string& file, bool loop, float volume) {
     const std::string chosen = preferredFile(file);
@@ -112,7 +116,8 @@ int Audio::play(const std::string& file, bool loop, float volume) {
         return kFailed;
 
     const int id = ++_mixer->lastId;
-    Voice& voice = _mixer->voices[id] = {.clip = clip, .channel = *channel, .loop = loop, .secondsLeft = clip->seconds()};
+    Voice& voice =
+        _mixer->voices[id] = {.clip = clip, .channel = *channel, .loop = loop, .secondsLeft = clip->seconds()};
     setVolume(id, volume);
     soundCard::play(*channel, *clip, loop);
     _mixer->setPaused(voice, false);

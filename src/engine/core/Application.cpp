@@ -7,13 +7,17 @@ Application* currentApplication = nullptr;
 
 } // namespace
 
-Application::Application() { currentApplication = this; }
+Application::Application() {
+    currentApplication = this;
+}
 
 Application::~Application() {
     if (currentApplication == this)
         currentApplication = nullptr;
 }
 
-Application* Application::current() { return currentApplication; }
+Application* Application::current() {
+    return currentApplication;
+}
 
 } // namespace engine

@@ -18,7 +18,9 @@ void Clock::set(double unixSeconds) {
     _secondsSinceSet = 0;
 }
 
-void Clock::advance(double seconds) { _secondsSinceSet += seconds; }
+void Clock::advance(double seconds) {
+    _secondsSinceSet += seconds;
+}
 
 Clock& wallClock() {
     static Clock instance;

@@ -17,7 +17,9 @@ constexpr int kGzipWindow = MAX_WBITS + 16;
 constexpr int kGzipOrZlibWindow = MAX_WBITS + 32;
 constexpr int kDefaultMemoryLevel = 8;
 
-bool isAmong(char character, std::string_view set) { return set.find(character) != std::string_view::npos; }
+bool isAmong(char character, std::string_view set) {
+    return set.find(character) != std::string_view::npos;
+}
 
 z_stream streamOver(std::string_view input) {
     z_stream stream{};
@@ -83,7 +85,8 @@ std::optional<std::string> inflateBytes(std::string_view packed, std::size_t lim
 std::string deflateBytes(std::string_view bytes, Packing packing) {
     z_stream stream = streamOver(bytes);
     const int window = packing == Packing::Gzip ? kGzipWindow : MAX_WBITS;
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, window, kDefaultMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, window, kDefaultMemoryLevel, Z_DEFAULT_STRATEGY) !=
+        Z_OK)
         return {};
 
     std::string packed(deflateBound(&stream, bytes.size()), '\0');

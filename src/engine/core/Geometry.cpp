@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-Rect between(float left, float bottom, float right, float top) { return {left, bottom, right - left, top - bottom}; }
+Rect between(float left, float bottom, float right, float top) {
+    return {left, bottom, right - left, top - bottom};
+}
 
 } // namespace
 

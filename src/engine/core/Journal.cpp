@@ -9,7 +9,9 @@ void Journal::record(json11::Json::object entry) {
         _entries.emplace_back(std::move(entry));
 }
 
-json11::Json::array Journal::take() { return std::exchange(_entries, {}); }
+json11::Json::array Journal::take() {
+    return std::exchange(_entries, {});
+}
 
 Journal& journal() {
     static auto& instance = *new Journal;

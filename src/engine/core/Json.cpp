@@ -110,7 +110,9 @@ int Json::int_value() const {
     return static_cast<int>(std::clamp<std::int64_t>(int64_value(), Limits::min(), Limits::max()));
 }
 
-bool Json::bool_value() const { return is_bool() && std::get<bool>(_value); }
+bool Json::bool_value() const {
+    return is_bool() && std::get<bool>(_value);
+}
 
 template <class T>
 const T& Json::sharedOrEmpty() const {
@@ -119,9 +121,15 @@ const T& Json::sharedOrEmpty() const {
     return shared && *shared ? **shared : empty;
 }
 
-const std::string& Json::string_value() const { return sharedOrEmpty<std::string>(); }
-const Json::array& Json::array_items() const { return sharedOrEmpty<array>(); }
-const Json::object& Json::object_items() const { return sharedOrEmpty<object>(); }
+const std::string& Json::string_value() const {
+    return sharedOrEmpty<std::string>();
+}
+const Json::array& Json::array_items() const {
+    return sharedOrEmpty<array>();
+}
+const Json::object& Json::object_items() const {
+    return sharedOrEmpty<object>();
+}
 
 const Json& Json::operator[](std::size_t index) const {
     return index < array_items().size() ? array_items()[index] : kNull;

@@ -44,6 +44,8 @@ void reportMissingAsset(std::string_view name) {
     journal().record({{"missing", name}});
 }
 
-void setLogSink(std::function<void(const std::string&)> sink) { logSink() = std::move(sink); }
+void setLogSink(std::function<void(const std::string&)> sink) {
+    logSink() = std::move(sink);
+}
 
 } // namespace engine

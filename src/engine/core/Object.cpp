@@ -15,7 +15,9 @@ constexpr int kDying = 1 << 30;
 
 } // namespace
 
-Object::Object() { ++liveObjects; }
+Object::Object() {
+    ++liveObjects;
+}
 
 Object::~Object() {
     if (_alive)
@@ -23,7 +25,9 @@ Object::~Object() {
     --liveObjects;
 }
 
-int Object::liveCount() { return liveObjects; }
+int Object::liveCount() {
+    return liveObjects;
+}
 
 std::string Object::className() const {
     const char* mangled = typeid(*this).name();

@@ -53,9 +53,13 @@ void Scheduler::every(Owner owner, std::string_view key, float interval, TimerCa
     schedule(owner, key, {.interval = interval}, std::move(callback));
 }
 
-void Scheduler::post(std::function<void()> callback) { _posted.push_back(std::move(callback)); }
+void Scheduler::post(std::function<void()> callback) {
+    _posted.push_back(std::move(callback));
+}
 
-bool Scheduler::isScheduled(Owner owner, std::string_view key) const { return find(owner, key) != nullptr; }
+bool Scheduler::isScheduled(Owner owner, std::string_view key) const {
+    return find(owner, key) != nullptr;
+}
 
 void Scheduler::cancel(Owner owner, std::string_view key) {
     if (Timer* timer = find(owner, key))

@@ -11,7 +11,9 @@ constexpr char32_t kFirstSupplementary = 0x10000;
 constexpr char32_t kHighSurrogates = 0xd800;
 constexpr char32_t kLowSurrogates = 0xdc00;
 
-bool isScalar(char32_t codePoint) { return codePoint <= 0x10ffff && (codePoint & ~0x7ffu) != kHighSurrogates; }
+bool isScalar(char32_t codePoint) {
+    return codePoint <= 0x10ffff && (codePoint & ~0x7ffu) != kHighSurrogates;
+}
 
 /// Takes one character off the front of `text`.
 char32_t takeCodePoint(std::string_view& text) {
@@ -93,8 +95,8 @@ std::u16string toUtf16(std::string_view utf8) {
 std::string fromUtf16(std::u16string_view utf16) {
     std::u32string codePoints;
     for (const char32_t unit : utf16) {
-        const bool completesPair =
-            (unit & ~0x3ffu) == kLowSurrogates && !codePoints.empty() && (codePoints.back() & ~0x3ffu) == kHighSurrogates;
+        const bool completesPair = (unit & ~0x3ffu) == kLowSurrogates && !codePoints.empty() &&
+                                   (codePoints.back() & ~0x3ffu) == kHighSurrogates;
         if (completesPair)
             codePoints.back() = kFirstSupplementary + ((codePoints.back() & 0x3ff) << 10 | (unit & 0x3ff));
         else

@@ -15,9 +15,12 @@ constexpr float kPartingSeconds = 2;
 
 } // namespace
 
-Runtime::Runtime(Application& application, RunOptions options) : _application(application), _options(std::move(options)) {
+Runtime::Runtime(Application& application, RunOptions options)
+    : _application(application), _options(std::move(options)) {
     platform().quit = [this] { requestQuit(); };
-    platform().openUrl = [](const std::string& url) { return java::call<bool>("picturewall/Browser", "openPage", url); };
+    platform().openUrl = [](const std::string& url) {
+        return java::call<bool>("picturewall/Browser", "openPage", url);
+    };
 }
 
 bool Runtime::start() {

@@ -22,8 +22,12 @@ using json11::Json;
 constexpr const char* kScriptClass = "picturewall/host/ScriptSupport";
 constexpr double kLongestWaitSeconds = 1e6;
 
-Json success(Json value = nullptr) { return Json::object{{"ok", true}, {"value", std::move(value)}}; }
-Json failure(const std::string& reason) { return Json::object{{"ok", false}, {"error", reason}}; }
+Json success(Json value = nullptr) {
+    return Json::object{{"ok", true}, {"value", std::move(value)}};
+}
+Json failure(const std::string& reason) {
+    return Json::object{{"ok", false}, {"error", reason}};
+}
 
 Json setValue(Runtime&, const Json& command) {
     const std::string& key = command[2].string_value();
@@ -83,7 +87,8 @@ Json measureFrames(Runtime& runtime, const Json& command) {
         runtime.step();
         director().draw();
         runtime.window().finishDrawing();
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
     }
     std::ranges::sort(milliseconds);
     return success(Json::object{{"median_ms", milliseconds[milliseconds.size() / 2]},
@@ -139,7 +144,9 @@ Json describe(const Node& node, bool ancestorsVisible) {
     return description;
 }
 
-Json tree(Runtime&, const Json&) { return success(director().scene() ? describe(*director().scene(), true) : Json()); }
+Json tree(Runtime&, const Json&) {
+    return success(director().scene() ? describe(*director().scene(), true) : Json());
+}
 
 Json screenshot(Runtime&, const Json& command) {
     std::error_code error;
@@ -191,7 +198,9 @@ Json callNative(Runtime&, const Json& command) {
     return success(java::toJson(java::invokeUnrecorded(call)));
 }
 
-Json takeLog(Runtime&, const Json&) { return success(journal().take()); }
+Json takeLog(Runtime&, const Json&) {
+    return success(journal().take());
+}
 
 struct Command {
     std::string_view name;

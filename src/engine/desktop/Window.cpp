@@ -34,7 +34,9 @@ void requestFormat(const SurfaceFormat& format) {
         SDL_GL_SetAttribute(attribute, value);
 }
 
-float scaleToFit(Size content, Size room) { return std::min(room.width / content.width, room.height / content.height); }
+float scaleToFit(Size content, Size room) {
+    return std::min(room.width / content.width, room.height / content.height);
+}
 
 Size fitToDesktop(Size screen) {
     SDL_Rect usable;
@@ -70,10 +72,9 @@ std::unique_ptr<Window> Window::open(Kind kind, Size screen, const SurfaceFormat
     requestFormat(format);
     const Size size = onScreen ? fitToDesktop(screen) : screen;
     std::unique_ptr<Window> window(new Window);
-    window->_window =
-        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(std::ceil(size.width)),
-                         static_cast<int>(std::ceil(size.height)),
-                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window->_window = SDL_CreateWindow(
+        kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(std::ceil(size.width)),
+        static_cast<int>(std::ceil(size.height)), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window->_window)
         window->_context = SDL_GL_CreateContext(window->_window);
     if (!window->_context)
@@ -97,7 +98,8 @@ void Window::fitViewport() const {
     SDL_GL_GetDrawableSize(_window, &width, &height);
     const Size shown = director().screenSize() * scaleToFit(director().screenSize(), Size(width, height));
     const Vec2 corner = Size(width, height).center() - shown.center();
-    director().setViewport({std::floor(corner.x), std::floor(corner.y), std::round(shown.width), std::round(shown.height)});
+    director().setViewport(
+        {std::floor(corner.x), std::floor(corner.y), std::round(shown.width), std::round(shown.height)});
 }
 
 Vec2 Window::toDesignPoint(int x, int y) const {
@@ -120,8 +122,12 @@ void Window::setIcon(const std::string& imageFile) const {
     }
 }
 
-void Window::present() const { SDL_GL_SwapWindow(_window); }
+void Window::present() const {
+    SDL_GL_SwapWindow(_window);
+}
 
-void Window::finishDrawing() const { glFinish(); }
+void Window::finishDrawing() const {
+    glFinish();
+}
 
 } // namespace engine

@@ -19,9 +19,13 @@ namespace fs = std::filesystem;
 constexpr std::uintmax_t kLargestFile = 256 << 20;
 
 // The system would stop reading the path at a zero byte, and act on another file.
-bool isOnFileSystem(std::string_view path) { return path.starts_with('/') && path.find('\0') == std::string::npos; }
+bool isOnFileSystem(std::string_view path) {
+    return path.starts_with('/') && path.find('\0') == std::string::npos;
+}
 
-bool isFullPath(std::string_view path) { return path.starts_with('/') || path.starts_with(Files::kAssetRoot); }
+bool isFullPath(std::string_view path) {
+    return path.starts_with('/') || path.starts_with(Files::kAssetRoot);
+}
 
 std::string withSlash(std::string_view folder) {
     return std::string(folder).append(folder.ends_with('/') ? "" : "/");
@@ -72,7 +76,9 @@ void Files::addSearchPath(std::string_view path, bool first) {
         _searchPaths.insert(first ? _searchPaths.begin() : _searchPaths.end(), folder);
 }
 
-void Files::removeSearchPath(std::string_view path) { std::erase(_searchPaths, asSearchPath(path)); }
+void Files::removeSearchPath(std::string_view path) {
+    std::erase(_searchPaths, asSearchPath(path));
+}
 
 std::string Files::fullPath(std::string_view name) const {
     if (name.empty() || name.find('\0') != std::string_view::npos)
@@ -143,7 +149,9 @@ bool Files::createDirectory(const std::string& path) const {
 }
 
 bool Files::removeDirectory(const std::string& path) const {
-    const auto normal = [](const std::string& folder) { return withSlash(fs::path(folder).lexically_normal().string()); };
+    const auto normal = [](const std::string& folder) {
+        return withSlash(fs::path(folder).lexically_normal().string());
+    };
     if (!isOnFileSystem(path) || normal(_writable).starts_with(normal(path)))
         return false;
     std::error_code error;

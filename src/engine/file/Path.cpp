@@ -4,9 +4,13 @@
 
 namespace engine::path {
 
-std::string directory(std::string_view path) { return std::string(path.substr(0, path.rfind('/') + 1)); }
+std::string directory(std::string_view path) {
+    return std::string(path.substr(0, path.rfind('/') + 1));
+}
 
-std::string fileName(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
+std::string fileName(std::string_view path) {
+    return std::string(path.substr(path.rfind('/') + 1));
+}
 
 std::string extension(std::string_view path) {
     const std::string name = fileName(path);

@@ -11,7 +11,9 @@ Bridge* currentBridge = nullptr;
 
 } // namespace
 
-void setBridge(Bridge* bridge) { currentBridge = bridge; }
+void setBridge(Bridge* bridge) {
+    currentBridge = bridge;
+}
 
 Value invoke(const Call& call) {
     if (journal().isEnabled() && !call.className.starts_with(kHostPackage)) {
@@ -23,7 +25,9 @@ Value invoke(const Call& call) {
     return invokeUnrecorded(call);
 }
 
-Value invokeUnrecorded(const Call& call) { return currentBridge ? currentBridge->invoke(call) : Value(); }
+Value invokeUnrecorded(const Call& call) {
+    return currentBridge ? currentBridge->invoke(call) : Value();
+}
 
 json11::Json toJson(const Value& value) {
     const auto convert = []<class T>(const T& held) -> json11::Json {

@@ -87,7 +87,8 @@ public:
 
 private:
     static Value failure(const Call& call, const char* what) {
-        logError("the Java method %s.%s%s %s", call.className.c_str(), call.method.c_str(), call.signature.c_str(), what);
+        logError("the Java method %s.%s%s %s", call.className.c_str(), call.method.c_str(), call.signature.c_str(),
+                 what);
         return {};
     }
 

@@ -86,9 +86,13 @@ void Http::send(HttpRequest request, Callback callback) {
     _client->add(std::make_unique<Transfer>(std::move(request), std::move(callback)));
 }
 
-void Http::download(Download download) { _client->add(std::make_unique<Transfer>(std::move(download))); }
+void Http::download(Download download) {
+    _client->add(std::make_unique<Transfer>(std::move(download)));
+}
 
-void Http::setStallSeconds(float seconds) { _client->stallSeconds = seconds; }
+void Http::setStallSeconds(float seconds) {
+    _client->stallSeconds = seconds;
+}
 
 void Http::poll() {
     if (isIdle())
@@ -106,7 +110,9 @@ void Http::finishPending(float atMostSeconds) {
     _client->answer();
 }
 
-bool Http::isIdle() const { return _client->isIdle(); }
+bool Http::isIdle() const {
+    return _client->isIdle();
+}
 
 Http& http() {
     static auto& instance = *new Http;

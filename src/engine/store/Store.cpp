@@ -14,11 +14,14 @@ using json11::Json;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 // An exclusive lock spares the write-ahead log its shared-memory file, which a full disk could not provide.
-constexpr const char* kSetUp = "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                               "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, is_flag INTEGER, value)";
+constexpr const char* kSetUp =
+    "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+    "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, is_flag INTEGER, value)";
 constexpr const char* kSelectAll = "SELECT key, is_flag, value FROM entries";
 
-int execute(sqlite3* database, const char* sql) { return sqlite3_exec(database, sql, nullptr, nullptr, nullptr); }
+int execute(sqlite3* database, const char* sql) {
+    return sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
+}
 
 Statement prepare(sqlite3* database, const char* sql) {
     sqlite3_stmt* statement = nullptr;
@@ -67,7 +70,9 @@ bool writeEntry(sqlite3* database, const std::string& key, const Json& value) {
     return sqlite3_step(statement.get()) == SQLITE_DONE;
 }
 
-bool isDamage(int status) { return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR; }
+bool isDamage(int status) {
+    return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
+}
 
 /// Moves the file and its log to a name that is still free.
 bool setAside(const std::string& path) {
@@ -85,7 +90,9 @@ bool setAside(const std::string& path) {
 
 } // namespace
 
-Store::~Store() { close(); }
+Store::~Store() {
+    close();
+}
 
 void Store::open(const std::string& path) {
     int status = load(path);
@@ -183,7 +190,9 @@ bool Store::writeChanges() {
     return execute(_database, "COMMIT") == SQLITE_OK;
 }
 
-void Store::close() { sqlite3_close(std::exchange(_database, nullptr)); }
+void Store::close() {
+    sqlite3_close(std::exchange(_database, nullptr));
+}
 
 Store& store() {
     static auto& instance = *new Store;
