@@ -5,11 +5,11 @@
 #include "support/OnStage.h"
 
 using namespace engine;
-using test::near;
+using namespace test;
 
 namespace {
 
-class Actions : public test::OnStage {
+class Actions : public OnStage {
 protected:
     Ref<Node> node = show(make<Node>());
 };
@@ -31,11 +31,11 @@ TEST(Easing, CurvesJoinTheirEndsAndHaveTheirShape) {
 TEST_F(Actions, SequenceCarriesLeftoverTimeAndEndsOnItsFrame) {
     int calls = 0;
     node->run(act::sequence(act::moveTo(0.11f, {110, 0}), act::moveTo(0.19f, {110, 190}), act::call([&] { ++calls; })));
-    frames(12);
+    runFrames(12);
     EXPECT_TRUE(near(node->position(), {110, 90}));
-    frames(5);
+    runFrames(5);
     EXPECT_EQ(calls, 0);
-    frames(1);
+    runFrames(1);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(node->position(), Vec2(110, 190));
     EXPECT_EQ(node->actionCount(), 0);
@@ -45,11 +45,11 @@ TEST_F(Actions, TogetherLastsAsLongAsItsLongestAndEndsEachOnce) {
     int calls = 0;
     node->run(act::together(act::sequence(act::fadeOut(0.1f), act::call([&] { ++calls; })), act::scaleTo(1, 3),
                             act::easeIn(act::jumpTo(1, {400, 0}, 200, 1), 2)));
-    frames(30);
+    runFrames(30);
     EXPECT_EQ(node->opacity(), 0);
     EXPECT_NEAR(node->scale(), 2, 0.001);
     EXPECT_TRUE(near(node->position(), {100, 150}));
-    frames(30);
+    runFrames(30);
     EXPECT_EQ(node->position(), Vec2(400, 0));
     EXPECT_EQ(calls, 1);
 }
@@ -58,7 +58,7 @@ TEST_F(Actions, RepeatsStartAnewWithoutDrift) {
     int rounds = 0;
     node->run(act::forever(act::sequence(act::moveBy(0.07f, {7, 0}), act::call([&] { ++rounds; }))));
     node->run(act::repeat(act::moveBy(0.5f, {0, 10}), 3));
-    frames(420);
+    runFrames(420);
     EXPECT_EQ(rounds, 100);
     EXPECT_TRUE(near(node->position(), {700, 30}, 0.05f));
 }
@@ -66,7 +66,7 @@ TEST_F(Actions, RepeatsStartAnewWithoutDrift) {
 TEST_F(Actions, AnEndlessInstantRunsOnceAFrame) {
     int calls = 0;
     node->run(act::forever(act::call([&] { ++calls; })));
-    frames(3);
+    runFrames(3);
     EXPECT_EQ(calls, 3);
 }
 
@@ -74,7 +74,7 @@ TEST_F(Actions, RotationTakesTheShorterWayAndBackEasingOvershoots) {
     node->setRotation(350);
     node->run(act::rotateTo(1, 10));
     node->run(act::easeBackOut(act::moveTo(1, {100, 0})));
-    frames(30);
+    runFrames(30);
     EXPECT_NEAR(std::remainder(node->rotation(), 360), 0, 0.01);
     EXPECT_GT(node->x(), 105);
 }
@@ -84,7 +84,7 @@ TEST_F(Actions, ANodeOutlivesTheSequenceThatRemovesIt) {
     bool aliveInCallback = false;
     node->run(act::sequence(act::removeSelf(), act::call([&] { aliveInCallback = watched != nullptr; })));
     node.reset();
-    frames(1);
+    runFrames(1);
     EXPECT_TRUE(aliveInCallback);
     EXPECT_FALSE(watched);
 }
@@ -95,9 +95,9 @@ TEST_F(Actions, ACallbackMayStopTheOthersAndStartNewOnes) {
         node->run(act::place({5, 5}));
     }));
     node->run(act::hide());
-    frames(1);
+    runFrames(1);
     EXPECT_EQ(node->position(), Vec2());
-    frames(1);
+    runFrames(1);
     EXPECT_EQ(node->position(), Vec2(5, 5));
     EXPECT_TRUE(node->isVisible());
 }
@@ -107,7 +107,7 @@ TEST_F(Actions, AnAnimationWithANegativeLoopCountKeepsGoing) {
     const std::vector pictures{make<SpriteFrame>(texture), make<SpriteFrame>(texture), make<SpriteFrame>(texture)};
     const auto sprite = show(make<Sprite>());
     sprite->run(act::animate(make<Animation>(pictures, 0.1f, -2)));
-    frames(3 * 18 + 9);
+    runFrames(3 * 18 + 9);
     EXPECT_EQ(sprite->frame(), pictures[1].get());
     EXPECT_EQ(sprite->actionCount(), 1);
 }

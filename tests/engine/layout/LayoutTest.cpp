@@ -8,7 +8,7 @@
 #include "support/OnStage.h"
 
 using namespace engine;
-using test::near;
+using namespace test;
 using Texts = std::vector<std::string>;
 
 namespace {
@@ -32,12 +32,12 @@ public:
     bool wasCompleteWhenLoaded = false;
 };
 
-class Layouts : public test::OnStage {
+class Layouts : public OnStage {
 protected:
     Layouts() { classes->add("Panel", make<LoaderOf<Panel>>()); }
 
     Ref<Node> load(std::string_view text, LayoutClient* owner = nullptr) {
-        write("main.ccbi", text);
+        writeFile("main.ccbi", text);
         return loadLayout("main.ccbi", *classes, owner);
     }
 
@@ -65,7 +65,7 @@ layer  // the screen
 }
 
 TEST_F(Layouts, StylesAndQuotedTexts) {
-    write("styles.txt", "style loud color=#f00 tag=1\n");
+    writeFile("styles.txt", "style loud color=#f00 tag=1\n");
     const auto label = load("styles styles.txt\r\nlabel \"a=\\\"b\\\" //c\\n\" tag=2 use=loud\r\n").as<Label>();
     ASSERT_TRUE(label);
     EXPECT_EQ(label->text(), "a=\"b\" //c\n");
@@ -98,7 +98,7 @@ Panel $mode=hard
 }
 
 TEST_F(Layouts, AnIncludedLayoutHasItsOwnRootAndTimelines) {
-    write("card.ccbi", R"(
+    writeFile("card.ccbi", R"(
 Panel size=10,10
   node @inner ^outer at=50%,50%
 timeline hop
@@ -113,12 +113,12 @@ timeline hop
     EXPECT_EQ(card->members.at("inner")->position(), Vec2(100, 50));
 
     timelinesOf(*root)->play("go");
-    frames(7);
+    runFrames(7);
     EXPECT_EQ(card->position(), Vec2(7, 37));
 }
 
 TEST_F(Layouts, AMistakeGivesOneLineAndLeavesTheOwnerUntouched) {
-    write("bad.ccbi", "node\n\n  node z=1.5\n");
+    writeFile("bad.ccbi", "node\n\n  node z=1.5\n");
     const std::pair<const char*, const char*> cases[] = {
         {"", "main.ccbi: the layout has no nodes"},
         {"node ^a\nnode", "main.ccbi:2: a layout has one root"},
@@ -161,7 +161,7 @@ TEST_F(Layouts, IncludesCannotMultiplyWithoutBound) {
         std::string text = "node\n";
         for (int copy = 0; level < 6 && copy < 30; ++copy)
             text += "  include " + std::to_string(level + 1) + ".ccbi\n";
-        write(std::to_string(level) + ".ccbi", text);
+        writeFile(std::to_string(level) + ".ccbi", text);
     }
     EXPECT_FALSE(loadLayout("0.ccbi", *classes));
     EXPECT_TRUE(loggedOnly("too many nodes"));
@@ -187,7 +187,7 @@ timeline t 0.1 autoplay loop reset
         text.replace(chance.below(size), chance.below(4), sound, chance.below(size), chance.below(4));
         if (const auto root = show(load(text))) {
             ++loaded;
-            frames(8);
+            runFrames(8);
             root->removeFromParent();
         }
     }
@@ -197,7 +197,7 @@ timeline t 0.1 autoplay loop reset
 TEST_F(Layouts, OptionsDecideOnSheetsAndCascading) {
     writeImage("star.png", 9, 9);
     writeImage("sheet.png", 32, 32);
-    write("sheet.plist", R"(<plist><dict><key>frames</key><dict><key>star.png</key><dict>
+    writeFile("sheet.plist", R"(<plist><dict><key>frames</key><dict><key>star.png</key><dict>
         <key>frame</key><string>{{0,0},{20,20}}</string><key>offset</key><string>{0,0}</string>
         <key>sourceSize</key><string>{20,20}</string></dict></dict></dict></plist>)");
     options().layoutIgnoresSheets = true;

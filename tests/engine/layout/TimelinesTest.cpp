@@ -6,16 +6,17 @@
 #include "support/OnStage.h"
 
 using namespace engine;
+using namespace test;
 using Texts = std::vector<std::string>;
 
 namespace {
 
-class TimelinePlayer : public test::OnStage {
+class TimelinePlayer : public OnStage {
 protected:
     void load(const std::string& timelines) {
-        write("main.ccbi", "node size=200,200\n  node #a at=10,20 scale=2\n  sprite #b\n" + timelines);
+        writeFile("main.ccbi", "node size=200,200\n  node #a at=10,20 scale=2\n  sprite #b\n" + timelines);
         root = show(loadLayout("main.ccbi", *make<NodeLoaderLibrary>()));
-        ASSERT_TRUE(root) << log.back();
+        ASSERT_TRUE(root) << log.lines.back();
         a = root->childNamed("a");
         b = root->childNamed("b");
         player = timelinesOf(*root);
@@ -44,7 +45,7 @@ timeline in 1
     EXPECT_EQ(a->scale(), 0);
     EXPECT_TRUE(b->isVisible());
 
-    frames(30);
+    runFrames(30);
     EXPECT_EQ(a->position(), Vec2(10, 20));
     EXPECT_NEAR(a->scale(), 0.5, 0.001);
     EXPECT_EQ(a->opacity(), 200);
@@ -53,9 +54,9 @@ timeline in 1
     EXPECT_EQ(b->shownImage(), "one.png");
 
     a->setX(77);
-    frames(29);
+    runFrames(29);
     EXPECT_TRUE(ended.empty());
-    frames(1);
+    runFrames(1);
     EXPECT_EQ(ended, Texts{"in"});
     EXPECT_EQ(a->x(), 77);
 }
@@ -63,14 +64,14 @@ timeline in 1
 TEST_F(TimelinePlayer, AReplacedTimelineSettlesAndReportsNothing) {
     load("timeline slow\n  a x 0:0 9:90\ntimeline empty\ntimeline fresh reset\ntimeline after from=slow\n");
     player->play("slow");
-    frames(5);
+    runFrames(5);
     EXPECT_FALSE(player->play("absent"));
     EXPECT_EQ(player->runningName(), "slow");
 
     player->play("empty");
     EXPECT_EQ(a->x(), 90);
     EXPECT_TRUE(ended.empty());
-    frames(600);
+    runFrames(600);
     EXPECT_EQ(ended, Texts{"empty"});
 
     player->play("fresh");
@@ -81,13 +82,13 @@ TEST_F(TimelinePlayer, AReplacedTimelineSettlesAndReportsNothing) {
 
 TEST_F(TimelinePlayer, ChainsUnlessTheCallbackPlaysAnother) {
     load("timeline in 0.1 autoplay next=idle\ntimeline idle 0.1 loop\ntimeline out 0.1\n");
-    frames(18);
+    runFrames(18);
     EXPECT_EQ(ended, (Texts{"in", "idle", "idle"}));
     player->setEndCallback([this](const std::string& name) {
         if (name == "idle")
             player->play("out");
     });
-    frames(6);
+    runFrames(6);
     EXPECT_EQ(player->runningName(), "out");
 }
 
@@ -95,14 +96,14 @@ TEST_F(TimelinePlayer, WaitsForTheStageAndEndsWithTheCleanUp) {
     load("timeline go\n  a x 0:0 1:60\n");
     root->removeFromParent();
     player->play("go");
-    frames(10);
+    runFrames(10);
     show(root);
-    frames(10);
+    runFrames(10);
     EXPECT_NEAR(a->x(), 10, 0.01);
 
     root->removeFromParent();
     show(root);
-    frames(100);
+    runFrames(100);
     EXPECT_NEAR(a->x(), 10, 0.01);
     EXPECT_EQ(player->runningName(), "");
     EXPECT_TRUE(ended.empty());
@@ -114,18 +115,17 @@ TEST_F(TimelinePlayer, SurvivesTheLossOfItsNodesAndOfItsRoot) {
     const Weak<Node> watched = root;
     player->play("close");
     a->removeFromParent();
-    frames(20);
+    runFrames(20);
     EXPECT_FALSE(watched);
 }
 
 TEST_F(TimelinePlayer, SoundKeysFollowTheOptions) {
     load("timeline ring\n  sound 0:one.mp3 0.1:two.mp3\n");
-    journal().setEnabled(true);
     options().timelineSoundPrefix = "soft_";
     player->play("ring");
-    frames(3);
+    runFrames(3);
     options().timelineSounds = false;
-    frames(9);
+    runFrames(9);
 
     const std::string heard = json11::Json(journal().take()).dump();
     EXPECT_NE(heard.find("soft_one.mp3"), std::string::npos) << heard;

@@ -4,16 +4,16 @@
 #include "support/OnStage.h"
 
 using namespace engine;
-using test::near;
+using namespace test;
 
 namespace {
 
-class Particles : public test::OnStage {
+class Particles : public OnStage {
 protected:
     Particles() { writeImage("dot.png", 4, 4); }
 
     Ref<ParticleEmitter> load(const std::string& properties) {
-        write("fx.txt", "particles dot.png " + properties);
+        writeFile("fx.txt", "particles dot.png " + properties);
         return show(ParticleEmitter::fromFile("fx.txt"));
     }
 };
@@ -21,19 +21,19 @@ protected:
 TEST_F(Particles, AreBornAtTheRateUpToTheTotalAndDieInTime) {
     const Weak<ParticleEmitter> system = load("count=10 rate=21 life=2 duration=1");
     system->setRemovesOnFinish(true);
-    frames(15);
+    runFrames(15);
     EXPECT_EQ(system->particleCount(), 5);
-    frames(50);
+    runFrames(50);
     EXPECT_EQ(system->particleCount(), 10);
     EXPECT_FALSE(system->isActive());
-    frames(90);
+    runFrames(90);
     EXPECT_FALSE(system);
 }
 
 TEST_F(Particles, MoveAndChangeOverTheirLife) {
     const auto system =
         load("count=1 rate=99 life=2 angle=0 speed=100 gravity=0,-200 startSize=10 endSize=30 endColor=#ffffff00");
-    frames(60);
+    runFrames(60);
     const ParticleArrays& p = system->particles();
     EXPECT_TRUE(near({p.x[0], p.y[0]}, {100, -100}, 2));
     EXPECT_NEAR(p.size[0], 20, 0.01);
@@ -46,10 +46,10 @@ TEST_F(Particles, StayPutInTheirSpaceAlsoInABatch) {
     const auto left = load("count=1 rate=99 startSize=2 space=world");
     batch->addChild(carried);
     batch->addChild(left);
-    frames(1);
+    runFrames(1);
     carried->setX(50);
     left->setX(50);
-    frames(1);
+    runFrames(1);
     EXPECT_TRUE(near(batch->quadsOf(*carried)[0].topRight.position, {51, 1}));
     EXPECT_TRUE(near(batch->quadsOf(*left)[0].topRight.position, {1, 1}));
 
@@ -61,10 +61,10 @@ TEST_F(Particles, StayPutInTheirSpaceAlsoInABatch) {
 TEST_F(Particles, OptionsGovernHidingAndTheRate) {
     const auto system = load("count=100 rate=30 life=10");
     system->setVisible(false);
-    frames(11);
+    runFrames(11);
     EXPECT_EQ(system->particleCount(), 5);
     options().hiddenParticlesRest = true;
-    frames(11);
+    runFrames(11);
     EXPECT_EQ(system->particleCount(), 5);
 
     options().particlesRestartWhenShown = true;

@@ -1,9 +1,10 @@
 #include "engine/skeleton/Skeleton.h"
 
+#include "support/Graphics.h"
 #include "support/OnStage.h"
 
 using namespace engine;
-using test::near;
+using namespace test;
 
 namespace {
 
@@ -20,14 +21,14 @@ animation 3 0.25
 animation still
 )";
 
-class Skeletons : public test::OnStage {
+class Skeletons : public OnStage {
 protected:
     Skeletons() { writeImage("arm0.png", 20, 10); }
 
     static Ref<Skeleton> load(std::string_view skeleton, std::string_view atlas = "page arm0.png\n  skin 0,0,10,10",
                               float scale = 1) {
-        write("arm.json", skeleton);
-        write("arm.atlas", atlas);
+        writeFile("arm.json", skeleton);
+        writeFile("arm.atlas", atlas);
         return Skeleton::loadNamed("arm", scale);
     }
 };
@@ -54,7 +55,7 @@ TEST_F(Skeletons, ACompletionMayQueueTheNextRound) {
     std::string played;
     for (int quarter = 0; quarter < 11; ++quarter) {
         played += arm->animationOn(1);
-        frames(15);
+        runFrames(15);
     }
     EXPECT_EQ(played, "11112232232");
 }
@@ -64,24 +65,51 @@ TEST_F(Skeletons, LoopsCompleteEveryRoundAndGoOnAfterACleanUp) {
     int rounds = 0;
     arm->play(1, "2", true, [&] { ++rounds; });
     EXPECT_FALSE(arm->play(1, "absent", false));
-    frames(60);
+    runFrames(60);
     arm->removeFromParent();
-    frames(60);
+    runFrames(60);
     EXPECT_EQ(rounds, 2);
     show(arm);
-    frames(30);
+    runFrames(30);
     EXPECT_EQ(rounds, 3);
 
     arm->play(1, "still", true, [&] { ++rounds; });
-    frames(1);
+    runFrames(1);
     EXPECT_EQ(rounds, 4);
 }
 
 TEST_F(Skeletons, ACompletionMayDestroyTheSkeleton) {
     const Weak<Skeleton> arm = show(load(kArm));
     arm->play(1, "3", false, [&] { arm->removeFromParent(); });
-    frames(15);
+    runFrames(15);
     EXPECT_FALSE(arm);
+}
+
+TEST_F(Skeletons, DrawTheirRegionsUprightAndInOrder) {
+    startGraphics({100, 100});
+    Image page(40, 40, kWhite);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x)
+            page.setPixel(x, y, Color::hex(0xff0000));
+    page.save(writeFile("arm0.png", ""));
+    const auto arm = show(load(R"(
+bone base at=50,50
+  slot dot color=#00f z=1
+  slot flag anchor=bottom-left
+animation 1
+  base turn 0:90
+  dot image 0:none
+)", "page arm0.png\n  flag 0,0,40,40\n  dot 0,30,10,10"));
+
+    const Image upright = director().capture();
+    EXPECT_EQ(upright.pixel(70, 15), Color::hex(0xff0000));
+    EXPECT_EQ(upright.pixel(70, 45), kWhite);
+    EXPECT_EQ(upright.pixel(52, 48), Color::hex(0x0000ff));
+
+    arm->play(1, "1", false);
+    const Image turned = director().capture();
+    EXPECT_EQ(turned.pixel(85, 70), Color::hex(0xff0000));
+    EXPECT_EQ(turned.pixel(52, 52), kWhite);
 }
 
 TEST_F(Skeletons, AMistakeGivesOneLine) {

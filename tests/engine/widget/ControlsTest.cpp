@@ -4,11 +4,12 @@
 #include "support/OnStage.h"
 
 using namespace engine;
+using namespace test;
 using Numbers = std::vector<int>;
 
 namespace {
 
-class Buttons : public test::OnStage {
+class Buttons : public OnStage {
 protected:
     Buttons() {
         button->setImage(ControlState::Normal, make<SpriteFrame>(make<Texture>(Image(40, 20), "up.png")));
@@ -58,7 +59,7 @@ TEST_F(Buttons, MayBeDestroyedByTheirOwnHandler) {
     EXPECT_EQ(events, Numbers{1});
 }
 
-class EditBoxes : public test::OnStage, public EditBoxDelegate {
+class EditBoxes : public OnStage, public EditBoxDelegate {
 protected:
     void onTextChanged(EditBox&, const std::string& text) override { notices.push_back(text); }
     void onEditingEnded(EditBox&) override { notices.emplace_back("(end)"); }

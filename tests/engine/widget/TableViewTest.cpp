@@ -3,13 +3,13 @@
 #include "support/OnStage.h"
 
 using namespace engine;
-using test::near;
+using namespace test;
 using Numbers = std::vector<int>;
 
 namespace {
 
 /// Ten cells of 100 by 100 in a window of 250 by 250.
-class Tables : public test::OnStage, public TableDataSource, public TableViewDelegate {
+class Tables : public OnStage, public TableDataSource, public TableViewDelegate {
 protected:
     int cellCount(TableView&) override { return count; }
     Size defaultCellSize(TableView&) override { return {100, 100}; }
@@ -91,7 +91,7 @@ TEST_F(Tables, ATapTouchesACellAndADragDoesNot) {
     EXPECT_EQ(touched, Numbers{1});
 
     // The last move of 20 points goes on, a twentieth less in every frame, until it is down to one point.
-    frames(120);
+    runFrames(120);
     EXPECT_NEAR(table->contentOffset().x, -20 - 19 / 0.05, 2);
 }
 
@@ -100,7 +100,7 @@ TEST_F(Tables, ContentPulledPastItsEndResistsAndSpringsBack) {
     show(table);
     swipe({0, 30, 40, 140});
     EXPECT_TRUE(near(table->contentOffset(), {10 + 35, 0}));
-    frames(30);
+    runFrames(30);
     EXPECT_EQ(table->contentOffset(), Vec2());
 }
 
@@ -111,9 +111,9 @@ TEST_F(Tables, AnAnimatedScrollBringsCellsInAndTellsTheDelegate) {
     EXPECT_TRUE(inView().empty());
     scrollNotices = 0;
     table->animateContentOffset({}, 0.3f);
-    frames(9);
+    runFrames(9);
     EXPECT_NE(table->visibleCell(6), nullptr);
-    frames(20);
+    runFrames(20);
     EXPECT_EQ(inView(), (Numbers{0, 1, 2}));
     EXPECT_EQ(scrollNotices, 18);
 }
