@@ -3,6 +3,7 @@
 #include "engine/desktop/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
+#include "engine/widget/EditBox.h"
 
 #include <SDL.h>
 
@@ -44,8 +45,22 @@ void handleButton(const Window& window, const SDL_MouseButtonEvent& event) {
         input().touchDown(point);
 }
 
+void handleEditingKey(EditBox& box, SDL_Keycode code) {
+    if (code == SDLK_BACKSPACE)
+        box.eraseLastCharacter();
+    else if (code == SDLK_RETURN || code == SDLK_KP_ENTER)
+        box.endEditing();
+}
+
+void handleText(const SDL_TextInputEvent& event) {
+    if (EditBox* box = EditBox::editing())
+        box->type(event.text);
+}
+
 void handleKey(const SDL_KeyboardEvent& event) {
     const SDL_Keycode code = event.keysym.sym;
+    if (EditBox* box = EditBox::editing(); box && event.state == SDL_PRESSED)
+        handleEditingKey(*box, code);
     if (event.repeat || (code != SDLK_ESCAPE && code != SDLK_APPLICATION))
         return;
     const Key key = code == SDLK_ESCAPE ? Key::Back : Key::Menu;
@@ -69,6 +84,8 @@ void handleEvent(Runtime& runtime, const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         return handleKey(event.key);
+    case SDL_TEXTINPUT:
+        return handleText(event.text);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "support/OnStage.h"
 
+#include <algorithm>
+
 using namespace engine;
 using namespace test;
 using Numbers = std::vector<int>;
