@@ -99,7 +99,8 @@ bone base at=50,50
 animation 1
   base turn 0:90
   dot image 0:none
-)", "page arm0.png\n  flag 0,0,40,40\n  dot 0,30,10,10"));
+)",
+                               "page arm0.png\n  flag 0,0,40,40\n  dot 0,30,10,10"));
 
     const Image upright = director().capture();
     EXPECT_EQ(upright.pixel(70, 15), Color::hex(0xff0000));
