@@ -1,0 +1,60 @@
+#include "engine/audio/Audio.h"
+#include "engine/core/Journal.h"
+#include "engine/core/Options.h"
+#include "engine/file/Files.h"
+#include "support/Frames.h"
+#include "support/LogCapture.h"
+#include "support/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace engine;
+using State = Audio::State;
+
+TEST(Audio, ASoundEndsWithTheFramesAndALoopGoesOn) {
+    const int effect = audio().play("popup.mp3");
+    const int music = audio().play("music_morning.mp3", true, 0.5f);
+    ASSERT_GT(effect, 0);
+    ASSERT_GT(music, 0);
+    int finished = 0;
+    audio().setFinishCallback(effect, [&] { ++finished; });
+
+    audio().pause(effect);
+    test::runFor(5);
+    EXPECT_EQ(audio().state(effect), State::Paused);
+    audio().resume(effect);
+    test::runFor(120);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(audio().state(effect), State::Stopped);
+
+    for (const int unknown : {effect, 0, Audio::kFailed})
+        audio().stop(unknown);
+    EXPECT_EQ(audio().state(music), State::Playing);
+    EXPECT_EQ(audio().volume(music), 0.5f);
+}
+
+TEST(Audio, AMissingOrDamagedSoundFailsWithOneLine) {
+    test::writeFile("short.mp3", "not a sound");
+    test::writeFile("long.mp3", std::string(200000, 'x'));
+    for (const char* file : {"absent.mp3", "short.mp3", "long.mp3"}) {
+        const test::LogCapture log;
+        EXPECT_EQ(audio().play(file), Audio::kFailed);
+        EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr(file)));
+    }
+}
+
+TEST(Audio, PrefersAnOggTwinWhenToldTo) {
+    const std::string sound = files().read("popup.mp3").value();
+    for (const char* file : {"twin.mp3", "twin.ogg", "single.mp3"})
+        test::writeFile(file, sound);
+    audio().play("twin.mp3");
+    options().preferOgg = true;
+    audio().play("twin.mp3");
+    audio().play("single.mp3");
+    EXPECT_EQ(json11::Json(journal().take()).dump(),
+              R"([{"sound":"twin.mp3"},{"sound":"twin.ogg"},{"sound":"single.mp3"}])");
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#include "engine/core/Encoding.h"
+#include "engine/core/Json.h"
+#include "engine/core/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+using namespace engine;
+using namespace std::string_literals;
+using json11::Json;
+
+TEST(Json, WritesCompactlyInByteOrder) {
+    const Json value = Json::object{{"b", Json::array{1, 0.1, 2.0, 9007199254740993, true, nullptr}},
+                                    {"B", "quote\" line\n \x01 \xff"}};
+    EXPECT_EQ(value.dump(), "{\"B\":\"quote\\\" line\\n \\u0001 \xff\","
+                            "\"b\":[1,0.10000000000000001,2,9007199254740993,true,null]}");
+    EXPECT_TRUE(Json::parse(value["b"].dump()) == value["b"]);
+}
+
+TEST(Json, BadTextsAndWrongTypesReadAsEmpty) {
+    for (const std::string& text : {""s, "{"s, "[1] 2"s, "1e999"s, std::string(100000, '[')}) {
+        std::string error;
+        EXPECT_TRUE(Json::parse(text, error).is_null());
+        EXPECT_FALSE(error.empty());
+    }
+    const Json value = Json::parse(R"({"huge":1e300,"text":"7"})");
+    EXPECT_EQ(value["huge"].int_value(), INT_MAX);
+    EXPECT_EQ(value["text"].int_value(), 0);
+    EXPECT_EQ(value["absent"][3]["deeper"].string_value(), "");
+}
+
+TEST(Encoding, Base64) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\0\xff\xfe"s, "AP/+"}};
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(base64Encode(bytes), text);
+        EXPECT_EQ(base64Decode(text), bytes);
+    }
+    EXPECT_EQ(base64Decode("Zm9v\nYg"), "foob");
+    EXPECT_FALSE(base64Decode("Zm9v!"));
+}
+
+TEST(Encoding, InflateRefusesCutAndOversizedData) {
+    const std::string bytes(100000, 'a');
+    for (const Packing packing : {Packing::Zlib, Packing::Gzip}) {
+        const std::string packed = deflateBytes(bytes, packing);
+        EXPECT_EQ(inflateBytes(packed, bytes.size()), bytes);
+        EXPECT_FALSE(inflateBytes(packed, bytes.size() - 1));
+        EXPECT_FALSE(inflateBytes(packed.substr(0, packed.size() - 1)));
+    }
+}
+
+TEST(Text, CrossesToUtf16AndBack) {
+    EXPECT_EQ(toUtf16("aé中🧩"), u"aé中🧩");
+    EXPECT_EQ(fromUtf16(u"aé中🧩"), "aé中🧩");
+    EXPECT_EQ(toUtf16("\xc0\xaf-\xe4\xb8"), u"\ufffd-\ufffd");
+    EXPECT_EQ(fromUtf16(std::u16string{0xd83e, 'x'}), "\ufffdx");
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "engine/net/Http.h"
+#include "engine/file/Files.h"
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <future>
+
+namespace {
+
+using namespace engine;
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+/// Answers one connection on loopback with the given bytes.
+class OneReplyServer {
+public:
+    explicit OneReplyServer(std::string reply) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        EXPECT_TRUE(bind(_socket, generic, size) == 0 && listen(_socket, 1) == 0 &&
+                    getsockname(_socket, generic, &size) == 0);
+        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+        request = std::async([this, reply = std::move(reply)] { return serve(reply); });
+    }
+    ~OneReplyServer() {
+        shutdown(_socket, SHUT_RDWR);
+        close(_socket);
+    }
+
+    std::string url;
+    std::future<std::string> request;
+
+private:
+    std::string serve(const std::string& reply) const {
+        const int peer = accept(_socket, nullptr, nullptr);
+        std::string received(4096, '\0');
+        received.resize(std::max<ssize_t>(recv(peer, received.data(), received.size(), 0), 0));
+        send(peer, reply.data(), reply.size(), MSG_NOSIGNAL);
+        close(peer);
+        return received;
+    }
+
+    int _socket;
+};
+
+std::string replyOf(int status, const std::string& body, std::size_t claimedLength = 0) {
+    return "HTTP/1.1 " + std::to_string(status) +
+           " X\r\nContent-Length: " + std::to_string(std::max(claimedLength, body.size())) + "\r\n\r\n" + body;
+}
+
+HttpReply fetch(HttpRequest request) {
+    std::vector<HttpReply> replies;
+    http().send(std::move(request), [&](const HttpReply& reply) { replies.push_back(reply); });
+    EXPECT_TRUE(replies.empty());
+    http().finishPending();
+    http().finishPending();
+    EXPECT_EQ(replies.size(), 1u);
+    return replies.at(0);
+}
+
+TEST(Http, PassesJsonPunctuationButNeverBreaksTheRequestLine) {
+    OneReplyServer server(replyOf(200, "\x1f\x8b\0raw"s));
+    EXPECT_EQ(fetch({.url = server.url + "/a?data={\"k\":[1,\"x y\r\nHost: z\"]}"}).body, "\x1f\x8b\0raw"s);
+    EXPECT_THAT(server.request.get(), StartsWith("GET /a?data={\"k\":[1,\"x%20y%0D%0AHost:%20z\"]} HTTP/1.1\r\n"));
+}
+
+TEST(Http, BrokenAddressesAndRepliesFailOnce) {
+    const OneReplyServer cut(replyOf(200, "half", 8));
+    const OneReplyServer large(replyOf(200, std::string(101, 'x')));
+    for (const std::string& url : {""s, "/gateway.php"s, "file:///etc/passwd"s, "http://"s, cut.url, large.url}) {
+        const HttpReply reply = fetch({.url = url, .maxReplyBytes = 100});
+        EXPECT_EQ(reply.status, 0) << url;
+        EXPECT_EQ(reply.body, "") << url;
+    }
+}
+
+TEST(Http, ADownloadAppearsWholeOrNotAtAll) {
+    const auto download = [](const std::string& reply) {
+        const OneReplyServer server(reply);
+        std::string outcome = "no answer";
+        http().download({.url = server.url,
+                         .path = files().writablePath() + "pack.zip",
+                         .onDone = [&](const std::string& error) { outcome = error; }});
+        http().finishPending();
+        return outcome;
+    };
+    EXPECT_EQ(download(replyOf(404, "not here")), "status 404");
+    EXPECT_NE(download(replyOf(200, "half", 8)), "");
+    EXPECT_THAT(files().list(files().writablePath()), ElementsAre());
+
+    EXPECT_EQ(download(replyOf(200, "whole")), "");
+    EXPECT_EQ(files().read(files().writablePath() + "pack.zip"), "whole");
+}
+
+} // namespace
