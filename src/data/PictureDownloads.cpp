@@ -1,0 +1,145 @@
+#include "data/PictureDownloads.h"
+
+#include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
+#include "TorvaneSdk/TorVaneClass/core/Settings.h"
+#include "TorvaneSdk/TorVaneClass/core/TorvaneNet.h"
+#include "TorvaneSdk/TorVaneClass/stats/GTUser.h"
+#include "data/CDataCenter.h"
+#include "data/CbCfg.h"
+#include "data/PictureList.h"
+#include "engine/core/Events.h"
+#include "engine/file/Files.h"
+#include "engine/file/Path.h"
+#include "framework/ServerRequest.h"
+#include "framework/util/Text.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+using engine::files;
+using json11::Json;
+
+namespace {
+
+constexpr const char* kListPath = "/other/www/wwwroot/gameRes/Quillory/checkJigsawList.php";
+constexpr int kListAct = 1;
+constexpr std::string_view kProgressReport = "DOWNLOAD_PROGRESS";
+
+// Usage counters: the place of the picture among the online ones, from 1, is added to these.
+constexpr int kStartedCounters = 200;
+constexpr int kDoneCounters = 240;
+constexpr int kFailedCounters = 260;
+constexpr int kCountedPictures = 15;
+
+std::string unpackingFolder() { return files().writablePath() + "unpacking"; }
+
+bool isWebAddress(std::string url) {
+    toLower(url);
+    return url.starts_with("http://") || url.starts_with("https://");
+}
+
+int percentOf(const std::string& report) {
+    const double percent = std::strtod(report.c_str() + kProgressReport.size(), nullptr);
+    return percent > 0 ? static_cast<int>(std::min(percent, 100.0)) : 0;
+}
+
+/// Unpacks aside and then renames, so that neither a failure nor a kill leaves a folder that looks complete.
+bool installPack(const std::string& archive, const std::string& name) {
+    const std::string unpacked = unpackingFolder() + "/" + name;
+    const std::string movedArchive = unpacked + ".zip";
+    discardUnfinishedPacks();
+    const bool installed =
+        files().createDirectory(unpackingFolder()) && files().rename(archive, movedArchive) &&
+        TorvaneTool::getInstance()->unCompress(movedArchive.c_str(), sdk::settings().packPassword, name) &&
+        !files().list(unpacked).empty() && files().rename(unpacked, files().writablePath() + name);
+    discardUnfinishedPacks();
+    return installed;
+}
+
+void countDownload(int counters, int place) {
+    if (place >= 1 && place <= kCountedPictures)
+        gtuser2::GTUser::getInstance()->updateCustomIntDic(counters + place, 1);
+}
+
+/// By name, since the list may be reordered while a pack is on its way.
+void markAsLocal(const std::string& name) {
+    for (jigsawLevelCfg& picture : g_levelsCfgArr) {
+        if (picture.name == name) {
+            picture.isLocal = true;
+            picture.checkAddSearchPath();
+        }
+    }
+}
+
+std::string storedListVersion() {
+    const Json list = Json::parse(files().read(onlinePictureListPath()).value_or(""));
+    return list.is_null() ? "none" : list["version"].string_value();
+}
+
+void storeOnlineList(const std::string& replyText) {
+    const Json reply = Json::parse(replyText);
+    if (reply["status"].int_value() != 1)
+        return;
+    g_jigsawOnlineCfgUpdated = true;
+    const std::string& list = reply["data"].string_value();
+    if (Json::parse(list).is_object())
+        files().write(onlinePictureListPath(), list);
+}
+
+} // namespace
+
+void discardUnfinishedPacks() { files().removeDirectory(unpackingFolder()); }
+
+void downloadJigsaw(const std::string& url, const std::string& name, DownloadCallback callback) {
+    const std::string folder = files().writablePath() + name;
+    if (!engine::path::isPlainName(name))
+        return callback(kDownloadFailed, 0);
+    if (files().isDirectory(folder))
+        return callback(kDownloadDone, 0);
+    if (!isWebAddress(url))
+        return callback(kDownloadFailed, 0);
+
+    const std::string archive = folder + ".zip";
+    const auto onReport = [archive, name, callback = std::move(callback)](const std::string& report) {
+        if (report == "DOWNLOAD_SCUESS")
+            callback(installPack(archive, name) ? kDownloadDone : kDownloadFailed, 0);
+        else if (report == "DOWNLOAD_FAIL")
+            callback(kDownloadFailed, 0);
+        else if (report.starts_with(kProgressReport))
+            callback(kDownloadRunning, percentOf(report));
+    };
+    TorvaneNet::getInstance()->downloadFile(url, archive, onReport, "");
+}
+
+void CDataCenter::checkDownloadJigsawsByIdx(int index) {
+    if (index < 0 || index >= std::ssize(g_levelsCfgArr) || g_levelsCfgArr[index].isLocal)
+        return;
+    const jigsawLevelCfg& picture = g_levelsCfgArr[index];
+    const int place = index - getLocalJigsawCnt() + 1;
+    countDownload(kStartedCounters, place);
+
+    downloadJigsaw(picture.zipUrl, picture.name, [name = picture.name, index, place](int status, int progress) {
+        if (status == kDownloadDone) {
+            markAsLocal(name);
+            countDownload(kDoneCounters, place);
+        } else if (status == kDownloadFailed) {
+            countDownload(kFailedCounters, place);
+        }
+        const Json report = Json::object{{"jigsawIdx", index}, {"status", status}, {"progress", progress}};
+        engine::events().send(kJigsawDownloadingEvent, engine::Payload::ofJson(report));
+    });
+}
+
+void CDataCenter::checkDownloadJigsawsWhenUnlock() {
+    for (const int index : {_openedJigsawCnt - 1, _openedJigsawCnt}) {
+        if (index < g_bCfg->jigsawCnt)
+            checkDownloadJigsawsByIdx(index);
+    }
+}
+
+void updateJigsawOnlineCfg() {
+    if (g_jigsawOnlineCfgUpdated)
+        return;
+    getStrFromServer(sdk::settings().miscellaneousHost + kListPath, Json::object{{"curVersion", storedListVersion()}},
+                     kListAct, storeOnlineList, nullptr);
+}

@@ -1,0 +1,120 @@
+#include "data/PictureList.h"
+
+#include "TorvaneSdk/TorVaneClass/core/Settings.h"
+#include "data/CDataCenter.h"
+#include "data/CbCfg.h"
+#include "engine/core/Events.h"
+#include "engine/core/Log.h"
+#include "engine/file/Files.h"
+#include "engine/file/Path.h"
+#include "framework/util/Text.h"
+
+#include <algorithm>
+
+using engine::files;
+using json11::Json;
+
+std::vector<jigsawLevelCfg> g_levelsCfgArr;
+jigsawLevelCfg g_customEditLvlCfg;
+std::vector<std::vector<jigsawLevelCfg>> g_storyBookCfgArr;
+
+const std::vector<std::string> g_jigsawLevelsABTestArr{
+    "", "list-1.json", "list-2.json", "list-3.json", "list-telm.json", "list-5.json", "list-6.json", "list-7.json"};
+
+namespace {
+
+constexpr std::size_t kThisEdition = 4;
+constexpr const char* kNameSuffix = "_pieces48";
+constexpr const char* kDefaultMask = "zhezhao.png";
+
+/// An entry of a list file: [base name, music, overlay], or the same followed by a mask.
+struct ListEntry {
+    explicit ListEntry(const Json& items)
+        : baseName(items[0].string_value()), music(items[1].string_value()), overlay(items[2].string_value()),
+          mask(items.array_items().size() == 4 ? items[3].string_value() : "") {}
+
+    /// The online list comes from a server, and every one of these names becomes a path.
+    bool hasPlainNames() const {
+        using engine::path::isPlainName;
+        const auto emptyOrPlain = [](const std::string& name) { return name.empty() || isPlainName(name); };
+        return isPlainName(baseName) && emptyOrPlain(music) && emptyOrPlain(overlay) && emptyOrPlain(mask);
+    }
+
+    std::string baseName;
+    std::string music;
+    std::string overlay;
+    std::string mask;
+};
+
+jigsawLevelCfg makePicture(const ListEntry& entry, const std::string& urlPrefix) {
+    jigsawLevelCfg picture;
+    picture.name = entry.baseName + kNameSuffix;
+    picture.framePrefix = picture.name + "_";
+    picture.picture = picture.name + "_bk.webp";
+    picture.plists = {picture.name + ".plist"};
+    picture.frameMode = kFrameStill;
+    picture.lockImage = entry.baseName + "_lock.webp";
+    picture.unlockImage = entry.baseName + "_unlock.webp";
+    picture.maskImage = entry.mask.empty() ? kDefaultMask : entry.mask;
+    picture.overlayImage = entry.overlay;
+    picture.music = entry.music;
+
+    if (urlPrefix.empty()) {
+        picture.isLocal = true;
+        picture.dealSpineJsonFile();
+    } else {
+        picture.zipUrl = urlPrefix + picture.name + ".zip";
+        picture.isLocal = files().isDirectory(files().writablePath() + picture.name);
+        picture.checkAddSearchPath();
+    }
+    return picture;
+}
+
+void appendPicturesOf(const std::string& path) {
+    const std::vector<jigsawLevelCfg> pictures = createLvlsFromCfgFile(path);
+    g_levelsCfgArr.insert(g_levelsCfgArr.end(), pictures.begin(), pictures.end());
+    if (g_data->getLocalJigsawCnt() == 0)
+        g_data->setLocalJigsawCnt(static_cast<int>(g_levelsCfgArr.size()));
+}
+
+bool isKnownEdition(const std::string& name) {
+    const std::vector<std::string> editions = strSplit(sdk::settings().channelNames, ',');
+    return std::ranges::find(editions, name) != editions.end();
+}
+
+} // namespace
+
+std::string onlinePictureListPath() { return files().writablePath() + "list-online.json"; }
+
+std::vector<jigsawLevelCfg> createLvlsFromCfgFile(const std::string& path) {
+    std::string error;
+    const Json file = Json::parse(files().read(path).value_or(""), error);
+    if (!error.empty())
+        engine::logError("The picture list %s cannot be read: %s", path.c_str(), error.c_str());
+
+    std::vector<jigsawLevelCfg> pictures;
+    for (const Json& items : file["list"].array_items()) {
+        if (const ListEntry entry(items); entry.hasPlainNames())
+            pictures.push_back(makePicture(entry, file["downloadUrlPrefix"].string_value()));
+    }
+    return pictures;
+}
+
+void dealLevelsCfg() {
+    g_levelsCfgArr.clear();
+    appendPicturesOf(g_jigsawLevelsABTestArr[kThisEdition]);
+    if (g_bCfg->onlineJigsawList != 0 && files().exists(onlinePictureListPath()))
+        appendPicturesOf(onlinePictureListPath());
+}
+
+void dealJigsawOrderFromChannel(const std::string& channel, bool notify) {
+    const std::vector<std::string> parts = strSplit(channel, '-');
+    if (parts.size() != 4 || !isKnownEdition(parts[2]))
+        return;
+    const auto named = std::ranges::find(g_levelsCfgArr, parts[3] + kNameSuffix, &jigsawLevelCfg::name);
+    if (named == g_levelsCfgArr.end())
+        return;
+    std::rotate(g_levelsCfgArr.begin(), named, named + 1);
+    if (notify)
+        engine::events().send(g_bCfg->jigsawOrderEvent);
+}

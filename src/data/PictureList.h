@@ -1,0 +1,28 @@
+// The pictures of the game in play order: those among the assets, then those of the downloaded online list.
+#pragma once
+
+#include "data/jigsawLevelCfg.h"
+
+#include <string>
+#include <vector>
+
+/// Picture number n, which is also level n, is at index n - 1. Users take copies.
+extern std::vector<jigsawLevelCfg> g_levelsCfgArr;
+/// The picture that the jigsaw editor and its tests fill in.
+extern jigsawLevelCfg g_customEditLvlCfg;
+/// Story books, each a list of pictures. This build has none.
+extern std::vector<std::vector<jigsawLevelCfg>> g_storyBookCfgArr;
+/// The list file of each edition of the game.
+extern const std::vector<std::string> g_jigsawLevelsABTestArr;
+
+/// Where the online list is kept.
+std::string onlinePictureListPath();
+
+/// Rebuilds `g_levelsCfgArr` from the list files.
+void dealLevelsCfg();
+
+/// The pictures of one list file; none when it cannot be read. Entries with unsafe names are left out.
+std::vector<jigsawLevelCfg> createLvlsFromCfgFile(const std::string& path);
+
+/// Moves the picture that an install channel "a-b-edition-picture" names to the front of the list.
+void dealJigsawOrderFromChannel(const std::string& channel, bool notify);
