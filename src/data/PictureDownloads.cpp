@@ -23,7 +23,6 @@ namespace {
 
 constexpr const char* kListPath = "/other/www/wwwroot/gameRes/Quillory/checkJigsawList.php";
 constexpr int kListAct = 1;
-constexpr std::string_view kProgressReport = "DOWNLOAD_PROGRESS";
 
 // Usage counters: the place of the picture among the online ones, from 1, is added to these.
 constexpr int kStartedCounters = 200;
@@ -39,7 +38,7 @@ bool isWebAddress(std::string url) {
 }
 
 int percentOf(const std::string& report) {
-    const double percent = std::strtod(report.c_str() + kProgressReport.size(), nullptr);
+    const double percent = std::strtod(report.c_str() + sdk::kDownloadProgress.size(), nullptr);
     return percent > 0 ? static_cast<int>(std::min(percent, 100.0)) : 0;
 }
 
@@ -101,14 +100,14 @@ void downloadJigsaw(const std::string& url, const std::string& name, DownloadCal
 
     const std::string archive = folder + ".zip";
     const auto onReport = [archive, name, callback = std::move(callback)](const std::string& report) {
-        if (report == "DOWNLOAD_SCUESS")
+        if (report == sdk::kDownloadSuccess)
             callback(installPack(archive, name) ? kDownloadDone : kDownloadFailed, 0);
-        else if (report == "DOWNLOAD_FAIL")
+        else if (report == sdk::kDownloadFail)
             callback(kDownloadFailed, 0);
-        else if (report.starts_with(kProgressReport))
+        else if (report.starts_with(sdk::kDownloadProgress))
             callback(kDownloadRunning, percentOf(report));
     };
-    TorvaneNet::getInstance()->downloadFile(url, archive, onReport, "");
+    TorvaneNet::getInstance()->downloadFile(url, archive, onReport);
 }
 
 void CDataCenter::checkDownloadJigsawsByIdx(int index) {
