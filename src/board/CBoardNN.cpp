@@ -7,7 +7,9 @@
 using engine::Vec2;
 using json11::Json;
 
-void CEntityNN::setPosAndBoard(const Vec2& cell, CBoardNN* board) { setPosAndBoard(Cells{cell}, board); }
+void CEntityNN::setPosAndBoard(const Vec2& cell, CBoardNN* board) {
+    setPosAndBoard(Cells{cell}, board);
+}
 
 void CEntityNN::setPosAndBoard(const Cells& cells, CBoardNN* board) {
     _tposes = cells;
@@ -32,7 +34,9 @@ void CEntityNN::moveToTposes(const Vec2& cell) {
         covered += shift;
 }
 
-Vec2 CEntityNN::position(const Vec2& cell, eTileAnchor anchor) const { return _board->position(cell, anchor); }
+Vec2 CEntityNN::position(const Vec2& cell, eTileAnchor anchor) const {
+    return _board->position(cell, anchor);
+}
 
 Vec2 CEntityNN::position(const Cells& cells, eTileAnchor anchor) const {
     Vec2 sum;
@@ -46,7 +50,9 @@ void CEntityNN::moveToInstant(const Vec2& cell) {
     setPosition(position(_tposes, kAnchorCenter));
 }
 
-void CEntityNN::moveTo(const Vec2& cell, int, MoveDone) { moveToTposes(cell); }
+void CEntityNN::moveTo(const Vec2& cell, int, MoveDone) {
+    moveToTposes(cell);
+}
 
 Json CEntityNN::serialize() const {
     Json::array cells;

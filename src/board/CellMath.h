@@ -5,11 +5,17 @@
 
 #include <algorithm>
 
-inline int columnOf(const engine::Vec2& cell) { return static_cast<int>(cell.x); }
+inline int columnOf(const engine::Vec2& cell) {
+    return static_cast<int>(cell.x);
+}
 
-inline int rowOf(const engine::Vec2& cell) { return static_cast<int>(cell.y); }
+inline int rowOf(const engine::Vec2& cell) {
+    return static_cast<int>(cell.y);
+}
 
-inline bool isOdd(float coordinate) { return static_cast<int>(coordinate) % 2 != 0; }
+inline bool isOdd(float coordinate) {
+    return static_cast<int>(coordinate) % 2 != 0;
+}
 
 template <class Value, class Range>
 bool isAmong(const Value& value, const Range& range) {

@@ -22,7 +22,9 @@ enum eDir : int {
 constexpr int kDirCount = 8;
 
 /// True for the eight directions that lead somewhere.
-constexpr bool isStepDir(eDir dir) { return dir >= kDirUp && dir < kDirCount; }
+constexpr bool isStepDir(eDir dir) {
+    return dir >= kDirUp && dir < kDirCount;
+}
 
 /// The opposite of each direction.
 inline constexpr eDir gDirOp[] = {kDirDown,     kDirLeft,    kDirUp,     kDirRight, kDirDownRight,

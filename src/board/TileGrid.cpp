@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kDefaultPassGid = 1;
 
-Vec2 transposed(const Vec2& point) { return {point.y, point.x}; }
+Vec2 transposed(const Vec2& point) {
+    return {point.y, point.x};
+}
 
 /// The cell under a point of grid space (y downward) among hexagons in rows, `width` by `height` pixels each.
 Vec2 hexRowCellAt(const Vec2& point, int width, int height) {
@@ -97,13 +99,21 @@ void TileGrid::setTileGidAt(const Vec2& cell, int gid) {
         gidGrid[rowOf(cell)][columnOf(cell)] = gid;
 }
 
-int TileGrid::tileGidAtDir(const Vec2& cell, eDir dir) const { return tileGidAt(tposAtTpos(cell, dir)); }
+int TileGrid::tileGidAtDir(const Vec2& cell, eDir dir) const {
+    return tileGidAt(tposAtTpos(cell, dir));
+}
 
-void TileGrid::setPassTid(int gid) { passTids = {gid}; }
+void TileGrid::setPassTid(int gid) {
+    passTids = {gid};
+}
 
-bool TileGrid::canPassAt(const Vec2& cell) const { return beValidLoc(cell) && isAmong(tileGidAt(cell), passTids); }
+bool TileGrid::canPassAt(const Vec2& cell) const {
+    return beValidLoc(cell) && isAmong(tileGidAt(cell), passTids);
+}
 
-int TileGrid::indexFromLoc(Vec2 cell, int cols) { return static_cast<int>(cell.y * cols + cell.x); }
+int TileGrid::indexFromLoc(Vec2 cell, int cols) {
+    return static_cast<int>(cell.y * cols + cell.x);
+}
 
 void TileGrid::dumplayerInfo() const {
     for (const auto& row : gidGrid) {

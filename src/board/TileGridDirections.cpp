@@ -14,7 +14,9 @@ constexpr float kDegreesPerRadian = 57.29578f;
 constexpr int kFullTurn = 360;
 
 /// The angle in whole degrees, from 0 to 359.
-int wholeDegrees(float angle) { return (static_cast<int>(angle) % kFullTurn + kFullTurn) % kFullTurn; }
+int wholeDegrees(float angle) {
+    return (static_cast<int>(angle) % kFullTurn + kFullTurn) % kFullTurn;
+}
 
 eDir squareDirOf(int degrees, bool eightDir) {
     return TileGrid::deg2Dir[eightDir ? (degrees + 22) % kFullTurn / 45 : 2 * ((degrees + 45) % kFullTurn / 90)];
@@ -53,7 +55,9 @@ std::pair<int, int> quartersPerUnit(eMapType layout) {
 
 } // namespace
 
-eDir dirFromVector(CVector vector, bool eightDir) { return squareDirOf(wholeDegrees(vector.angle), eightDir); }
+eDir dirFromVector(CVector vector, bool eightDir) {
+    return squareDirOf(wholeDegrees(vector.angle), eightDir);
+}
 
 std::vector<eDir> TileGrid::layoutDirs(bool all8) const {
     switch (mapOrientation) {

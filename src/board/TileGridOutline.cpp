@@ -6,9 +6,13 @@
 
 using engine::Vec2;
 
-engine::ShapeNode* TileGrid::getDebugLayer() const { return debugLayer; }
+engine::ShapeNode* TileGrid::getDebugLayer() const {
+    return debugLayer;
+}
 
-void TileGrid::setDebugLayer(engine::ShapeNode* layer) { debugLayer = layer; }
+void TileGrid::setDebugLayer(engine::ShapeNode* layer) {
+    debugLayer = layer;
+}
 
 void TileGrid::addDebugLayersTo(engine::Node* node) {
     if (debugLayer)

@@ -30,4 +30,6 @@ void pushpBoard::debugDrawLayer(Node* layer, ColorF color) {
     layer->setFadesChildren(fadesChildren);
 }
 
-void pushpBoard::drawDebugFrame(Node* layer) { debugDrawLayer(layer, kDebugFrameColor); }
+void pushpBoard::drawDebugFrame(Node* layer) {
+    debugDrawLayer(layer, kDebugFrameColor);
+}

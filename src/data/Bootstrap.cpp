@@ -10,7 +10,7 @@
 #include "data/PictureList.h"
 #include "data/Shapes.h"
 #include "framework/BuildSwitches.h"
-#include "jigsaw/CSpinePoolSync2.h"
+#include "jigsaw/wall/CSpinePoolSync2.h"
 
 namespace {
 

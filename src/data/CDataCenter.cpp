@@ -24,11 +24,17 @@ constexpr int kHeadStartPictures = 5;
 constexpr int kOpenedPicturesCounter = 500;
 constexpr int kFinishedRatioCounter = 503;
 
-Json storedRecord(const std::string& key) { return Json::parse(store().getString(key)); }
+Json storedRecord(const std::string& key) {
+    return Json::parse(store().getString(key));
+}
 
-std::string videoWatchedKey(int index) { return "onlineJigsawVideoAd" + std::to_string(index); }
+std::string videoWatchedKey(int index) {
+    return "onlineJigsawVideoAd" + std::to_string(index);
+}
 
-bool isIndexBelow(int index, std::size_t count) { return index >= 0 && static_cast<std::size_t>(index) < count; }
+bool isIndexBelow(int index, std::size_t count) {
+    return index >= 0 && static_cast<std::size_t>(index) < count;
+}
 
 } // namespace
 
@@ -173,7 +179,8 @@ void CDataCenter::dealPieceLeftAutoMultiOpenJigsaws(std::vector<int>& opened) {
 }
 
 void CDataCenter::reportJigsawProgress() {
-    const auto finished = std::ranges::count_if(_finishedJigsawDic, [](const auto& state) { return state.second == 1; });
+    const auto finished =
+        std::ranges::count_if(_finishedJigsawDic, [](const auto& state) { return state.second == 1; });
     _finishedRatio = _openedJigsawCnt == 0 ? 0 : static_cast<int>(finished) / _openedJigsawCnt;
     gtuser2::GTUser::getInstance()->updateCustomIntDic(kOpenedPicturesCounter, _openedJigsawCnt);
     gtuser2::GTUser::getInstance()->updateCustomIntDic(kFinishedRatioCounter, _finishedRatio);
@@ -184,4 +191,6 @@ void CDataCenter::setOnlineJigsawScanedVideoAd(int index) {
     store().flush();
 }
 
-bool CDataCenter::beOnlineJigsawScanedVideoAd(int index) const { return store().getBool(videoWatchedKey(index)); }
+bool CDataCenter::beOnlineJigsawScanedVideoAd(int index) const {
+    return store().getBool(videoWatchedKey(index));
+}

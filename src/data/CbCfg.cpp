@@ -41,4 +41,6 @@ int getLevelScore(int level) {
     return static_cast<int>(std::min<std::int64_t>(score, INT_MAX));
 }
 
-int getPerLineAddScoreByCnt(int lines) { return 5 * lines + 5; }
+int getPerLineAddScoreByCnt(int lines) {
+    return 5 * lines + 5;
+}

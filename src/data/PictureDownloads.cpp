@@ -30,7 +30,9 @@ constexpr int kDoneCounters = 240;
 constexpr int kFailedCounters = 260;
 constexpr int kCountedPictures = 15;
 
-std::string unpackingFolder() { return files().writablePath() + "unpacking"; }
+std::string unpackingFolder() {
+    return files().writablePath() + "unpacking";
+}
 
 bool isWebAddress(std::string url) {
     toLower(url);
@@ -87,7 +89,9 @@ void storeOnlineList(const std::string& replyText) {
 
 } // namespace
 
-void discardUnfinishedPacks() { files().removeDirectory(unpackingFolder()); }
+void discardUnfinishedPacks() {
+    files().removeDirectory(unpackingFolder());
+}
 
 void downloadJigsaw(const std::string& url, const std::string& name, DownloadCallback callback) {
     const std::string folder = files().writablePath() + name;

@@ -84,7 +84,9 @@ bool isKnownEdition(const std::string& name) {
 
 } // namespace
 
-std::string onlinePictureListPath() { return files().writablePath() + "list-online.json"; }
+std::string onlinePictureListPath() {
+    return files().writablePath() + "list-online.json";
+}
 
 std::vector<jigsawLevelCfg> createLvlsFromCfgFile(const std::string& path) {
     std::string error;

@@ -173,9 +173,13 @@ Shader* getJigsawClipProgram() {
     return program;
 }
 
-void dealSplitJigsawPieces(jigsawLevelCfg& picture, Node*) { cut(picture, standardSheet(picture.smallPieces)); }
+void dealSplitJigsawPieces(jigsawLevelCfg& picture, Node*) {
+    cut(picture, standardSheet(picture.smallPieces));
+}
 
-void dealSplitJigsawPieces1(jigsawLevelCfg& picture, Node*) { cut(picture, sheetOfLayout(layoutOf(picture))); }
+void dealSplitJigsawPieces1(jigsawLevelCfg& picture, Node*) {
+    cut(picture, sheetOfLayout(layoutOf(picture)));
+}
 
 void dealRleaseJigsawPieces(jigsawLevelCfg picture) {
     scheduleOnce([picture = std::move(picture)] { release(picture); }, kReleaseDelay, "dealRleaseJigsawPieces");

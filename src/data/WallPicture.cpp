@@ -27,9 +27,13 @@ constexpr Vec2 kFittedSpinePosition{-kFrameHeight / kJigsawAreaHeight * kJigsawA
 constexpr float kFittedSpineScale = 0.5890377f;
 constexpr float kSecondSpineFadeSeconds = 1.5f;
 
-std::string lockImageOr(const std::string& image) { return files().exists(image) ? image : kNotDownloadedImage; }
+std::string lockImageOr(const std::string& image) {
+    return files().exists(image) ? image : kNotDownloadedImage;
+}
 
-Ref<Sprite> optionalSprite(const std::string& image) { return image.empty() ? nullptr : getSpriteU(image); }
+Ref<Sprite> optionalSprite(const std::string& image) {
+    return image.empty() ? nullptr : getSpriteU(image);
+}
 
 void addStill(Node& root, const std::string& image, const std::string& mask, const std::string& overlay) {
     if (const Ref<Sprite> still = getSpriteU(image)) {

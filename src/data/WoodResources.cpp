@@ -11,7 +11,6 @@
 #include "framework/util/Time.h"
 
 #include <array>
-#include <climits>
 
 using namespace engine;
 
@@ -24,12 +23,14 @@ constexpr int kDropAnimations = kFirstFrames.size() * kAnimationsPerFirstFrame;
 constexpr int kDropFrames = 60;
 constexpr float kSlowestFrameRate = 44;
 constexpr float kFastestFrameRate = 54;
-constexpr int kEndlessLoops = INT_MAX;
+constexpr int kEndlessLoops = -2;
 
 constexpr int kPooledEffects = 50;
 constexpr float kReleaseDelay = 0.05f;
 
-std::string dropAnimationName(int number) { return formatNumber("xiaochu_%d", number); }
+std::string dropAnimationName(int number) {
+    return formatNumber("xiaochu_%d", number);
+}
 
 void releaseNow() {
     g_efxPool->entries.clear();
@@ -51,7 +52,9 @@ void dealCacheWoodRes() {
     }
 }
 
-void dealRleaseWoodRes() { scheduleOnce(releaseNow, kReleaseDelay, "dealRleaseWoodRes"); }
+void dealRleaseWoodRes() {
+    scheduleOnce(releaseNow, kReleaseDelay, "dealRleaseWoodRes");
+}
 
 void cacheWoodDropAni() {
     opTimeUsedLog("");

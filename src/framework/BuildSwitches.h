@@ -16,6 +16,9 @@ inline bool test_firstJigsawDonate = false;
 /// Asks for the interstitial as soon as a level is over.
 inline bool test_ad_overInstant = true;
 
+/// Pieces are cut as if the picture were half its size.
+inline bool g_isUsePaintResource = false;
+
 /// The row of `g_scoreAbTestArr` in use.
 inline int g_scoreAbTest = 1;
 inline int g_gameType = 0;
