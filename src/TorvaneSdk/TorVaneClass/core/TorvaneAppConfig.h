@@ -29,5 +29,4 @@ private:
     ~TorvaneAppConfig();
 
     std::unique_ptr<Document> _document;
-    int _adSourceStartAppVersion = -1;
 };

@@ -31,8 +31,9 @@ public:
 private:
     TorvaneServerConfig() = default;
 
+    void _loadConfig();
     void _takeParameters(const json11::Json& config);
-    bool _drawSample(const std::string& shareKey, const char* logFormat) const;
+    void _drawSamples() const;
     void _applyForcedUpdate() const;
 
     json11::Json _config = std::string();

@@ -1,0 +1,77 @@
+#include "TorvaneSdk/TorVaneClass/Tool/Codec.h"
+
+#include "engine/core/Encoding.h"
+#include "engine/core/Random.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace sdk {
+namespace {
+
+/// How many characters follow each noise character.
+constexpr std::size_t kGroupLength = 10;
+
+std::string toUrlSafeBase64(std::string_view bytes) {
+    std::string text = engine::base64Encode(bytes);
+    std::ranges::replace(text, '+', '-');
+    std::ranges::replace(text, '/', '_');
+    return text;
+}
+
+std::string swapNeighbours(std::string text) {
+    for (std::size_t i = 1; i < text.size(); i += 2)
+        std::swap(text[i - 1], text[i]);
+    return text;
+}
+
+} // namespace
+
+int randomInt(int low, int high) {
+    const std::int64_t span = std::int64_t{high} - low + 1;
+    return span == 0 ? low : static_cast<int>(engine::rng().nonNegative() % span + low);
+}
+
+std::string randomText(int length, std::string_view alphabet) {
+    std::string text;
+    for (int i = 0; i < length; ++i)
+        text += alphabet[randomInt(0, static_cast<int>(alphabet.size()) - 1)];
+    return text;
+}
+
+std::string gzip(std::string_view text) {
+    return engine::deflateBytes(text.substr(0, text.find('\0')), engine::Packing::Gzip);
+}
+
+std::string inflateText(std::string_view packed) {
+    return engine::inflateBytes(packed).value_or("");
+}
+
+std::string scramble(std::string_view text, std::string_view noiseAlphabet) {
+    const std::string letters = swapNeighbours(toUrlSafeBase64(gzip(text)));
+    std::string scrambled;
+    for (std::size_t start = 0; start < letters.size(); start += kGroupLength)
+        scrambled.append(randomText(1, noiseAlphabet)).append(letters, start, kGroupLength);
+    return scrambled;
+}
+
+std::string unscramble(std::string_view scrambled) {
+    std::string letters;
+    for (std::size_t start = 1; start < scrambled.size(); start += kGroupLength + 1)
+        letters += scrambled.substr(start, kGroupLength);
+    return unpack(swapNeighbours(std::move(letters)));
+}
+
+std::string pack(std::string_view bytes) {
+    return toUrlSafeBase64(engine::deflateBytes(bytes, engine::Packing::Zlib));
+}
+
+std::string unpack(std::string_view packed) {
+    std::string text(packed);
+    std::ranges::replace(text, '-', '+');
+    std::ranges::replace(text, '_', '/');
+    const auto bytes = engine::base64Decode(text);
+    return bytes && !bytes->empty() ? inflateText(*bytes) : std::string();
+}
+
+} // namespace sdk

@@ -1,0 +1,39 @@
+#include "TorvaneSdk/TorVaneClass/core/TorvaneNet.h"
+
+#include "TorvaneSdk/TorVaneClass/Tool/Codec.h"
+
+namespace {
+
+using enum NET_ACT;
+using sdk::Settings;
+
+constexpr bool kNeedsStatus = true;
+
+// A path that ends in "[" leaves the rest of that JSON array to the caller.
+constexpr sdk::Endpoint kEndpoints[] = {
+    {HouseAdList, &Settings::houseAdHost, "/newPush/www/wwwroot/gateway.php?act=106&data=", kNeedsStatus},
+    {HouseAdShow, &Settings::houseAdHost, "/newPush/www/wwwroot/gateway.php?act=105&data=", kNeedsStatus},
+    {HouseAdClick, &Settings::houseAdHost, "/newPush/www/wwwroot/gateway.php?act=105&data=", kNeedsStatus},
+    {HouseAdClickTracking, &Settings::adTrackingHost, "/adtrack/www/wwwroot/push/tracking.php?", kNeedsStatus},
+    {BehaviorUser, &Settings::miscellaneousHost, "/other/www/wwwroot/gateway.php?act=501&data="},
+    {BehaviorGameOut, &Settings::miscellaneousHost, "/other/www/wwwroot/gateway.php?act=502&data="},
+    {BehaviorLevel, &Settings::miscellaneousHost, "/other/www/wwwroot/gateway.php?act=503&data="},
+    {ServerConfig, &Settings::adAccountHost, "/adsaccount/www/gateway.php?act=105&data="},
+    {AdPositionShow, &Settings::miscellaneousHost, "/other/www/wwwroot/testAdPos.php?"},
+    {AdShowsOfDay, &Settings::miscellaneousHost, "/other/www/wwwroot/testAdPosDay.php?"},
+    {LevelReport, &Settings::levelStatisticsHost, "/appfloor/selfpush/gameframe/www/wwwroot/gateway.php?act=203&data=["},
+    {AdVipUser, &Settings::miscellaneousHost, "/other/www/wwwroot/gateway.php?act=301&data="},
+    {RetentionServerTime, &Settings::retentionHost, "/remain/www/wwwroot/gateway.php?act=303&data=1&test=1"},
+    {RetentionDaily, &Settings::retentionHost, "/remain/www/wwwroot/gateway.php?act=305&data=["},
+    {RetentionReportByGet, &Settings::retentionHost, "/remain/www/wwwroot/gateway.php?act=304&data=", kNeedsStatus},
+    {RetentionReport, &Settings::retentionHost, "/remain/www/wwwroot/gateway.php"},
+};
+
+} // namespace
+
+TorvaneNet* TorvaneNet::getInstance() {
+    static auto* const instance = new TorvaneNet;
+    return instance;
+}
+
+TorvaneNet::TorvaneNet() : GatewayTransport({.endpoints = kEndpoints, .alphabet = sdk::kLowerAlphanumerics}) {}
