@@ -37,6 +37,8 @@ struct Settings {
     std::string facebookReferrerHost = "referrer.example";
 
     std::string packPassword = "kpw417Mosaic860Harbinx"; ///< Never to be logged.
+
+    bool operator==(const Settings&) const = default;
 };
 
 /// The defaults, overridden by an INI text. A `servicesUrl` that is not empty replaces every host.

@@ -1,0 +1,115 @@
+#include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
+#include "engine/file/Files.h"
+#include "sdk/SdkTest.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+using namespace testing;
+using engine::files;
+
+namespace {
+
+/// The archives come from the `zip` program and from Python, not from the library that reads them.
+class ArchiveTest : public test::SdkTest {
+protected:
+    void SetUp() override {
+        files().mount(assets, writable);
+        files().createDirectory(source + "fox/parts");
+        files().write(source + "fox/picture", picture);
+        files().write(source + "fox/parts/empty", "");
+    }
+
+    static void run(const std::string& command) { ASSERT_EQ(std::system(command.c_str()), 0) << command; }
+
+    void zipTo(const std::string& path, const std::string& options) const {
+        run("cd '" + source + "' && zip -qr " + options + " '" + path + "' fox");
+    }
+
+    /// `name` is a Python expression.
+    void zipOneEntry(const std::string& name) const {
+        run("/usr/bin/python3 -c \"import zipfile as z; a = z.ZipFile('" + archive + "', 'w'); a.writestr(z.ZipInfo(" + name + "), 'x'); a.close()\"");
+    }
+
+    std::set<std::string> everythingStored() const {
+        std::set<std::string> paths;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(home))
+            paths.insert(entry.path().string().substr(home.size()));
+        return paths;
+    }
+
+    const TorvaneTool& tool = *TorvaneTool::getInstance();
+    const std::string picture = tool.randomString(5000);
+    const std::string source = test::scratchFolder("source");
+    const std::string assets = test::scratchFolder("assets");
+    const std::string home = test::scratchFolder("home");
+    const std::string writable = home + "files/";
+    const std::string archive = writable + "fox.zip";
+};
+
+TEST_F(ArchiveTest, UnpacksAPasswordArchiveAndDeletesIt) {
+    zipTo(archive, "-P secret");
+    ASSERT_TRUE(tool.loadZIP("fox.zip", "secret", "fox"));
+    EXPECT_EQ(files().read(writable + "fox/picture"), picture);
+    EXPECT_THAT(everythingStored(), ElementsAre("files", "files/fox", "files/fox/parts", "files/fox/parts/empty", "files/fox/picture"));
+}
+
+TEST_F(ArchiveTest, FallsBackToTheAssetsAndLeavesNothingForAMissingArchive) {
+    EXPECT_FALSE(tool.loadZIP("fox.zip", ""));
+    EXPECT_THAT(everythingStored(), ElementsAre("files"));
+
+    zipTo(assets + "fox.zip", "");
+    EXPECT_TRUE(tool.loadZIP("fox.zip", ""));
+    EXPECT_EQ(files().read(writable + "fox/picture"), picture);
+    EXPECT_TRUE(files().exists(assets + "fox.zip"));
+}
+
+TEST_F(ArchiveTest, ADamagedArchiveFailsAndKeepsTheGoodFile) {
+    files().createDirectory(writable + "fox");
+    files().write(writable + "fox/picture", "good");
+    const auto expectFailure = [&](const std::string& bytes, const std::string& password) {
+        files().write(archive, bytes);
+        EXPECT_FALSE(tool.loadZIP("fox.zip", password));
+        EXPECT_EQ(files().read(writable + "fox/picture"), "good");
+        EXPECT_TRUE(files().exists(archive));
+    };
+
+    // Without compression, only the checksum can tell that the bytes are wrong.
+    for (const std::string level : {"-0", "-9"}) {
+        SCOPED_TRACE(level);
+        zipTo(source + level + ".zip", level + " -P secret");
+        std::string bytes = *files().read(source + level + ".zip");
+        expectFailure(bytes, "wrong");
+        expectFailure(bytes, "");
+        expectFailure(bytes.substr(0, bytes.size() - 30), "secret");
+        bytes[bytes.size() / 2] ^= 1;
+        expectFailure(bytes, "secret");
+    }
+}
+
+TEST_F(ArchiveTest, AWriteThatFailsIsAFailure) {
+    zipTo(archive, "");
+    files().createDirectory(writable + "fox/picture/in the way");
+    EXPECT_FALSE(tool.loadZIP("fox.zip", ""));
+}
+
+TEST_F(ArchiveTest, HostileNamesWriteNothing) {
+    for (const std::string& name : std::vector<std::string>{"'../out'", "'./../out'", "'fox/../../out/'", "'" + home + "out'", "'..' + chr(92) + 'out'", "'a/' * 600"}) {
+        zipOneEntry(name);
+        EXPECT_FALSE(tool.loadZIP("fox.zip", "")) << name;
+        EXPECT_THAT(everythingStored(), ElementsAre("files", "files/fox.zip")) << name;
+    }
+
+    for (const char* name : {"'save.json'", "'fox2/'"}) {
+        zipOneEntry(name);
+        EXPECT_FALSE(tool.loadZIP("fox.zip", "", "fox")) << name;
+        EXPECT_THAT(everythingStored(), ElementsAre("files", "files/fox.zip")) << name;
+    }
+
+    files().rename(archive, home + "fox.zip");
+    EXPECT_FALSE(tool.loadZIP("../fox.zip", ""));
+    EXPECT_THAT(everythingStored(), ElementsAre("files", "fox.zip"));
+}
+
+} // namespace

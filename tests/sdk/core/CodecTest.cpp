@@ -1,0 +1,64 @@
+#include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
+#include "TorvaneSdk/TorVaneClass/core/TorvaneNet.h"
+#include "sdk/SdkTest.h"
+
+using json11::Json;
+
+namespace {
+
+using CodecTest = test::SdkTest;
+
+const TorvaneTool& tool() {
+    return *TorvaneTool::getInstance();
+}
+
+std::string withoutNoise(const std::string& scrambled) {
+    std::string letters;
+    for (std::size_t i = 0; i < scrambled.size(); ++i)
+        letters += i % 11 == 0 ? '.' : scrambled[i];
+    return letters;
+}
+
+TEST_F(CodecTest, WritesTheWireForm) {
+    // The gzip stream of "abc" is H4sIAAAAAAAAA0tMSgYAwkEkNQMAAAA= in base64.
+    EXPECT_EQ(withoutNoise(tool().encrypt("abc")), ".4HIsAAAAAA.AA0AMtgSAY.kwkEQNAMAA.=A");
+    EXPECT_EQ(tool().encrypt("").size(), 31u);
+    EXPECT_NE(tool().encrypt("abc"), tool().encrypt("abc"));
+    EXPECT_EQ(tool().compress("abc"), "eJxLTEoGAAJNASc=");
+}
+
+TEST_F(CodecTest, AgreesWithTheGatewayInBothDirections) {
+    const test::Gateway gateway;
+    // These lengths end on every place in a group, and the text hardly packs, so every base64 letter turns up.
+    for (const int length : {0, 1, 4, 7, 10, 13, 16, 19, 22, 25, 28, 3000}) {
+        const Json document = Json::object{{"text", tool().randomString(length) + "é拼"}};
+        TorvaneNet::getInstance()->sendHttp(NET_ACT::BehaviorUser, tool().encrypt(document.dump()), {}, 0, 0);
+
+        gateway.set({{"server_config", document}});
+        Json received;
+        const auto unscramble = [&](const std::string& body) {
+            received = Json::parse(tool().decrypt(Json::parse(body)["data"]["adJson"].string_value()));
+        };
+        TorvaneNet::getInstance()->sendHttp(NET_ACT::ServerConfig, "", unscramble, 0, 0);
+        runFor(0.1);
+
+        EXPECT_EQ(gateway.requests("behaviour_user").back()["data"].dump(), document.dump());
+        EXPECT_EQ(received.dump(), document.dump());
+    }
+}
+
+TEST_F(CodecTest, OnlyThePlainFormKeepsZeroBytes) {
+    const std::string text("ab\0cd", 5);
+    EXPECT_EQ(tool().decrypt(tool().encrypt(text)), "ab");
+    EXPECT_EQ(tool().decompress(tool().compress(text)), text);
+}
+
+TEST_F(CodecTest, WhatDoesNotDecodeIsEmpty) {
+    const std::string good = tool().encrypt("a text that is long enough to be cut");
+    for (const std::string& bad : {std::string(), std::string("x"), std::string("not base64!"), good.substr(0, good.size() - 11), good.substr(1)}) {
+        EXPECT_EQ(tool().decrypt(bad), "") << bad;
+        EXPECT_EQ(tool().decompress(bad), "") << bad;
+    }
+}
+
+} // namespace
