@@ -1,6 +1,7 @@
 #include "support/Gateway.h"
 
 #include "TorvaneSdk/TorVaneClass/core/Settings.h"
+#include "support/Sandbox.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -50,7 +51,7 @@ std::string exchange(const std::string& baseUrl, const std::string& request) {
 
 } // namespace
 
-Gateway::Gateway() : Gateway(PICTUREWALL_ROOT "/build/served") {}
+Gateway::Gateway() : Gateway(projectRoot() + "/build/served") {}
 
 Gateway::Gateway(const std::string& servedFolder) {
     std::array<int, 2> input{}, output{};
@@ -60,7 +61,7 @@ Gateway::Gateway(const std::string& servedFolder) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addchdir_np(&actions, PICTUREWALL_ROOT);
+    posix_spawn_file_actions_addchdir_np(&actions, projectRoot().c_str());
     const char* arguments[] = {kPython, "-m", "gateway", "--served", servedFolder.c_str(), nullptr};
     const int error = posix_spawn(&_process, kPython, &actions, nullptr, const_cast<char**>(arguments), environ);
     posix_spawn_file_actions_destroy(&actions);

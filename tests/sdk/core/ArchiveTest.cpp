@@ -1,6 +1,8 @@
 #include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
 #include "engine/file/Files.h"
-#include "sdk/SdkTest.h"
+#include "support/Sandbox.h"
+
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,7 +14,7 @@ using engine::files;
 namespace {
 
 /// The archives come from the `zip` program and from Python, not from the library that reads them.
-class ArchiveTest : public test::SdkTest {
+class ArchiveTest : public Test {
 protected:
     void SetUp() override {
         files().mount(assets, writable);

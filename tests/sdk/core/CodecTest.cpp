@@ -1,12 +1,14 @@
 #include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvaneNet.h"
-#include "sdk/SdkTest.h"
+#include "support/Frames.h"
+#include "support/Gateway.h"
+
+#include <gmock/gmock.h>
 
 using json11::Json;
+using test::runFor;
 
 namespace {
-
-using CodecTest = test::SdkTest;
 
 const TorvaneTool& tool() {
     return *TorvaneTool::getInstance();
@@ -19,7 +21,7 @@ std::string withoutNoise(const std::string& scrambled) {
     return letters;
 }
 
-TEST_F(CodecTest, WritesTheWireForm) {
+TEST(CodecTest, WritesTheWireForm) {
     // The gzip stream of "abc" is H4sIAAAAAAAAA0tMSgYAwkEkNQMAAAA= in base64.
     EXPECT_EQ(withoutNoise(tool().encrypt("abc")), ".4HIsAAAAAA.AA0AMtgSAY.kwkEQNAMAA.=A");
     EXPECT_EQ(tool().encrypt("").size(), 31u);
@@ -27,7 +29,7 @@ TEST_F(CodecTest, WritesTheWireForm) {
     EXPECT_EQ(tool().compress("abc"), "eJxLTEoGAAJNASc=");
 }
 
-TEST_F(CodecTest, AgreesWithTheGatewayInBothDirections) {
+TEST(CodecTest, AgreesWithTheGatewayInBothDirections) {
     const test::Gateway gateway;
     // These lengths end on every place in a group, and the text hardly packs, so every base64 letter turns up.
     for (const int length : {0, 1, 4, 7, 10, 13, 16, 19, 22, 25, 28, 3000}) {
@@ -47,13 +49,13 @@ TEST_F(CodecTest, AgreesWithTheGatewayInBothDirections) {
     }
 }
 
-TEST_F(CodecTest, OnlyThePlainFormKeepsZeroBytes) {
+TEST(CodecTest, OnlyThePlainFormKeepsZeroBytes) {
     const std::string text("ab\0cd", 5);
     EXPECT_EQ(tool().decrypt(tool().encrypt(text)), "ab");
     EXPECT_EQ(tool().decompress(tool().compress(text)), text);
 }
 
-TEST_F(CodecTest, WhatDoesNotDecodeIsEmpty) {
+TEST(CodecTest, WhatDoesNotDecodeIsEmpty) {
     const std::string good = tool().encrypt("a text that is long enough to be cut");
     for (const std::string& bad : {std::string(), std::string("x"), std::string("not base64!"), good.substr(0, good.size() - 11), good.substr(1)}) {
         EXPECT_EQ(tool().decrypt(bad), "") << bad;

@@ -4,9 +4,11 @@
 #include "TorvaneSdk/TorVaneClass/core/Settings.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvaneFile.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Log.h"
 #include "engine/file/Files.h"
-#include "sdk/SdkTest.h"
+#include "support/LogCapture.h"
+#include "support/Sandbox.h"
+
+#include <gmock/gmock.h>
 
 #include <climits>
 #include <set>
@@ -15,7 +17,7 @@ using namespace testing;
 
 namespace {
 
-class ToolTest : public test::SdkTest {
+class ToolTest : public Test {
 protected:
     TorvaneTool& tool = *TorvaneTool::getInstance();
 };
@@ -78,14 +80,12 @@ TEST_F(ToolTest, TheLaunchDayTurnsAfter1440Minutes) {
 }
 
 TEST_F(ToolTest, LogsOnlyInLogModeAndNeverReadsAnArgumentAsAFormat) {
-    std::vector<std::string> lines;
-    engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
+    test::LogCapture log;
     TorvaneTool::AdLog("unheard");
     TorvaneTool::SetLogMode(true);
     TorvaneTool::AdLog("reply:%s", "%s%n");
     TorvaneTool::Log("%d", 7);
-    engine::setLogSink(nullptr);
-    EXPECT_THAT(lines, ElementsAre(EndsWith("【AD】【TorvaneTool.cpp:56】: reply:%s%n"), EndsWith("【GAME】【TorvaneTool.cpp:46】: 7")));
+    EXPECT_THAT(log.lines, ElementsAre(EndsWith("【AD】【TorvaneTool.cpp:56】: reply:%s%n"), EndsWith("【GAME】【TorvaneTool.cpp:46】: 7")));
 }
 
 TEST(SettingsTest, TheFileOverridesTheDefaultsAndTheServicesUrlEveryHost) {
@@ -102,7 +102,7 @@ TEST(SettingsTest, TheFileOverridesTheDefaultsAndTheServicesUrlEveryHost) {
 }
 
 TEST(SettingsTest, TheExampleFileStatesTheDefaults) {
-    const auto example = engine::files().read(PICTUREWALL_ROOT "/docs/settings.example.ini");
+    const auto example = engine::files().read(test::projectRoot() + "/docs/settings.example.ini");
     ASSERT_TRUE(example);
     EXPECT_TRUE(sdk::parseSettings(*example, "") == sdk::Settings());
 }

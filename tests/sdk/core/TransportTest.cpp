@@ -1,15 +1,20 @@
 #include "TorvaneSdk/TorVaneClass/core/TorvaneNet.h"
 #include "engine/file/Files.h"
 #include "engine/net/Http.h"
-#include "sdk/SdkTest.h"
+#include "support/Frames.h"
+#include "support/Gateway.h"
+#include "support/Sandbox.h"
+
+#include <gmock/gmock.h>
 
 using namespace testing;
 using engine::files;
 using json11::Json;
+using test::runFor;
 
 namespace {
 
-class TransportTest : public test::SdkTest {
+class TransportTest : public Test {
 protected:
     TorvaneNet::Callback listen() {
         return [this](const std::string& text) { heard.push_back(text); };

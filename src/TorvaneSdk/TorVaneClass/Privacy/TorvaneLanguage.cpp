@@ -67,11 +67,9 @@ constexpr ConsentTexts kTranslations[] = {
 };
 // clang-format on
 
-/// Desktops name Indonesian and Filipino by newer codes than phones do.
+/// Desktops name Indonesian by a newer code than phones do.
 std::string_view phoneCode(std::string_view language) {
-    if (language == "id")
-        return "in";
-    return language == "fil" ? "tl" : language;
+    return language == "id" ? "in" : language;
 }
 
 } // namespace
