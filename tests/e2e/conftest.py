@@ -1,6 +1,14 @@
 import pytest
 
 from driver import Game
+from gateway.client import Gateway
+
+
+@pytest.fixture
+def gateway():
+    """A running stand-in gateway (gateway/README.md), for `launch("--services", gateway.url)`."""
+    with Gateway() as running:
+        yield running
 
 
 @pytest.fixture

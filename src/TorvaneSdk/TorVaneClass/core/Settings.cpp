@@ -1,9 +1,8 @@
 #include "TorvaneSdk/TorVaneClass/core/Settings.h"
 
+#include "TorvaneSdk/TorVaneClass/core/IniDocument.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
-
-#include <SimpleIni.h>
 
 #include <fstream>
 #include <sstream>
@@ -65,9 +64,7 @@ std::string readSettingsFile(const std::string& path) {
 } // namespace
 
 Settings parseSettings(std::string_view ini, std::string_view servicesUrl) {
-    CSimpleIniA document(/*a_bIsUtf8=*/true);
-    document.LoadData(std::string(ini));
-
+    const IniDocument document{std::string(ini)};
     Settings parsed;
     for (const Entry& entry : kEntries) {
         std::string& value = parsed.*entry.value;

@@ -1,10 +1,9 @@
 #include "TorvaneSdk/TorVaneClass/core/TorvaneAppConfig.h"
 
+#include "TorvaneSdk/TorVaneClass/core/IniDocument.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvanePlatform.h"
 #include "engine/file/Files.h"
 #include "engine/store/Store.h"
-
-#include <SimpleIni.h>
 
 namespace {
 
@@ -14,10 +13,6 @@ constexpr const char* kNoSection = "";
 constexpr const char* kConversionSection = "gs2s";
 
 } // namespace
-
-struct TorvaneAppConfig::Document : CSimpleIniA {
-    Document() : CSimpleIniA(/*a_bIsUtf8=*/true) {}
-};
 
 TorvaneAppConfig* TorvaneAppConfig::getInstance() {
     static auto* const instance = new TorvaneAppConfig;
@@ -31,8 +26,7 @@ TorvaneAppConfig::TorvaneAppConfig() {
 TorvaneAppConfig::~TorvaneAppConfig() = default;
 
 void TorvaneAppConfig::init() {
-    _document = std::make_unique<Document>();
-    _document->LoadData(engine::files().read("app.txt").value_or(""));
+    _document = std::make_unique<sdk::IniDocument>(engine::files().read("app.txt").value_or(""));
 }
 
 int TorvaneAppConfig::getAdSourceStartAppVersion() {

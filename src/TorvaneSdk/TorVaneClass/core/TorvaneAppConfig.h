@@ -3,6 +3,10 @@
 #include <memory>
 #include <string>
 
+namespace sdk {
+class IniDocument;
+}
+
 /// The build configuration: the INI file "app.txt" among the assets.
 class TorvaneAppConfig {
 public:
@@ -23,10 +27,8 @@ public:
     std::string getADIDx8x16() const;
 
 private:
-    struct Document;
-
     TorvaneAppConfig();
     ~TorvaneAppConfig();
 
-    std::unique_ptr<Document> _document;
+    std::unique_ptr<sdk::IniDocument> _document;
 };

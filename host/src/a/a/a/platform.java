@@ -2,15 +2,13 @@ package a.a.a;
 
 import java.util.TimeZone;
 import java.util.concurrent.TimeUnit;
+import picturewall.AppIdentity;
 import picturewall.Browser;
 import picturewall.host.Host;
 import picturewall.host.MainThread;
 
 /** The Java half of the SDK on a desktop. The library finds this class and its methods by name. */
 public final class platform {
-    private static final String PACKAGE_NAME = "com.torvane.picturewall";
-    private static final int VERSION_CODE = 1;
-    private static final String STORE_PAGE = "https://play.google.com/store/apps/details?id=";
     private static final int NETWORK_CHECK_SECONDS = 10;
 
     private static boolean logMode;
@@ -70,16 +68,16 @@ public final class platform {
     // The app and the device.
 
     public static String getPackageName() {
-        return PACKAGE_NAME;
+        return AppIdentity.PACKAGE;
     }
 
     public static int getAppVersion() {
-        return VERSION_CODE;
+        return AppIdentity.VERSION_CODE;
     }
 
     /** Of all phone apps, a desktop has only this one. */
     public static boolean isInstalledApp(String packageName) {
-        return PACKAGE_NAME.equals(packageName);
+        return AppIdentity.PACKAGE.equals(packageName);
     }
 
     public static boolean isNetworkAvailable() {
@@ -135,9 +133,8 @@ public final class platform {
         }
     }
 
-    // A desktop install comes through no channel.
     public static String getUserChannel() {
-        return "";
+        return AppIdentity.CHANNEL;
     }
 
     public static String getUserSubChannel() {
@@ -149,13 +146,13 @@ public final class platform {
     }
 
     public static String getGoogleS2SAgent() {
-        return PACKAGE_NAME + "/" + VERSION_CODE + " (" + getDeviceName() + " " + getAndroidVersion() + ")";
+        return AppIdentity.PACKAGE + "/" + AppIdentity.VERSION + " (" + getDeviceName() + ")";
     }
 
     // Store pages and updates.
 
     public static void showMarket(String packageName) {
-        Browser.openPage(STORE_PAGE + Browser.encode(packageName));
+        Browser.openPage(AppIdentity.storePage(packageName));
     }
 
     public static void showMarketForTorvane(String packageName) {
