@@ -1,37 +1,17 @@
 #pragma once
 
-#include "engine/core/Json.h"
-
-#include <string>
+#include "TorvaneSdk/TorVaneClass/core/Settings.h"
+#include "support/GatewayProcess.h"
+#include "support/Sandbox.h"
 
 namespace test {
 
-/// A running stand-in gateway (see gateway/README.md), at which every host setting points from its construction on.
-class Gateway {
+/// A running stand-in gateway at which every host setting points.
+class Gateway : public GatewayProcess {
 public:
-    /// Serves the built downloads.
-    Gateway();
-    explicit Gateway(const std::string& servedFolder);
-    Gateway(const Gateway&) = delete;
-    Gateway& operator=(const Gateway&) = delete;
-    ~Gateway();
-
-    /// Without a final slash.
-    const std::string& url() const { return _url; }
-
-    /// What that endpoint, or any, has received, oldest first.
-    json11::Json::array requests(const std::string& endpoint = "*") const;
-    /// For example `override("server_config", {{"status", 500}, {"times", 1}})`.
-    void override(const std::string& endpoint, json11::Json::object how) const;
-    void set(const json11::Json::object& values) const;
-    void reset() const;
-
-private:
-    json11::Json control(const std::string& command, const json11::Json::object& arguments) const;
-
-    int _process = -1;
-    int _input = -1;
-    std::string _url;
+    explicit Gateway(const std::string& servedFolder = projectRoot() + "/build/served") : GatewayProcess(servedFolder) {
+        sdk::settings() = sdk::parseSettings("", url());
+    }
 };
 
 } // namespace test

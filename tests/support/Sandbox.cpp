@@ -46,4 +46,10 @@ std::string writeFile(const std::string& name, std::string_view bytes) {
     return file;
 }
 
+std::string scratchFolder(const std::string& name) {
+    const std::string folder = (fs::path(files().writablePath()) / ".." / name / "").lexically_normal();
+    files().createDirectory(folder);
+    return folder;
+}
+
 } // namespace test

@@ -28,4 +28,7 @@ std::string projectRoot();
 /// Writes a file into the writable folder, which it also puts first among the search paths. Gives its full path.
 std::string writeFile(const std::string& name, std::string_view bytes);
 
+/// Creates a folder beside the writable one. Gives its full path, with a closing "/".
+std::string scratchFolder(const std::string& name);
+
 } // namespace test

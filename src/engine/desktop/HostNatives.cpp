@@ -61,6 +61,8 @@ int run(const Json& launch) {
 extern "C" {
 
 JNIEXPORT jint JNICALL Java_picturewall_host_Engine_run(JNIEnv* env, jclass, jstring launch) {
+    // The virtual machine has switched to the user's locale, in which printf may write 1.5 as "1,5".
+    std::setlocale(LC_NUMERIC, "C");
     return engine::run(json11::Json::parse(engine::java::toText(env, launch)));
 }
 

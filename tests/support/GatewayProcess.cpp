@@ -1,6 +1,5 @@
-#include "support/Gateway.h"
+#include "support/GatewayProcess.h"
 
-#include "TorvaneSdk/TorVaneClass/core/Settings.h"
 #include "support/Sandbox.h"
 
 #include <arpa/inet.h>
@@ -51,9 +50,7 @@ std::string exchange(const std::string& baseUrl, const std::string& request) {
 
 } // namespace
 
-Gateway::Gateway() : Gateway(projectRoot() + "/build/served") {}
-
-Gateway::Gateway(const std::string& servedFolder) {
+GatewayProcess::GatewayProcess(const std::string& servedFolder) {
     std::array<int, 2> input{}, output{};
     require(pipe2(input.data(), O_CLOEXEC) == 0 && pipe2(output.data(), O_CLOEXEC) == 0, "no pipes");
 
@@ -73,32 +70,31 @@ Gateway::Gateway(const std::string& servedFolder) {
     close(output[0]);
     require(error == 0 && !_url.empty(), "did not start");
     _url.pop_back();
-    sdk::settings() = sdk::parseSettings("", _url);
 }
 
-Gateway::~Gateway() {
+GatewayProcess::~GatewayProcess() {
     close(_input);
     waitpid(_process, nullptr, 0);
 }
 
-Json::array Gateway::requests(const std::string& endpoint) const {
+Json::array GatewayProcess::requests(const std::string& endpoint) const {
     return control("requests", {{"endpoint", endpoint}}).array_items();
 }
 
-void Gateway::override(const std::string& endpoint, Json::object how) const {
+void GatewayProcess::override(const std::string& endpoint, Json::object how) const {
     how["endpoint"] = endpoint;
     control("override", how);
 }
 
-void Gateway::set(const Json::object& values) const {
+void GatewayProcess::set(const Json::object& values) const {
     control("set", values);
 }
 
-void Gateway::reset() const {
+void GatewayProcess::reset() const {
     control("reset", {});
 }
 
-Json Gateway::control(const std::string& command, const Json::object& arguments) const {
+Json GatewayProcess::control(const std::string& command, const Json::object& arguments) const {
     constexpr std::string_view kHeadersEnd = "\r\n\r\n";
     const std::string body = Json(arguments).dump();
     const std::string response = exchange(_url, "POST /_control/" + command + " HTTP/1.0\r\nContent-Length: " + std::to_string(body.size()) + std::string(kHeadersEnd) + body);
