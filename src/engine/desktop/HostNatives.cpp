@@ -11,6 +11,8 @@
 #include "engine/java/Jni.h"
 #include "engine/store/Store.h"
 
+#include <clocale>
+
 namespace engine {
 namespace {
 

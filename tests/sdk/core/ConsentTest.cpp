@@ -58,7 +58,7 @@ protected:
 
     test::JavaRecorder& java = test::javaSide();
     TorvanePrivacy& privacy = *TorvanePrivacy::getInstance();
-    Ref<Scene> scene = make<Scene>();
+    engine::Ref<Scene> scene = make<Scene>();
     int touchesOnTheGame = 0;
 };
 
