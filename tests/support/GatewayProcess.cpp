@@ -97,7 +97,9 @@ void GatewayProcess::reset() const {
 Json GatewayProcess::control(const std::string& command, const Json::object& arguments) const {
     constexpr std::string_view kHeadersEnd = "\r\n\r\n";
     const std::string body = Json(arguments).dump();
-    const std::string response = exchange(_url, "POST /_control/" + command + " HTTP/1.0\r\nContent-Length: " + std::to_string(body.size()) + std::string(kHeadersEnd) + body);
+    const std::string response =
+        exchange(_url, "POST /_control/" + command + " HTTP/1.0\r\nContent-Length: " + std::to_string(body.size()) +
+                           std::string(kHeadersEnd) + body);
     require(response.starts_with("HTTP/1.0 200"), response);
     return Json::parse(response.substr(response.find(kHeadersEnd) + kHeadersEnd.size()));
 }

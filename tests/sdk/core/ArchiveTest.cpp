@@ -31,7 +31,8 @@ protected:
 
     /// `name` is a Python expression.
     void zipOneEntry(const std::string& name) const {
-        run("/usr/bin/python3 -c \"import zipfile as z; a = z.ZipFile('" + archive + "', 'w'); a.writestr(z.ZipInfo(" + name + "), 'x'); a.close()\"");
+        run("/usr/bin/python3 -c \"import zipfile as z; a = z.ZipFile('" + archive + "', 'w'); a.writestr(z.ZipInfo(" +
+            name + "), 'x'); a.close()\"");
     }
 
     std::set<std::string> everythingStored() const {
@@ -54,7 +55,8 @@ TEST_F(ArchiveTest, UnpacksAPasswordArchiveAndDeletesIt) {
     zipTo(archive, "-P secret");
     ASSERT_TRUE(tool.loadZIP("fox.zip", "secret", "fox"));
     EXPECT_EQ(files().read(writable + "fox/picture"), picture);
-    EXPECT_THAT(everythingStored(), ElementsAre("files", "files/fox", "files/fox/parts", "files/fox/parts/empty", "files/fox/picture"));
+    EXPECT_THAT(everythingStored(),
+                ElementsAre("files", "files/fox", "files/fox/parts", "files/fox/parts/empty", "files/fox/picture"));
 }
 
 TEST_F(ArchiveTest, FallsBackToTheAssetsAndLeavesNothingForAMissingArchive) {
@@ -97,7 +99,9 @@ TEST_F(ArchiveTest, AWriteThatFailsIsAFailure) {
 }
 
 TEST_F(ArchiveTest, HostileNamesWriteNothing) {
-    for (const std::string& name : std::vector<std::string>{"'../out'", "'./../out'", "'fox/../../out/'", "'" + home + "out'", "'..' + chr(92) + 'out'", "'a/' * 600"}) {
+    for (const std::string& name :
+         std::vector<std::string>{"'../out'", "'./../out'", "'fox/../../out/'", "'" + home + "out'",
+                                  "'..' + chr(92) + 'out'", "'a/' * 600"}) {
         zipOneEntry(name);
         EXPECT_FALSE(tool.loadZIP("fox.zip", "")) << name;
         EXPECT_THAT(everythingStored(), ElementsAre("files", "files/fox.zip")) << name;

@@ -57,7 +57,8 @@ TEST(CodecTest, OnlyThePlainFormKeepsZeroBytes) {
 
 TEST(CodecTest, WhatDoesNotDecodeIsEmpty) {
     const std::string good = tool().encrypt("a text that is long enough to be cut");
-    for (const std::string& bad : {std::string(), std::string("x"), std::string("not base64!"), good.substr(0, good.size() - 11), good.substr(1)}) {
+    for (const std::string& bad : {std::string(), std::string("x"), std::string("not base64!"),
+                                   good.substr(0, good.size() - 11), good.substr(1)}) {
         EXPECT_EQ(tool().decrypt(bad), "") << bad;
         EXPECT_EQ(tool().decompress(bad), "") << bad;
     }

@@ -79,7 +79,10 @@ TEST_F(ConfigTest, TheRequestIsResentOnceAndItsReplyRulesTheNextLaunch) {
 
     const Json::array requests = gateway.requests();
     ASSERT_THAT(requests, SizeIs(2));
-    EXPECT_EQ(requests[1]["target"], "/adsaccount/www/gateway.php?act=105&data=%7B%22sdkVersion%22%3A%221%22%2C%22appVersion%22%3A%2212%22%2C%22adVersion%22%3A%220%22%2C%22packname%22%3A%22com.game%22%2C%22uid%22%3A%22u1%22%7D");
+    EXPECT_EQ(requests[1]["target"],
+              "/adsaccount/www/"
+              "gateway.php?act=105&data=%7B%22sdkVersion%22%3A%221%22%2C%22appVersion%22%3A%2212%22%2C%22adVersion%22%"
+              "3A%220%22%2C%22packname%22%3A%22com.game%22%2C%22uid%22%3A%22u1%22%7D");
     EXPECT_EQ(file.getServerConfigAdVersion(), 8);
     EXPECT_EQ(config.getParametersForKey("GV"), "20");
     EXPECT_EQ(config.getJsonServerConfig(), Json::object{});
@@ -119,7 +122,8 @@ TEST_F(ConfigTest, TheShippedBuildConfigurationHasNoTokenAndFixesTheStartVersion
 }
 
 TEST_F(ConfigTest, TheBuildConfigurationIgnoresCase) {
-    test::writeFile("app.txt", "adSourceStartAppVersion=0x10\n[AD]\nisuseadsdk=off\n[gs2s]\nisRequestGoogleS2S=Yes\ngoogleS2SToken=t\ngoogleS2SLinkId=l\n");
+    test::writeFile("app.txt", "adSourceStartAppVersion=0x10\n[AD]\nisuseadsdk=off\n[gs2s]\nisRequestGoogleS2S="
+                               "Yes\ngoogleS2SToken=t\ngoogleS2SLinkId=l\n");
     TorvaneAppConfig& app = *TorvaneAppConfig::getInstance();
     EXPECT_EQ(app.getAdSourceStartAppVersion(), 16);
     EXPECT_FALSE(app.isUseAdSdk());

@@ -95,7 +95,8 @@ TEST_F(ConsentTest, OnlyTheFirstRunAsks) {
 }
 
 TEST_F(ConsentTest, ThePromptSpeaksTheDevicesLanguageOrElseEnglish) {
-    const std::pair<const char*, const char*> captions[] = {{"zh", "接受"}, {"in", "Terima"}, {"id", "Terima"}, {"nl", "Accept"}};
+    const std::pair<const char*, const char*> captions[] = {
+        {"zh", "接受"}, {"in", "Terima"}, {"id", "Terima"}, {"nl", "Accept"}};
     for (const auto& [language, caption] : captions) {
         platform().language = language;
         TorvaneLanguage::getInstance()->init();

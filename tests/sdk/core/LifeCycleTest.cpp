@@ -41,7 +41,11 @@ TEST_F(LifeCycleTest, TheFirstLaunchRecordsItsFacts) {
 }
 
 TEST_F(LifeCycleTest, ALaterLaunchKeepsThem) {
-    java.stored = {{"isNewUser_1", 1}, {"TorvaneFirstLaunchSec", 6000}, {"StatisticsFirstVersionCode", 3}, {"TorvaneLoginGameNum", 4}, {"RandomUUID", std::string("known")}};
+    java.stored = {{"isNewUser_1", 1},
+                   {"TorvaneFirstLaunchSec", 6000},
+                   {"StatisticsFirstVersionCode", 3},
+                   {"TorvaneLoginGameNum", 4},
+                   {"RandomUUID", std::string("known")}};
     sdk.init(&delegate, 7, 7);
     EXPECT_FALSE(file.isFirstLaunchGame());
     EXPECT_EQ(stored("TorvaneFirstLaunchSec"), 6000);

@@ -29,8 +29,16 @@ TEST_F(StoredValuesTest, KeysKeepTheirStoredFormat) {
     file.setAdVipUserSend();
 
     const decltype(java.stored) expected = {
-        {"-4levelFailNum", 1}, {"4levelQuitNum", 1}, {"1123", 99}, {"4LevelAdClick", 2}, {"4IsLevelAdClickSend", 1}, {"AdDayShowNum9", 5},
-        {"TotalInterstitialAdClickNum0", 1}, {"TotalInterstitialAdValidClickNum1", 1}, {"8SendScreenRecordFinished", true}, {"isAdVipUserSend", true},
+        {"-4levelFailNum", 1},
+        {"4levelQuitNum", 1},
+        {"1123", 99},
+        {"4LevelAdClick", 2},
+        {"4IsLevelAdClickSend", 1},
+        {"AdDayShowNum9", 5},
+        {"TotalInterstitialAdClickNum0", 1},
+        {"TotalInterstitialAdValidClickNum1", 1},
+        {"8SendScreenRecordFinished", true},
+        {"isAdVipUserSend", true},
     };
     EXPECT_EQ(java.stored, expected);
     EXPECT_FALSE(file.getFirstLevelState(11, 2, 3));
@@ -60,7 +68,8 @@ TEST_F(StoredValuesTest, TheProductSetIsScrambledAndRecoversFromDamage) {
     java.stored["TorvaneAdPackageSet"] = std::string("damaged");
     for (const char* product : {"a", "b", "a"})
         file.addAdPackage(product);
-    EXPECT_EQ(TorvaneTool::getInstance()->decrypt(std::get<std::string>(java.stored["TorvaneAdPackageSet"])), R"(["a","b"])");
+    EXPECT_EQ(TorvaneTool::getInstance()->decrypt(std::get<std::string>(java.stored["TorvaneAdPackageSet"])),
+              R"(["a","b"])");
     EXPECT_EQ(java.count("setStringForKey"), 2);
 }
 

@@ -85,7 +85,8 @@ TEST_F(ToolTest, LogsOnlyInLogModeAndNeverReadsAnArgumentAsAFormat) {
     TorvaneTool::SetLogMode(true);
     TorvaneTool::AdLog("reply:%s", "%s%n");
     TorvaneTool::Log("%d", 7);
-    EXPECT_THAT(log.lines, ElementsAre(EndsWith("【AD】【TorvaneTool.cpp:56】: reply:%s%n"), EndsWith("【GAME】【TorvaneTool.cpp:46】: 7")));
+    EXPECT_THAT(log.lines, ElementsAre(EndsWith("【AD】【TorvaneTool.cpp:56】: reply:%s%n"),
+                                       EndsWith("【GAME】【TorvaneTool.cpp:46】: 7")));
 }
 
 TEST(SettingsTest, TheFileOverridesTheDefaultsAndTheServicesUrlEveryHost) {

@@ -14,7 +14,8 @@ struct ConsentTexts {
     std::string_view sentence;
 };
 
-constexpr ConsentTexts kEnglish{"en", "Privacy Policy", "Accept", "To continue, you need to confirm that you have read and agree to our Privacy Policy"};
+constexpr ConsentTexts kEnglish{"en", "Privacy Policy", "Accept",
+                                "To continue, you need to confirm that you have read and agree to our Privacy Policy"};
 
 // clang-format off
 constexpr ConsentTexts kTranslations[] = {
@@ -80,7 +81,8 @@ TorvaneLanguage* TorvaneLanguage::getInstance() {
 }
 
 void TorvaneLanguage::init() {
-    const auto* found = std::ranges::find(kTranslations, phoneCode(engine::platform().language), &ConsentTexts::language);
+    const auto* found =
+        std::ranges::find(kTranslations, phoneCode(engine::platform().language), &ConsentTexts::language);
     const ConsentTexts& texts = found == std::end(kTranslations) ? kEnglish : *found;
     _privacyDes = texts.sentence;
     _privacyLink = texts.link;

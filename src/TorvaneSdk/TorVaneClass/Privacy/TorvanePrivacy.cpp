@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr std::string_view kEuCountries[] = {"GB", "FR", "DE", "IT", "NL", "BE", "LU", "DK", "IE", "GR", "PT", "ES", "AT", "SE", "FI", "MT", "CY", "PL", "HU", "CZ", "SK", "SI", "EE", "LV", "LT", "RO", "BG", "HR"};
+constexpr std::string_view kEuCountries[] = {"GB", "FR", "DE", "IT", "NL", "BE", "LU", "DK", "IE", "GR",
+                                             "PT", "ES", "AT", "SE", "FI", "MT", "CY", "PL", "HU", "CZ",
+                                             "SK", "SI", "EE", "LV", "LT", "RO", "BG", "HR"};
 
 } // namespace
 
@@ -48,6 +50,10 @@ bool TorvanePrivacy::isEUCountry() {
     return file->getIsEUCountryState() == 1;
 }
 
-int TorvanePrivacy::getPrivacyPromptState() const { return TorvaneFile::getInstance()->getPrivacyPromptState(); }
+int TorvanePrivacy::getPrivacyPromptState() const {
+    return TorvaneFile::getInstance()->getPrivacyPromptState();
+}
 
-void TorvanePrivacy::setPrivacyPromptState(int state) { TorvaneFile::getInstance()->setPrivacyPromptState(state); }
+void TorvanePrivacy::setPrivacyPromptState(int state) {
+    TorvaneFile::getInstance()->setPrivacyPromptState(state);
+}

@@ -42,23 +42,38 @@ std::vector<std::string> split1(std::string_view text, std::string_view separato
 }
 
 void rt_split(std::string_view text, std::string_view separators, std::vector<std::string>& pieces) {
-    for (auto end = text.find_first_of(separators); end != std::string_view::npos; end = text.find_first_of(separators)) {
+    for (auto end = text.find_first_of(separators); end != std::string_view::npos;
+         end = text.find_first_of(separators)) {
         pieces.emplace_back(text.substr(0, end));
         text.remove_prefix(end + 1);
     }
     pieces.emplace_back(text);
 }
 
-int string2Int(const std::string& text) { return static_cast<int>(std::strtol(text.c_str(), nullptr, kDecimal)); }
+int string2Int(const std::string& text) {
+    return static_cast<int>(std::strtol(text.c_str(), nullptr, kDecimal));
+}
 
-float string2Float(const std::string& text) { return static_cast<float>(std::strtod(text.c_str(), nullptr)); }
+float string2Float(const std::string& text) {
+    return static_cast<float>(std::strtod(text.c_str(), nullptr));
+}
 
-std::string int2String(int value) { return std::to_string(value); }
+std::string int2String(int value) {
+    return std::to_string(value);
+}
 
-std::string long2String(std::int64_t value) { return std::to_string(value); }
+std::string long2String(std::int64_t value) {
+    return std::to_string(value);
+}
 
-int getTime() { return static_cast<int>(engine::wallClock().unixSeconds()); }
+int getTime() {
+    return static_cast<int>(engine::wallClock().unixSeconds());
+}
 
-std::string readFileWithPath(const std::string& path) { return replace(engine::files().read(path).value_or(""), "\n", ""); }
+std::string readFileWithPath(const std::string& path) {
+    return replace(engine::files().read(path).value_or(""), "\n", "");
+}
 
-void write_string_to_file_append(const std::string& path, const std::string& text) { engine::files().write(path, text + "\n"); }
+void write_string_to_file_append(const std::string& path, const std::string& text) {
+    engine::files().write(path, text + "\n");
+}

@@ -56,16 +56,21 @@ TorvaneTool* TorvaneTool::getInstance() {
     return instance;
 }
 
-void TorvaneTool::SetLogMode(bool on) { g_logMode = on; }
+void TorvaneTool::SetLogMode(bool on) {
+    g_logMode = on;
+}
 
-bool TorvaneTool::IsLogMode() { return g_logMode; }
+bool TorvaneTool::IsLogMode() {
+    return g_logMode;
+}
 
 void TorvaneTool::Log(const char* format, ...) {
     if (!g_logMode)
         return;
     va_list arguments;
     va_start(arguments, format);
-    engine::logInfo("【GAME】【%s:%d】: %s", kLogSource, kGameLogLine, engine::formatTextList(format, arguments).c_str());
+    engine::logInfo("【GAME】【%s:%d】: %s", kLogSource, kGameLogLine,
+                    engine::formatTextList(format, arguments).c_str());
     va_end(arguments);
 }
 
@@ -78,19 +83,33 @@ void TorvaneTool::AdLog(const char* format, ...) {
     va_end(arguments);
 }
 
-std::string TorvaneTool::decrypt(const std::string& text) const { return sdk::unscramble(text); }
+std::string TorvaneTool::decrypt(const std::string& text) const {
+    return sdk::unscramble(text);
+}
 
-std::string TorvaneTool::encrypt(const std::string& text) const { return sdk::scramble(text, sdk::kLowerAlphanumerics); }
+std::string TorvaneTool::encrypt(const std::string& text) const {
+    return sdk::scramble(text, sdk::kLowerAlphanumerics);
+}
 
-std::string TorvaneTool::decompress(const std::string& text) const { return sdk::unpack(text); }
+std::string TorvaneTool::decompress(const std::string& text) const {
+    return sdk::unpack(text);
+}
 
-std::string TorvaneTool::compress(const std::string& text) const { return sdk::pack(text); }
+std::string TorvaneTool::compress(const std::string& text) const {
+    return sdk::pack(text);
+}
 
-int TorvaneTool::randomInt(int low, int high) const { return sdk::randomInt(low, high); }
+int TorvaneTool::randomInt(int low, int high) const {
+    return sdk::randomInt(low, high);
+}
 
-float TorvaneTool::randomFloat(float low, float high) const { return engine::rng().real(low, high); }
+float TorvaneTool::randomFloat(float low, float high) const {
+    return engine::rng().real(low, high);
+}
 
-std::string TorvaneTool::randomString(int length) const { return sdk::randomText(length, sdk::kLowerAlphanumerics); }
+std::string TorvaneTool::randomString(int length) const {
+    return sdk::randomText(length, sdk::kLowerAlphanumerics);
+}
 
 int TorvaneTool::getABTestForFirstLaunchRandom(const std::string& key, int low, int high) const {
     return drawnAtFirstLaunch(key, [&] { return randomInt(low, high); });
@@ -100,31 +119,47 @@ int TorvaneTool::getABCTestForFirstLaunchRandom(const std::string& key, const in
     return drawnAtFirstLaunch(key, [&] { return count > 0 ? values[randomInt(0, count - 1)] : 0; });
 }
 
-std::int64_t TorvaneTool::getCurTimeSec() const { return engine::wallClock().unixSeconds(); }
+std::int64_t TorvaneTool::getCurTimeSec() const {
+    return engine::wallClock().unixSeconds();
+}
 
-int TorvaneTool::getIntervalSecForFirstLaunch() const { return elapsed(getCurTimeSec(), TorvaneFile::getInstance()->getFirstLaunchSec()); }
+int TorvaneTool::getIntervalSecForFirstLaunch() const {
+    return elapsed(getCurTimeSec(), TorvaneFile::getInstance()->getFirstLaunchSec());
+}
 
-int TorvaneTool::getIntervalMinForFirstLaunch() const { return elapsed(getCurTimeSec() / kSecondsPerMinute, TorvaneFile::getInstance()->getFirstLaunchMin()); }
+int TorvaneTool::getIntervalMinForFirstLaunch() const {
+    return elapsed(getCurTimeSec() / kSecondsPerMinute, TorvaneFile::getInstance()->getFirstLaunchMin());
+}
 
-int TorvaneTool::getIntervalDayForFirstLaunch() const { return getIntervalMinForFirstLaunch() / kMinutesPerDay + 1; }
+int TorvaneTool::getIntervalDayForFirstLaunch() const {
+    return getIntervalMinForFirstLaunch() / kMinutesPerDay + 1;
+}
 
-void TorvaneTool::setStartTime(const std::string& mark) { _marks[mark] = getTime(); }
+void TorvaneTool::setStartTime(const std::string& mark) {
+    _marks[mark] = getTime();
+}
 
-void TorvaneTool::resetStartTime(const std::string& mark) { _marks[mark] = kMarkNotSet; }
+void TorvaneTool::resetStartTime(const std::string& mark) {
+    _marks[mark] = kMarkNotSet;
+}
 
 int TorvaneTool::getIntervalTimeForStart(const std::string& mark) {
     const int start = _marks[mark];
     return start == kMarkNotSet ? 0 : elapsed(getCurTimeSec(), start);
 }
 
-void TorvaneTool::setStartTimeMsec(const std::string& mark) { _marks[mark] = processorMilliseconds(); }
+void TorvaneTool::setStartTimeMsec(const std::string& mark) {
+    _marks[mark] = processorMilliseconds();
+}
 
 int TorvaneTool::getIntervalTimeMsecForStart(const std::string& mark) {
     const int start = _marks[mark];
     return start == kMarkNotSet ? 0 : elapsed(processorMilliseconds(), start);
 }
 
-std::string TorvaneTool::getCurrentLanguageCode() const { return engine::platform().language; }
+std::string TorvaneTool::getCurrentLanguageCode() const {
+    return engine::platform().language;
+}
 
 void TorvaneTool::swallowTouches(engine::Node* node) const {
     node->listenToTouches({.began = [](const engine::Touch&) { return true; }, .swallows = true});
@@ -136,15 +171,25 @@ void TorvaneTool::smartScaleHeightNoContentSize(engine::Node* node) const {
         node->setScale(node->scale() - (1 - share));
 }
 
-void TorvaneTool::openTorvaneSiteUrl() const { engine::platform().openUrl(sdk::settings().houseAdSiteUrl); }
+void TorvaneTool::openTorvaneSiteUrl() const {
+    engine::platform().openUrl(sdk::settings().houseAdSiteUrl);
+}
 
-bool TorvaneTool::isPath(const std::string& text) const { return text.find_first_of(kPathSeparators) != std::string::npos; }
+bool TorvaneTool::isPath(const std::string& text) const {
+    return text.find_first_of(kPathSeparators) != std::string::npos;
+}
 
-std::string TorvaneTool::getFileNameForPath(const std::string& path) const { return path.substr(path.find_last_of(kPathSeparators) + 1); }
+std::string TorvaneTool::getFileNameForPath(const std::string& path) const {
+    return path.substr(path.find_last_of(kPathSeparators) + 1);
+}
 
-std::string TorvaneTool::getFileNameNoSuffix(const std::string& name) const { return name.substr(0, name.rfind('.')); }
+std::string TorvaneTool::getFileNameNoSuffix(const std::string& name) const {
+    return name.substr(0, name.rfind('.'));
+}
 
-std::string TorvaneTool::getSuffix(const std::string& name) const { return name.substr(name.rfind('.') + 1); }
+std::string TorvaneTool::getSuffix(const std::string& name) const {
+    return name.substr(name.rfind('.') + 1);
+}
 
 std::vector<std::string> TorvaneTool::getFilePathVector(const std::string& folder) const {
     std::error_code error;

@@ -2,6 +2,7 @@
 #include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
 
 #include "TorvaneSdk/TorVaneClass/Tool/StringHelpers.h"
+#include "TorvaneSdk/TorVaneClass/Tool/ZipEntry.h"
 #include "engine/file/Files.h"
 #include "engine/file/Path.h"
 
@@ -20,6 +21,7 @@ constexpr std::size_t kBufferBytes = 1024;
 constexpr std::size_t kMostEntries = 10000;
 constexpr std::size_t kLargestEntryBytes = 64 << 20;
 constexpr std::size_t kLargestArchiveBytes = 512 << 20;
+constexpr unsigned kEncipheredFlag = 1;
 
 /// Whether an entry stays in the folder that it is unpacked into, and in its sub-folder `ownFolder` if one is named.
 bool isSafeEntryName(std::string_view name, const std::string& ownFolder) {
@@ -35,7 +37,8 @@ bool isSafeEntryName(std::string_view name, const std::string& ownFolder) {
 class Unpacker {
 public:
     Unpacker(std::string path, std::string password, std::string ownFolder)
-        : _path(std::move(path)), _password(std::move(password)), _ownFolder(std::move(ownFolder)), _zip(unzOpen(_path.c_str()), unzClose) {}
+        : _path(std::move(path)), _password(std::move(password)), _ownFolder(std::move(ownFolder)),
+          _zip(unzOpen(_path.c_str()), unzClose) {}
 
     bool unpackAll() {
         if (!_zip)
@@ -64,7 +67,8 @@ private:
     bool unpackEntry() {
         unz_file_info entry{};
         std::array<char, kBufferBytes> nameBuffer{};
-        const int status = unzGetCurrentFileInfo(_zip.get(), &entry, nameBuffer.data(), nameBuffer.size(), nullptr, 0, nullptr, 0);
+        const int status =
+            unzGetCurrentFileInfo(_zip.get(), &entry, nameBuffer.data(), nameBuffer.size(), nullptr, 0, nullptr, 0);
         if (status != UNZ_OK || entry.size_filename >= nameBuffer.size())
             return fail("%s", "can not read file info");
         const std::string name(nameBuffer.data(), entry.size_filename);
@@ -75,34 +79,38 @@ private:
         if (name.ends_with('/'))
             return files().createDirectory(destination) || fail("can not create directory %s", destination.c_str());
 
-        _unpackedBytes += entry.uncompressed_size;
-        if (entry.uncompressed_size > kLargestEntryBytes || _unpackedBytes > kLargestArchiveBytes)
+        const std::size_t size = std::max(entry.compressed_size, entry.uncompressed_size);
+        _unpackedBytes += size;
+        if (size > kLargestEntryBytes || _unpackedBytes > kLargestArchiveBytes)
             return fail("refused zip entry size of %s", name.c_str());
         // Read whole before it is written, so that a damaged entry never replaces a good file.
-        const auto bytes = readEntry(name, entry.uncompressed_size);
+        const auto bytes = readEntry(name, entry);
         if (!bytes)
             return false;
         return files().write(destination, *bytes) || fail("can not open destination file %s", destination.c_str());
     }
 
-    std::optional<std::string> readEntry(const std::string& name, std::size_t size) {
-        if (unzOpenCurrentFilePassword(_zip.get(), _password.empty() ? nullptr : _password.c_str()) != UNZ_OK) {
+    std::optional<std::string> readEntry(const std::string& name, const unz_file_info& info) {
+        if (unzOpenCurrentFile2(_zip.get(), nullptr, nullptr, /*raw=*/1) != UNZ_OK) {
             fail("can not open file %s", name.c_str());
             return std::nullopt;
         }
-        std::string bytes;
+        std::string raw;
         std::array<char, kBufferBytes> buffer{};
         int result = 0;
-        while (bytes.size() <= size && (result = unzReadCurrentFile(_zip.get(), buffer.data(), buffer.size())) > 0)
-            bytes.append(buffer.data(), result);
+        while ((result = unzReadCurrentFile(_zip.get(), buffer.data(), buffer.size())) > 0)
+            raw.append(buffer.data(), result);
+        unzCloseCurrentFile(_zip.get());
 
-        // The checksum, which is also what tells a wrong password, is compared on closing.
-        const int closeResult = unzCloseCurrentFile(_zip.get());
-        const int error = result < 0 ? result : closeResult;
-        if (error == UNZ_OK && bytes.size() == size)
-            return bytes;
-        TorvaneTool::AdLog("can not read zip file %s, error code is %d", name.c_str(), error);
-        return std::nullopt;
+        const sdk::ZipEntry entry{.enciphered = (info.flag & kEncipheredFlag) != 0,
+                                  .deflated = info.compression_method == Z_DEFLATED,
+                                  .size = info.uncompressed_size,
+                                  .checksum = static_cast<std::uint32_t>(info.crc)};
+        auto content = result < 0 ? std::nullopt : sdk::decodeZipEntry(entry, std::move(raw), _password);
+        if (!content)
+            TorvaneTool::AdLog("can not read zip file %s, error code is %d", name.c_str(),
+                               result < 0 ? result : UNZ_CRCERROR);
+        return content;
     }
 
     std::string _path;

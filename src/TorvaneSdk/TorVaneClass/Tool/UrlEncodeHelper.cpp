@@ -10,7 +10,8 @@ bool isBetween(unsigned char character, char first, char last) {
 }
 
 bool isUnreserved(unsigned char byte) {
-    return isBetween(byte, '0', '9') || isBetween(byte, 'A', 'Z') || isBetween(byte, 'a', 'z') || byte == '-' || byte == '.' || byte == '_' || byte == '~';
+    return isBetween(byte, '0', '9') || isBetween(byte, 'A', 'Z') || isBetween(byte, 'a', 'z') || byte == '-' ||
+           byte == '.' || byte == '_' || byte == '~';
 }
 
 } // namespace

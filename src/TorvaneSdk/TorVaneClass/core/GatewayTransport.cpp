@@ -43,7 +43,8 @@ std::string GatewayTransport::getUrl(NET_ACT act) const {
     return endpoint ? settings().*endpoint->host + std::string(endpoint->path) : std::string();
 }
 
-void GatewayTransport::sendHttp(NET_ACT act, const std::string& data, const Callback& callback, int retries, int delaySec) {
+void GatewayTransport::sendHttp(NET_ACT act, const std::string& data, const Callback& callback, int retries,
+                                int delaySec) {
     _send({Method::Get, act, data, callback, retries, delaySec});
 }
 
@@ -51,11 +52,13 @@ void GatewayTransport::post(NET_ACT act, const std::string& body, const Callback
     _send({Method::Post, act, body, callback, retries, delaySec});
 }
 
-void GatewayTransport::sendHttpDyTime(NET_ACT act, const std::string& data, const Callback& callback, int retries, int delaySec) {
+void GatewayTransport::sendHttpDyTime(NET_ACT act, const std::string& data, const Callback& callback, int retries,
+                                      int delaySec) {
     _sendLater({Method::Get, act, data, callback, retries, delaySec});
 }
 
-void GatewayTransport::postDelayTime(NET_ACT act, const std::string& body, const Callback& callback, int retries, int delaySec) {
+void GatewayTransport::postDelayTime(NET_ACT act, const std::string& body, const Callback& callback, int retries,
+                                     int delaySec) {
     _sendLater({Method::Post, act, body, callback, retries, delaySec});
 }
 
@@ -126,7 +129,8 @@ bool GatewayTransport::_resend(Call call) {
     return true;
 }
 
-void GatewayTransport::downloadFile(const std::string& url, const std::string& storagePath, const Callback& callback, const std::string& /*tag*/) {
+void GatewayTransport::downloadFile(const std::string& url, const std::string& storagePath, const Callback& callback,
+                                    const std::string& /*tag*/) {
     if (!_downloadsInFlight.insert(url).second) {
         TorvaneTool::AdLog("torvaneAd_已经存在此下载:%s", url.c_str());
         return;
@@ -138,7 +142,8 @@ void GatewayTransport::downloadFile(const std::string& url, const std::string& s
     download.path = storagePath;
     download.onProgress = [this, id, callback](std::int64_t received, std::int64_t total) {
         const float percent = percentOf(received, total);
-        TorvaneTool::AdLog("identifier is %s,mes is %.1f%%[total %d KB]", id.c_str(), percent, static_cast<int>(total / kKilobyte));
+        TorvaneTool::AdLog("identifier is %s,mes is %.1f%%[total %d KB]", id.c_str(), percent,
+                           static_cast<int>(total / kKilobyte));
         if (callback && _profile.reportsDownloadProgress)
             callback(std::string(kDownloadProgress) + format("%.2f", percent));
     };
@@ -146,7 +151,8 @@ void GatewayTransport::downloadFile(const std::string& url, const std::string& s
         if (error.empty())
             TorvaneTool::AdLog("Download success [%s].", id.c_str());
         else
-            TorvaneTool::AdLog("Download failed : %s, identifier(%s) error code(%d), internal error code(%d) desc(%s)", url.c_str(), id.c_str(), kDownloadErrorCode, kDownloadErrorCode, error.c_str());
+            TorvaneTool::AdLog("Download failed : %s, identifier(%s) error code(%d), internal error code(%d) desc(%s)",
+                               url.c_str(), id.c_str(), kDownloadErrorCode, kDownloadErrorCode, error.c_str());
         if (callback)
             callback(std::string(error.empty() ? kDownloadSuccess : kDownloadFail));
         _downloadsInFlight.erase(url);

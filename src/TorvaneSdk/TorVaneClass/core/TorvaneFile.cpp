@@ -75,17 +75,29 @@ TorvaneFile* TorvaneFile::getInstance() {
     return instance;
 }
 
-void TorvaneFile::setPlatformIntForKey(const std::string& key, int value) { TorvanePlatform::getInstance()->setIntForKey(key, value); }
+void TorvaneFile::setPlatformIntForKey(const std::string& key, int value) {
+    TorvanePlatform::getInstance()->setIntForKey(key, value);
+}
 
-int TorvaneFile::getPlatformIntForKey(const std::string& key, int defaultValue) { return TorvanePlatform::getInstance()->getIntForKey(key, defaultValue); }
+int TorvaneFile::getPlatformIntForKey(const std::string& key, int defaultValue) {
+    return TorvanePlatform::getInstance()->getIntForKey(key, defaultValue);
+}
 
-void TorvaneFile::setPlatformStringForKey(const std::string& key, const std::string& text) { TorvanePlatform::getInstance()->setStringForKey(key, text); }
+void TorvaneFile::setPlatformStringForKey(const std::string& key, const std::string& text) {
+    TorvanePlatform::getInstance()->setStringForKey(key, text);
+}
 
-std::string TorvaneFile::getPlatformStringForKey(const std::string& key) { return TorvanePlatform::getInstance()->getStringForKey(key); }
+std::string TorvaneFile::getPlatformStringForKey(const std::string& key) {
+    return TorvanePlatform::getInstance()->getStringForKey(key);
+}
 
-void TorvaneFile::setPlatformBoolForKey(const std::string& key, bool flag) { TorvanePlatform::getInstance()->setBoolForKey(key, flag); }
+void TorvaneFile::setPlatformBoolForKey(const std::string& key, bool flag) {
+    TorvanePlatform::getInstance()->setBoolForKey(key, flag);
+}
 
-bool TorvaneFile::getPlatformBoolForKey(const std::string& key) { return TorvanePlatform::getInstance()->getBoolForKey(key); }
+bool TorvaneFile::getPlatformBoolForKey(const std::string& key) {
+    return TorvanePlatform::getInstance()->getBoolForKey(key);
+}
 
 bool TorvaneFile::isFirstLaunchGame() {
     if (_launchedBefore == kUnread) {
@@ -97,11 +109,17 @@ bool TorvaneFile::isFirstLaunchGame() {
     return _launchedBefore == 0;
 }
 
-void TorvaneFile::saveCurTimeToFirstLaunchMin() { setFirstLaunchMin(static_cast<int>(TorvaneTool::getInstance()->getCurTimeSec() / kSecondsPerMinute)); }
+void TorvaneFile::saveCurTimeToFirstLaunchMin() {
+    setFirstLaunchMin(static_cast<int>(TorvaneTool::getInstance()->getCurTimeSec() / kSecondsPerMinute));
+}
 
-void TorvaneFile::saveCurTimeToFirstLaunchSec() { setFirstLaunchSec(getTime()); }
+void TorvaneFile::saveCurTimeToFirstLaunchSec() {
+    setFirstLaunchSec(getTime());
+}
 
-void TorvaneFile::saveFirstVersionCode() { _firstVersionCode.set(TorvanePlatform::getInstance()->getAppVersion()); }
+void TorvaneFile::saveFirstVersionCode() {
+    _firstVersionCode.set(TorvanePlatform::getInstance()->getAppVersion());
+}
 
 std::string TorvaneFile::getDeviceId() {
     if (_deviceId.empty())
@@ -124,7 +142,9 @@ std::string TorvaneFile::getRandomUUID() {
     return _randomId;
 }
 
-std::string TorvaneFile::getIpCountryCode() { return getPlatformStringForKey("returnCountry"); }
+std::string TorvaneFile::getIpCountryCode() {
+    return getPlatformStringForKey("returnCountry");
+}
 
 void TorvaneFile::setMaxLevel(int level) {
     if (level > getMaxLevel())
@@ -144,21 +164,37 @@ void TorvaneFile::addPlayNumForLevel(int level) {
     setPlatformIntForKey(format(kPlaysPattern, level), plays);
 }
 
-int TorvaneFile::getLevelFailNum(int level) { return getPlatformIntForKey(format(kFailsPattern, level)); }
+int TorvaneFile::getLevelFailNum(int level) {
+    return getPlatformIntForKey(format(kFailsPattern, level));
+}
 
-void TorvaneFile::addLevelFailNum(int level) { increment(format(kFailsPattern, level)); }
+void TorvaneFile::addLevelFailNum(int level) {
+    increment(format(kFailsPattern, level));
+}
 
-int TorvaneFile::getLevelQuitNum(int level) { return getPlatformIntForKey(format(kQuitsPattern, level)); }
+int TorvaneFile::getLevelQuitNum(int level) {
+    return getPlatformIntForKey(format(kQuitsPattern, level));
+}
 
-void TorvaneFile::addLevelQuitNum(int level) { increment(format(kQuitsPattern, level)); }
+void TorvaneFile::addLevelQuitNum(int level) {
+    increment(format(kQuitsPattern, level));
+}
 
-int TorvaneFile::getServerConfigAdVersion() { return getPlatformIntForKey(kConfigVersionKey); }
+int TorvaneFile::getServerConfigAdVersion() {
+    return getPlatformIntForKey(kConfigVersionKey);
+}
 
-void TorvaneFile::setServerConfigAdVersion(int version) { setPlatformIntForKey(kConfigVersionKey, version); }
+void TorvaneFile::setServerConfigAdVersion(int version) {
+    setPlatformIntForKey(kConfigVersionKey, version);
+}
 
-std::string TorvaneFile::getServerConfig() { return getPlatformStringForKey(configKey()); }
+std::string TorvaneFile::getServerConfig() {
+    return getPlatformStringForKey(configKey());
+}
 
-void TorvaneFile::setServerConfig(const std::string& text) { setPlatformStringForKey(configKey(), text); }
+void TorvaneFile::setServerConfig(const std::string& text) {
+    setPlatformStringForKey(configKey(), text);
+}
 
 bool TorvaneFile::isDeviceInfoSendFinished() {
     if (!_behaviorDeviceInfoSent)
@@ -171,13 +207,21 @@ void TorvaneFile::setDeviceInfoSendFinish(bool finished) {
     setPlatformIntForKey(kBehaviorDeviceInfoKey, finished);
 }
 
-bool TorvaneFile::getFirstLevelState(int mode, int level, int type) { return getPlatformIntForKey(format(kLevelReportPattern, mode, level, type)) == 0; }
+bool TorvaneFile::getFirstLevelState(int mode, int level, int type) {
+    return getPlatformIntForKey(format(kLevelReportPattern, mode, level, type)) == 0;
+}
 
-void TorvaneFile::setFirstLevelState(int mode, int level, int type) { setPlatformIntForKey(format(kLevelReportPattern, mode, level, type), kLevelReportAccepted); }
+void TorvaneFile::setFirstLevelState(int mode, int level, int type) {
+    setPlatformIntForKey(format(kLevelReportPattern, mode, level, type), kLevelReportAccepted);
+}
 
-int TorvaneFile::getLevelAdClickSend(int level) { return getPlatformIntForKey(format(kLevelAdClicksSentPattern, level)); }
+int TorvaneFile::getLevelAdClickSend(int level) {
+    return getPlatformIntForKey(format(kLevelAdClicksSentPattern, level));
+}
 
-void TorvaneFile::setLevelAdClickSendFinished(int level) { setPlatformIntForKey(format(kLevelAdClicksSentPattern, level), 1); }
+void TorvaneFile::setLevelAdClickSendFinished(int level) {
+    setPlatformIntForKey(format(kLevelAdClicksSentPattern, level), 1);
+}
 
 bool TorvaneFile::getAdVipUserSend() {
     if (!_adVipUserSent)
@@ -185,23 +229,41 @@ bool TorvaneFile::getAdVipUserSend() {
     return _adVipUserSent;
 }
 
-void TorvaneFile::setAdVipUserSend() { setPlatformBoolForKey(kAdVipUserKey, true); }
+void TorvaneFile::setAdVipUserSend() {
+    setPlatformBoolForKey(kAdVipUserKey, true);
+}
 
-bool TorvaneFile::isSendScreenRecordFinished(int number) { return getPlatformBoolForKey(format(kScreenRecordPattern, number)); }
+bool TorvaneFile::isSendScreenRecordFinished(int number) {
+    return getPlatformBoolForKey(format(kScreenRecordPattern, number));
+}
 
-void TorvaneFile::setSendScreenRecordFinished(int number) { setPlatformBoolForKey(format(kScreenRecordPattern, number), true); }
+void TorvaneFile::setSendScreenRecordFinished(int number) {
+    setPlatformBoolForKey(format(kScreenRecordPattern, number), true);
+}
 
-int TorvaneFile::getLevelAdClick(int level) { return getPlatformIntForKey(format(kLevelAdClicksPattern, level)); }
+int TorvaneFile::getLevelAdClick(int level) {
+    return getPlatformIntForKey(format(kLevelAdClicksPattern, level));
+}
 
-void TorvaneFile::setLevelAdClick(int level, int count) { setPlatformIntForKey(format(kLevelAdClicksPattern, level), count); }
+void TorvaneFile::setLevelAdClick(int level, int count) {
+    setPlatformIntForKey(format(kLevelAdClicksPattern, level), count);
+}
 
-int TorvaneFile::getAdShowForDay(int day) { return getPlatformIntForKey(format(kAdShowsOfDayPattern, day)); }
+int TorvaneFile::getAdShowForDay(int day) {
+    return getPlatformIntForKey(format(kAdShowsOfDayPattern, day));
+}
 
-void TorvaneFile::setAdShowForDay(int day, int count) { setPlatformIntForKey(format(kAdShowsOfDayPattern, day), count); }
+void TorvaneFile::setAdShowForDay(int day, int count) {
+    setPlatformIntForKey(format(kAdShowsOfDayPattern, day), count);
+}
 
-std::string TorvaneFile::getAdPackageSet() { return readScrambled(kAdPackageSetKey); }
+std::string TorvaneFile::getAdPackageSet() {
+    return readScrambled(kAdPackageSetKey);
+}
 
-void TorvaneFile::setAdPackageSet(const std::string& text) { writeScrambled(kAdPackageSetKey, text); }
+void TorvaneFile::setAdPackageSet(const std::string& text) {
+    writeScrambled(kAdPackageSetKey, text);
+}
 
 void TorvaneFile::addAdPackage(const std::string& productId) {
     json11::Json::array products = json11::Json::parse(getAdPackageSet()).array_items();
@@ -211,6 +273,10 @@ void TorvaneFile::addAdPackage(const std::string& productId) {
     setAdPackageSet(json11::Json(std::move(products)).dump());
 }
 
-std::string TorvaneFile::getAdDataArrayString(const std::string& placementId) { return readScrambled(format(kAdListPattern, placementId.c_str())); }
+std::string TorvaneFile::getAdDataArrayString(const std::string& placementId) {
+    return readScrambled(format(kAdListPattern, placementId.c_str()));
+}
 
-void TorvaneFile::setAdDataArrayString(const std::string& placementId, const std::string& text) { writeScrambled(format(kAdListPattern, placementId.c_str()), text); }
+void TorvaneFile::setAdDataArrayString(const std::string& placementId, const std::string& text) {
+    writeScrambled(format(kAdListPattern, placementId.c_str()), text);
+}

@@ -21,7 +21,8 @@ JNIEXPORT void JNICALL Java_a_a_a_platform_nativeSendMessage2Cpp(JNIEnv* env, jc
 }
 
 // The only way by which a device id reaches the store.
-JNIEXPORT void JNICALL Java_a_a_a_platform_nativeTorvaneRequesInterstitialAdMapCallback(JNIEnv* env, jclass, jstring deviceId) {
+JNIEXPORT void JNICALL Java_a_a_a_platform_nativeTorvaneRequesInterstitialAdMapCallback(JNIEnv* env, jclass,
+                                                                                        jstring deviceId) {
     const std::string id = toText(env, deviceId);
     TorvaneAdController::getInstance()->firstRequestAdMap(id);
     TorvaneIconAdController::getInstance()->firstRequestAd(id);

@@ -51,7 +51,8 @@ void recordLaunch() {
     if (file->getFirstVersionCode() == 0)
         file->saveFirstVersionCode();
     file->addLoginGameNum();
-    TorvaneUserData::getInstance()->setCurLoginGameTimeSec(static_cast<int>(TorvaneTool::getInstance()->getCurTimeSec()));
+    TorvaneUserData::getInstance()->setCurLoginGameTimeSec(
+        static_cast<int>(TorvaneTool::getInstance()->getCurTimeSec()));
 }
 
 // The order matters: each part reads what the ones before it have loaded.

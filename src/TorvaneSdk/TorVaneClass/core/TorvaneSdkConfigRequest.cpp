@@ -59,5 +59,6 @@ void TorvaneSdk::requestConfigDataFromServer() {
                kSdkVersion, platform->getAppVersion(), file->getServerConfigAdVersion(),
                platform->getPackageName().c_str(), file->getRandomUUID().c_str());
     TorvaneTool::AdLog("发送广告配置请求:%s", request.c_str());
-    TorvaneNet::getInstance()->sendHttp(NET_ACT::ServerConfig, UrlEncodeHelper::url_encode(request), onConfigReply, kRetries, kRetryDelaySec);
+    TorvaneNet::getInstance()->sendHttp(NET_ACT::ServerConfig, UrlEncodeHelper::url_encode(request), onConfigReply,
+                                        kRetries, kRetryDelaySec);
 }

@@ -49,7 +49,8 @@ std::string reportText(int createTime, Json::object members) {
 }
 
 void send(NET_ACT act, const std::string& report, const TorvaneNet::Callback& onReply = {}) {
-    TorvaneNet::getInstance()->sendHttp(act, TorvaneTool::getInstance()->encrypt(report) + "&test=1", onReply, kRetries, kRetryDelaySec);
+    TorvaneNet::getInstance()->sendHttp(act, TorvaneTool::getInstance()->encrypt(report) + "&test=1", onReply, kRetries,
+                                        kRetryDelaySec);
 }
 
 } // namespace
@@ -69,11 +70,14 @@ void UserBehaviorData::sendUserInfo() {
     const TorvaneUserData* user = TorvaneUserData::getInstance();
     Json::object members{
         {"firstVersion", user->getFirstAppVersion()},
-        {"usInfo", joined({getTime(), user->getLoginGameNum(), TorvaneTool::getInstance()->getIntervalSecForFirstLaunch(),
-                           user->getGameTotalTimeSec(), user->getLevelTotalTimeSec(), user->getMaxLevel(), secondDayMarker()})},
+        {"usInfo",
+         joined({getTime(), user->getLoginGameNum(), TorvaneTool::getInstance()->getIntervalSecForFirstLaunch(),
+                 user->getGameTotalTimeSec(), user->getLevelTotalTimeSec(), user->getMaxLevel(), secondDayMarker()})},
     };
     if (!TorvaneFile::getInstance()->isDeviceInfoSendFinished())
-        members["deviceInfo"] = user->getDeviceName() + "," + user->getDeviceResolution() + "," + user->getAndroidVersion() + "," + user->getCurrentLanguageCode() + "," + user->getCountryCode();
+        members["deviceInfo"] = user->getDeviceName() + "," + user->getDeviceResolution() + "," +
+                                user->getAndroidVersion() + "," + user->getCurrentLanguageCode() + "," +
+                                user->getCountryCode();
 
     const std::string report = reportText(user->getFirstLaunchSec(), std::move(members));
     TorvaneTool::AdLog("UserBehaviorData登入数据:%s", report.c_str());
@@ -91,7 +95,8 @@ void UserBehaviorData::sendGameOutInfo(bool first) {
 
     Json::object members{
         {"loginId", user->getLoginGameNum()},
-        {"loginInfo", joined({_startButtonMsec, _clicksBeforeStartButton, _skipAnimationPosition, _skipAnimationMsec, user->getCurPlayGameTimeSec()})},
+        {"loginInfo", joined({_startButtonMsec, _clicksBeforeStartButton, _skipAnimationPosition, _skipAnimationMsec,
+                              user->getCurPlayGameTimeSec()})},
     };
     const std::string report = reportText(user->getCurLoginGameTimeSec(), std::move(members));
     TorvaneTool::AdLog("UserBehaviorData游戏外数据:%s", report.c_str());
@@ -112,7 +117,9 @@ void UserBehaviorData::sendPlayLevelInfo() {
         {"lvId", levelNumber},
         {"playId", play},
         {"loginId", user->getLoginGameNum()},
-        {"lvInfo", getLevelInfoForShootStep(levelNumber, play) + joined({level.gameState, level.playSeconds, level.stars, level.shotBubbles, level.remainingBubbles})},
+        {"lvInfo",
+         getLevelInfoForShootStep(levelNumber, play) +
+             joined({level.gameState, level.playSeconds, level.stars, level.shotBubbles, level.remainingBubbles})},
     };
     const std::string report = reportText(startedAt, std::move(members));
     TorvaneTool::AdLog("UserBehaviorData游戏内数据:%s", report.c_str());
@@ -146,7 +153,8 @@ void UserBehaviorData::setCurAreaVec2(engine::Vec2 point) {
 
 std::string UserBehaviorData::describeShot(int milliseconds) const {
     const auto& [low, high] = _touchedArea;
-    const std::string area = joined({static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x), static_cast<int>(high.y)});
+    const std::string area =
+        joined({static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x), static_cast<int>(high.y)});
     const std::string counts = joined({shot.swaps, shot.collisions, shot.explosions, shot.drops, shot.continuousShots});
     return joined({level.shotSteps, milliseconds}) + "," + _moveTimes + "@" + area + "," + counts + ",";
 }

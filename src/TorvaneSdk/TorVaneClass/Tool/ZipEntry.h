@@ -1,0 +1,24 @@
+// Turns the bytes of a ZIP entry, as they lie in the archive, into its content.
+// Debian builds minizip without its cipher, so the SDK asks it for raw entries and does this step itself.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sdk {
+
+/// What the archive's directory says about an entry.
+struct ZipEntry {
+    bool enciphered = false;
+    bool deflated = false;
+    std::size_t size = 0;
+    std::uint32_t checksum = 0;
+};
+
+/// Nothing unless the content has the entry's size and checksum, which is also what tells a wrong password.
+/// A password is needed for an enciphered entry, and refused for any other.
+std::optional<std::string> decodeZipEntry(const ZipEntry& entry, std::string raw, std::string_view password);
+
+} // namespace sdk
