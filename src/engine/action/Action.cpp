@@ -1,16 +1,11 @@
 #include "engine/action/Action.h"
 
+#include "engine/action/TimeSlack.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
 
 namespace engine {
-namespace {
-
-/// Far below a frame, and above the error of durations and steps that were single-precision numbers.
-constexpr double kTimeSlack = 1e-5;
-
-} // namespace
 
 bool Action::isOverAt(double time) const {
     return time >= _duration - kTimeSlack;

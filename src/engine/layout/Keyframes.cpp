@@ -1,13 +1,12 @@
 #include "engine/layout/Keyframes.h"
 
+#include "engine/action/TimeSlack.h"
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 namespace {
 
-/// Lets a key be reached by a sum of frame steps that falls short of it only through rounding.
-constexpr float kTimeSlack = 1e-5f;
 constexpr float kShortestRound = 0.01f;
 
 Easing readEasing(const format::Value& name) {

@@ -1,5 +1,6 @@
 #include "engine/layout/Timelines.h"
 
+#include "engine/action/TimeSlack.h"
 #include "engine/core/Log.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Node.h"
@@ -10,7 +11,6 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kTimerKey = "layoutTimeline";
-constexpr double kTimeSlack = 1e-5;
 
 using Kind = TimelineTrack::Kind;
 

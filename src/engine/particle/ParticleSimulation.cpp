@@ -10,9 +10,9 @@
 namespace engine {
 namespace {
 
-/// Particles draw from a generator of their own, so that decoration does not shift the game's luck.
+/// Particles draw from a generator of their own, so that decoration does not use up the game's luck.
 Random& chance() {
-    static Random generator(0x5EED);
+    static Random generator(rng()());
     return generator;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/skeleton/Skeleton.h"
 
+#include "engine/action/TimeSlack.h"
 #include "engine/core/Log.h"
 #include "engine/core/Options.h"
 #include "engine/file/Files.h"
@@ -35,7 +36,6 @@ struct Skeleton::Rig {
 
 namespace {
 
-constexpr float kTimeSlack = 1e-5f;
 /// Keeps animations that take no time from filling a frame.
 constexpr int kMostEndsPerAdvance = 16;
 
