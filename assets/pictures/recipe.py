@@ -11,7 +11,6 @@ from .paint.shapes import HEIGHT, WIDTH
 #: Has to match the game's pack password setting, whose default this is.
 PACK_PASSWORD = os.environ.get("PICTURE_WALL_PACK_PASSWORD", "kpw417Mosaic860Harbinx")
 PACK_FOLDER = "packs/"
-ID_SUFFIX = "_pieces48"
 ANIMATION_NAME = "alive"
 
 
@@ -22,27 +21,28 @@ def whole_picture_sheet(image_name):
     return plistlib.dumps({"frames": {image_name: frame}, "metadata": {"size": size, "textureFileName": image_name}})
 
 
-def declare_picture(a, name, folder=""):
-    scene = importlib.import_module(f".scenes.{name}", __package__)
-    picture_id = name + ID_SUFFIX
-    layers = a.job(render.cutouts, scene, name)
+def declare_picture(a, picture, folder=""):
+    scene = importlib.import_module(f".scenes.{picture.name}", __package__)
+    layers = a.job(render.cutouts, scene, picture.name)
     whole = a.job(render.whole, layers)
-    a.image(f"{folder}{picture_id}_bk.webp", whole)
-    a.data(f"{folder}{picture_id}.plist", whole_picture_sheet(f"{picture_id}_bk.webp"))
-    a.image(f"{folder}{name}_unlock.webp", a.job(render.finished, whole))
-    a.image(f"{folder}{name}_lock.webp", a.job(render.sketch, whole))
-    if getattr(scene, "STILL", False):
-        return
-    stem = f"{picture_id}_{ANIMATION_NAME}"
-    a.json(f"{folder}{picture_id}.json", skeleton.configuration(ANIMATION_NAME))
+    a.image(f"{folder}{picture.id}_bk.webp", whole)
+    a.data(f"{folder}{picture.id}.plist", whole_picture_sheet(f"{picture.id}_bk.webp"))
+    a.image(f"{folder}{picture.name}_unlock.webp", a.job(render.finished, whole))
+    a.image(f"{folder}{picture.name}_lock.webp", a.job(render.sketch, whole))
+    if picture.animated:
+        declare_skeleton(a, picture, layers, folder)
+
+
+def declare_skeleton(a, picture, layers, folder):
+    stem = f"{picture.id}_{ANIMATION_NAME}"
+    a.json(f"{folder}{picture.id}.json", skeleton.configuration(ANIMATION_NAME))
     a.image(f"{folder}{stem}0.webp", a.job(skeleton.page, layers))
     a.data(f"{folder}{stem}.atlas", a.job(skeleton.atlas, layers, f"{stem}0.webp"))
     a.data(f"{folder}{stem}.skel", a.job(skeleton.description, layers))
 
 
-def declare_pack(a, name):
-    picture_id = name + ID_SUFFIX
-    a.served.archive(f"{PACK_FOLDER}{picture_id}.zip", lambda pack: declare_picture(pack, name, f"{picture_id}/"),
+def declare_pack(a, picture):
+    a.served.archive(f"{PACK_FOLDER}{picture.id}.zip", lambda pack: declare_picture(pack, picture, f"{picture.id}/"),
                      password=PACK_PASSWORD)
 
 
@@ -52,9 +52,9 @@ def picture_list(pictures, url_prefix):
 
 def declare(a):
     for picture in BUILT_IN:
-        declare_picture(a, picture.name)
+        declare_picture(a, picture)
     for picture in ONLINE:
-        declare_pack(a, picture.name)
+        declare_pack(a, picture)
     a.json("list-telm.json", picture_list(BUILT_IN, ""))
     # The gateway puts its own address in front of the prefix.
     a.served.json("list-online.json", picture_list(ONLINE, PACK_FOLDER))

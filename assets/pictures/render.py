@@ -8,7 +8,7 @@ from PIL import Image, ImageChops, ImageEnhance, ImageFilter, ImageOps
 
 from pipeline.images import render_svg
 
-from .paint.canvas import Canvas
+from .paint.canvas import BLEED, Canvas
 from .paint.shapes import HEIGHT, WIDTH
 
 WALL_SIZE = (285, 380)
@@ -39,11 +39,12 @@ def _paper():
 
 
 def _cut_out(canvas, layer):
-    image = render_svg(canvas.svg(layer))
+    image = render_svg(canvas.svg(layer)).crop((BLEED, BLEED, BLEED + WIDTH, BLEED + HEIGHT))
     left, top, right, bottom = image.getchannel("A").getbbox()
     pixels = np.asarray(image.crop((left, top, right, bottom)), np.float32).copy()
     pixels[..., :3] *= _paper()[top:bottom, left:right, None]
-    keys = {motion.property: [motion.value(i / motion.keys) for i in range(motion.keys + 1)] for motion in layer.motions}
+    keys = {motion.property: [motion.value(i / motion.keys) for i in range(motion.keys + 1)]
+            for motion in layer.motions}
     return Cutout(Image.fromarray(pixels.clip(0, 255).astype(np.uint8)), (left, top), layer.pivot, keys)
 
 

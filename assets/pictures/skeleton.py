@@ -25,7 +25,8 @@ _TRACKS = {
 
 
 def _arranged(layers):
-    return arrange({i: (layer.image.width + 2 * GUTTER, layer.image.height + 2 * GUTTER) for i, layer in enumerate(layers)})
+    return arrange({i: (layer.image.width + 2 * GUTTER, layer.image.height + 2 * GUTTER)
+                    for i, layer in enumerate(layers)})
 
 
 def page(layers):

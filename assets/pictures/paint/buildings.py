@@ -48,12 +48,14 @@ def wood(c, shape, color, plank=0, upright=False):
     if plank:
         with c.clip(shape):
             for at in steps(left, right, plank) if upright else steps(top, bottom, plank):
-                c.line([(at, top), (at, bottom)] if upright else [(left, at), (right, at)], darker(color, 0.6), 1.6, 0.6)
+                c.line([(at, top), (at, bottom)] if upright else [(left, at), (right, at)], darker(color, 0.6), 1.6,
+                       0.6)
 
 
 def shade_side(c, shape, strength=0.45):
     """Rounds a tower or a pot by darkening the side away from the light."""
-    stops = [fade("#fff4d0", 0.1), fade("#fff4d0", 0.25), fade(SHADE, 0.02), fade(SHADE, strength * 0.6), fade(SHADE, strength)]
+    stops = [fade("#fff4d0", 0.1), fade("#fff4d0", 0.25), fade(SHADE, 0.02), fade(SHADE, strength * 0.6),
+             fade(SHADE, strength)]
     c.fill(shape, horizontal(*stops[::-c.light]))
 
 

@@ -11,6 +11,8 @@ from .color import SHADE, SUNLIGHT, Gradient, darker, fade, lighter, radial
 from .shapes import HEIGHT, WIDTH, bounds, curve, oval, placed, polar
 
 DABS_PER_BATCH = 120
+#: Drawn around the page and cut off afterwards, since filters take the edge of the drawing for the edge of a shape.
+BLEED = 24
 
 
 @dataclass
@@ -52,7 +54,9 @@ class Canvas:
 
     def svg(self, layer):
         definitions = "".join(text.replace("@", name, 1) for text, name in self._definitions.items())
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}" stroke-linecap="round" '
+        width, height = WIDTH + 2 * BLEED, HEIGHT + 2 * BLEED
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+                f'viewBox="{-BLEED} {-BLEED} {width} {height}" stroke-linecap="round" '
                 f'stroke-linejoin="round" color-interpolation-filters="sRGB"><defs>{definitions}</defs>\n'
                 + "\n".join(layer.elements) + "</svg>")
 
@@ -168,7 +172,8 @@ class Canvas:
 
     def volume(self, depth=14, shade="#3a1840", strength=0.45):
         """Rounds everything painted inside into one body, with a core shadow and a lit rim."""
-        core = _edge_tint(self.light * depth * 0.8, -depth * 0.8, depth * 0.65, shade, strength, "SourceGraphic", "body")
+        core = _edge_tint(self.light * depth * 0.8, -depth * 0.8, depth * 0.65, shade, strength, "SourceGraphic",
+                          "body")
         rim_width = 1.5 + depth * 0.16
         rim = _edge_tint(-self.light * rim_width, rim_width, rim_width * 0.6, self._light_color, 0.6, "body", "lit")
         return self._filter(core + rim, margin=0.25)

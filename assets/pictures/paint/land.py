@@ -21,7 +21,8 @@ def ground(c, skyline, *colors, bottom=HEIGHT + 20):
     """A brushed slope under a smooth skyline; returns its shape."""
     shape = hill(skyline, bottom)
     c.fill(shape, vertical(*colors))
-    c.brush(shape, [tone for color in colors for tone in tones(color, 0.2)[::4]], int((bottom - bounds(shape)[1]) * 1.8),
+    c.brush(shape, [tone for color in colors for tone in tones(color, 0.2)[::4]],
+            int((bottom - bounds(shape)[1]) * 1.8),
             46, 4, -3, opacity=0.28)
     return shape
 
@@ -35,13 +36,15 @@ def mountains(c, skyline, foot, color, haze, snowline=None, snow="#fff6ee"):
     with c.clip(shape):
         c.brush(shape, tones(color, 0.3), 300, 40, 4, 90, 50)
         if snowline:
-            edge = [(x, snowline + (26 if i % 2 else -16) + c.jitter(18)) for i, x in enumerate(steps(left, right + 30, 22))]
+            edge = [(x, snowline + (26 if i % 2 else -16) + c.jitter(18))
+                    for i, x in enumerate(steps(left, right + 30, 22))]
             c.fill(rugged(c, edge, 0.2, 2) + [(right, top - 9), (left, top - 9)], snow)
         for before, peak, after in zip(corners, corners[1:], corners[2:]):
             if peak[1] < min(before[1], after[1]):
                 valley = after if c.light < 0 else before
                 spur = rugged(c, [peak, (peak[0] + c.light * 18, (peak[1] + foot) / 2), (valley[0], foot)], 0.17)
-                c.fill(spur + [(valley[0] - c.light * 50, foot), valley, (valley[0], peak[1] - 20), (peak[0], peak[1] - 20)],
+                c.fill(spur + [(valley[0] - c.light * 50, foot), valley, (valley[0], peak[1] - 20),
+                               (peak[0], peak[1] - 20)],
                        mix(darker(color, 0.45), "#4048a0", 0.35), 0.42)
         c.fill(shape, vertical(fade(haze, 0), fade(haze, 0.15), haze))
 
@@ -53,7 +56,8 @@ def rock(c, x, y, rx, ry, color="#8d8494"):
     c.solid(shape, color, 0.42)
     with c.clip(shape):
         crown = (x + c.jitter(rx * 0.25), y - ry * 0.25)
-        c.fill([crown, (x - c.light * rx * 1.2, y - ry * 0.6), (x - c.light * rx * 1.2, y + ry), (x + c.light * rx * 0.3, y + ry)],
+        c.fill([crown, (x - c.light * rx * 1.2, y - ry * 0.6), (x - c.light * rx * 1.2, y + ry),
+                (x + c.light * rx * 0.3, y + ry)],
                darker(color, 0.5), 0.35)
         c.fill([crown, (x - rx, y - ry * 0.55), (x, y - ry * 1.6), (x + rx, y - ry * 0.65)], lighter(color, 0.5), 0.35)
     c.brush(shape, tones(color, 0.45), int(rx * ry / 45), 6 + rx * 0.15, 2, -20, 30)
@@ -91,5 +95,6 @@ def cobbles(c, area, color, size=26):
             width = size * (0.6 + 1.2 * (y - top) / (bottom - top))
             for x in steps(left - c.between(0, width), right + width, width):
                 c.solid(blob([(x + dx * width + c.jitter(1.5), y + dy * width + c.jitter(1))
-                              for dx, dy in ((-0.38, -0.15), (0.38, -0.15), (0.4, 0.15), (-0.4, 0.15))]), c.pick(shades), 0.2)
+                              for dx, dy in ((-0.38, -0.15), (0.38, -0.15), (0.4, 0.15), (-0.4, 0.15))]),
+                        c.pick(shades), 0.2)
             y += width * 0.44

@@ -16,14 +16,16 @@ def foliage(c, x, y, rx, ry, palette=SUMMER, size=12):
     shades = [ramp(palette, i / 9) for i in range(10)]
     reach = max(min(rx, ry) * 0.42, size * 0.8)
     c.fill(oval(x, y, rx * 0.74, ry * 0.74), shades[1])
-    for cx, cy in reversed(c.scatter(oval(x, y, rx - reach * 0.6, ry - reach * 0.6), int(2.6 * rx * ry / reach ** 2) + 3)):
+    for cx, cy in reversed(c.scatter(oval(x, y, rx - reach * 0.6, ry - reach * 0.6),
+                                     int(2.6 * rx * ry / reach ** 2) + 3)):
         exposure = 0.5 + 0.17 * c.light * (cx - x) / rx - 0.22 * (cy - y) / ry
         c.fill(oval(cx, cy + reach * 0.1, reach * 0.8, reach * 0.66), ramp(palette, exposure - 0.26))
         leaves = []
         for _ in range(int(9 * (reach / size) ** 2) + 8):
             dx, dy = polar(0, 0, math.sqrt(c.between(0, 1)), c.between(0, 360))
             level = min(9, max(0, round(9 * (exposure + 0.13 * c.light * dx - 0.24 * dy + c.jitter(0.1)))))
-            leaves.append((level, (cx + dx * reach * 0.9, cy + dy * reach * 0.72, size * c.between(0.7, 1.2), size * 0.55,
+            leaves.append((level,
+                           (cx + dx * reach * 0.9, cy + dy * reach * 0.72, size * c.between(0.7, 1.2), size * 0.55,
                                    heading((0, -0.4), (dx, dy)) + c.jitter(50), shades[level])))
         c.dabs([leaf for _, leaf in sorted(leaves)])
 
@@ -33,7 +35,8 @@ def bough(c, points, *widths, color="#6b4532"):
     shape, line = limb(points, *widths), curve(points)
     with c.volume(max(widths) * 0.25):
         c.fill(shape, color)
-        c.brush(shape, tones(color, 0.5), int(perimeter(shape) * max(widths) / 110), 38, 2.6, heading(line[0], line[-1]),
+        c.brush(shape, tones(color, 0.5), int(perimeter(shape) * max(widths) / 110), 38, 2.6,
+                heading(line[0], line[-1]),
                 opacity=0.55)
 
 
@@ -52,7 +55,8 @@ def pine(c, x, y, height, color="#235c4c", snow=None):
     c.fill(limb([(x, y), (x, y - height * 0.9)], height * 0.045, 1), darker(color, 0.55))
     for share in steps(0.2, 1.02, 0.1 if height > 70 else 0.16):
         reach, top = height * (0.3 * (1 - share) + 0.035), y - height * share
-        c.fill([(x, top - height * 0.08), (x + reach * 0.8, top + height * 0.08), (x - reach * 0.8, top + height * 0.08)],
+        c.fill([(x, top - height * 0.08), (x + reach * 0.8, top + height * 0.08),
+                (x - reach * 0.8, top + height * 0.08)],
                shades[0])
         sprays, drifts = [], []
         for _ in range(int(6 + reach * 0.7)):
@@ -105,7 +109,8 @@ def frond(c, points, color, width, count=22):
     leaflets = []
     for x, y, angle, share in along(line, count):
         length = width * (math.sin(math.pi * (0.22 + 0.74 * share)))
-        leaflets += [(x, y, length, 1.5 + length * 0.2, angle + side * (72 - 30 * share), shades[2 + side + c.pick((-1, 0, 1))])
+        leaflets += [(x, y, length, 1.5 + length * 0.2, angle + side * (72 - 30 * share),
+                      shades[2 + side + c.pick((-1, 0, 1))])
                      for side in (-1, 1)]
     c.dabs(leaflets)
     c.line(line, shades[4], 1 + width / 40)
@@ -127,7 +132,8 @@ def rose(c, x, y, radius, color):
         for angle in steps(ring * 40, 360 + ring * 40, 72 + ring * 14):
             with c.at(*polar(x, y - ring * radius * 0.05, radius * share * 0.48, angle), angle=angle):
                 c.fill(oval(0, 0, radius * share * 0.52, radius * share * 0.64),
-                       horizontal(darker(shade, 0.45), shade, lighter(shade, 0.4)), outline=fade(darker(color), 0.4), width=0.8)
+                       horizontal(darker(shade, 0.45), shade, lighter(shade, 0.4)), outline=fade(darker(color), 0.4),
+                       width=0.8)
 
 
 def spire_flower(c, x, y, height, color, lean=0):
@@ -161,5 +167,6 @@ def toadstool(c, x, y, height, color="#dd3a2c", lean=0):
         c.solid(oval(0, -57, 46, 9), "#c9a583")
         cap = blob("0,-104 34,-92 52,-60! 0,-60 -52,-60! -34,-92")
         c.fill(cap, radial(lighter(color, 0.35), color, darker(color, 0.4), centre=(0.35, 0.2), radius=0.8))
-        for spot_x, spot_y, size in ((-26, -80, 7), (2, -92, 6), (6, -72, 8), (30, -76, 6), (-40, -66, 3.5), (-14, -67, 3)):
+        for spot_x, spot_y, size in ((-26, -80, 7), (2, -92, 6), (6, -72, 8), (30, -76, 6), (-40, -66, 3.5),
+                                     (-14, -67, 3)):
             c.fill(oval(spot_x, spot_y, size, size * 0.7, spot_x * 0.7), "#fff6e2")

@@ -89,7 +89,8 @@ def box(x, y, width, height, radius=0):
 
 def arch(x, y, width, height):
     """A box with a round top."""
-    return arc(x + width / 2, y + width / 2, width / 2, width / 2, 180, 360) + [(x + width, y + height), (x, y + height)]
+    return arc(x + width / 2, y + width / 2, width / 2, width / 2, 180, 360) + [(x + width, y + height),
+                                                                                (x, y + height)]
 
 
 def star(x, y, radius, tips=5, waist=0.45):

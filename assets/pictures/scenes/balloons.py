@@ -31,7 +31,8 @@ def balloon(c, x, y, scale, colors, beats=1):
             c.line([(rope, 120), (rope, 162)], "#5a3c30", 1)
         with c.volume(26, strength=0.5):
             for i, share in enumerate((1, 0.9, 0.7, 0.44, 0.15)):
-                c.fill([(px * share, py) for px, py in envelope], colors[i % len(colors)], outline=fade(SHADE, 0.25), width=0.7)
+                c.fill([(px * share, py) for px, py in envelope], colors[i % len(colors)], outline=fade(SHADE, 0.25),
+                       width=0.7)
             with c.clip(envelope):
                 c.line("-106,-2 0,20 106,-2", "#20607c", 20)
                 for px, py, _, _ in along(curve("-92,2 0,20 92,2"), 9):
@@ -57,13 +58,15 @@ def patchwork(c):
 
     for row in range(7):
         for column in range(-1, 11):
-            corners = [corner(column, row), corner(column + 1, row), corner(column + 1, row + 1), corner(column, row + 1)]
+            corners = [corner(column, row), corner(column + 1, row), corner(column + 1, row + 1),
+                       corner(column, row + 1)]
             color = mix(c.pick(FIELDS), "#d8d0b8", max(0, 0.5 - row * 0.16))
             c.fill(corners, vertical(lighter(color, 0.2), darker(color, 0.1)))
             for start, end in zip(along(corners[:2], 9), along(corners[:1:-1], 9)):
                 c.line([start[:2], end[:2]], darker(color), 0.6 + row * 0.5, 0.35)
             for x, y, _, _ in along(corners[:2], 12):
-                c.fill(oval(x, y + c.jitter(2), 4 + row * 1.5, c.between(2, 3) + row), ramp(["#8ca890", "#2f6a40"], row / 3 + c.jitter(0.2)))
+                c.fill(oval(x, y + c.jitter(2), 4 + row * 1.5, c.between(2, 3) + row),
+                       ramp(["#8ca890", "#2f6a40"], row / 3 + c.jitter(0.2)))
 
 
 def paint(c):
@@ -80,7 +83,8 @@ def paint(c):
     water(c, river, "#ffe8c0", "#7cc0dc", "#3484b8")
     for x, y, height in ((200, 730, 56), (690, 740, 64), (730, 756, 76), (470, 770, 60), (60, 790, 90)):
         tree(c, x, y, height)
-    for x, y, width, roof in ((540, 770, 62, "#c8503c"), (620, 800, 78, "#4c6c9c"), (540, 860, 104, "#d86a38"), (180, 850, 96, "#b8443c")):
+    for x, y, width, roof in ((540, 770, 62, "#c8503c"), (620, 800, 78, "#4c6c9c"), (540, 860, 104, "#d86a38"),
+                              (180, 850, 96, "#b8443c")):
         cottage(c, x, y, width, "#fff0d4", roof)
     tree(c, 690, 960, 190, AUTUMN)
     slope = ground(c, "-10,890 120,910 260,970 330,1030", "#7cb048", "#2c6038")
