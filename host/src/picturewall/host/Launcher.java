@@ -43,7 +43,7 @@ public final class Launcher {
         }
         try {
             boolean needsGateway = options.localServices() && options.services().isEmpty();
-            String services = needsGateway ? LocalGateway.start() : options.services();
+            String services = needsGateway ? LocalGateway.start(options.data()) : options.services();
             Host.prepare(options);
             System.loadLibrary("picturewall");
             return Engine.run(describe(options, services));
