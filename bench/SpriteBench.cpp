@@ -29,7 +29,8 @@ Scene* startScene() {
 }
 
 Vec2 placeOf(int sprite, int frame) {
-    return {kSpriteSide + (sprite * 37 + frame) % 576, kSpriteSide + (sprite * 101 + 2 * frame) % 1072};
+    constexpr Vec2 kStartBetweenPixels{kSpriteSide + 0.3f, kSpriteSide + 0.6f};
+    return kStartBetweenPixels + Vec2{(sprite * 37 + frame) % 576, (sprite * 101 + 2 * frame) % 1072};
 }
 
 /// The sprites' quads, drawn with no engine in between.
@@ -50,7 +51,7 @@ public:
 
         glClear(GL_COLOR_BUFFER_BIT);
         Program::textured().use(kScreen);
-        glBindTexture(GL_TEXTURE_2D, sheet.handle());
+        sheet.bind();
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         const Vertex& first = _quads.front().topLeft;

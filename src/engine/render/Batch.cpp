@@ -12,6 +12,9 @@ namespace {
 /// What 16-bit indices can address, less room for one more quad.
 constexpr std::size_t kMaxVertices = 65536 - 4;
 
+/// In pixels.
+constexpr float kUnseenShift = 0.01f;
+
 /// In the order of BlendFactor.
 constexpr GLenum kBlendFactors[] = {
     GL_ZERO,      GL_ONE,
@@ -23,6 +26,12 @@ constexpr GLenum kBlendFactors[] = {
 
 bool encloses(const Rect& outer, const Rect& inner) {
     return outer.contains(inner.origin) && outer.contains({inner.maxX(), inner.maxY()});
+}
+
+Affine pointsToPixels(const Surface& surface) {
+    const Size pixels = surface.viewport.size;
+    return Affine::translation(surface.viewport.origin) *
+           Affine::scaling(pixels.width / surface.points.width, pixels.height / surface.points.height);
 }
 
 GLint nearest(float pixels) {
@@ -79,7 +88,7 @@ void Batch::addTriangle(std::span<const Vertex, 3> corners, const std::array<Vec
 
 void Batch::submit(const Surface& surface, const StencilMode& stencil) {
     applyClipping(surface, _clip, stencil);
-    useProgram(surface.points, stencil);
+    useProgram(surface, stencil);
     applyBlend();
 
     const Vertex& first = _vertices.front();
@@ -97,7 +106,29 @@ void Batch::submit(const Surface& surface, const StencilMode& stencil) {
     _shader.reset();
 }
 
-void Batch::useProgram(Size points, const StencilMode& stencil) {
+/// Whether every texel lands squarely on one pixel. Smoothing then changes nothing, and a software rasteriser is
+/// nearly twice as fast without it.
+bool Batch::copiesTexels(const Surface& surface) const {
+    if (!_texture || _shader)
+        return false;
+    const Affine toPixels = pointsToPixels(surface);
+    const Affine toTexels = Affine::scaling(_texture->size().width, -_texture->size().height);
+    const auto shiftAt = [&](std::size_t index) {
+        const Vertex& vertex = _vertices[_indices[index]];
+        return toPixels.apply(vertex.position) - toTexels.apply(vertex.uv);
+    };
+    for (std::size_t first = 0; first < _indices.size(); first += 3) {
+        const Vec2 wholeShift{std::round(shiftAt(first).x), std::round(shiftAt(first).y)};
+        for (std::size_t corner = first; corner < first + 3; ++corner) {
+            if (shiftAt(corner).distanceTo(wholeShift) > kUnseenShift)
+                return false;
+        }
+    }
+    return true;
+}
+
+void Batch::useProgram(const Surface& surface, const StencilMode& stencil) {
+    const Size points = surface.points;
     if (stencil.writtenBits && stencil.alphaThreshold < 1) {
         Program::alphaTested().use(points);
         glUniform1f(Program::alphaTested().uniform("u_threshold"), stencil.alphaThreshold);
@@ -114,7 +145,8 @@ void Batch::useProgram(Size points, const StencilMode& stencil) {
     if (!_texture && !_white)
         _white = make<Texture>(Image(1, 1, kWhite));
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, (_texture ? _texture : _white)->handle());
+    (_texture ? _texture : _white)
+        ->bind(copiesTexels(surface) ? Texture::Sampling::Nearest : Texture::Sampling::Smooth);
 }
 
 void Batch::applyBlend() const {
@@ -129,10 +161,7 @@ void applyClipping(const Surface& surface, const Rect& clip, const StencilMode& 
     glViewport(nearest(viewport.minX()), nearest(viewport.minY()), nearest(viewport.size.width),
                nearest(viewport.size.height));
 
-    const Affine toPixels =
-        Affine::translation(viewport.origin) *
-        Affine::scaling(viewport.size.width / surface.points.width, viewport.size.height / surface.points.height);
-    const Rect box = toPixels.apply(clip);
+    const Rect box = pointsToPixels(surface).apply(clip);
     setEnabled(GL_SCISSOR_TEST, clip != Rect{Vec2{}, surface.points});
     glScissor(nearest(box.minX()), nearest(box.minY()), nearest(box.maxX()) - nearest(box.minX()),
               nearest(box.maxY()) - nearest(box.minY()));

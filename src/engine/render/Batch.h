@@ -34,7 +34,8 @@ public:
 
 private:
     void add(const Vertex& vertex, Vec2 position);
-    void useProgram(Size points, const StencilMode& stencil);
+    bool copiesTexels(const Surface& surface) const;
+    void useProgram(const Surface& surface, const StencilMode& stencil);
     void applyBlend() const;
 
     Ref<Texture> _texture;

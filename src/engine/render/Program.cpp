@@ -21,28 +21,36 @@ constexpr std::pair<Attribute, const char*> kAttributeNames[] = {
     {Attribute::Extra, "a_extra"},
 };
 
-// High precision is the cheaper one on a software rasteriser, which would otherwise convert to and from half floats.
+// A precision is only a lower bound. Half floats cannot address the texels of a large sheet, and a software
+// rasteriser is slower with them.
+constexpr std::string_view kPrecisionPreamble = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+#define lowp highp
+#define mediump highp
+#endif
+precision mediump float;
+precision mediump sampler2D;
+#line 1
+)";
+
 constexpr std::string_view kTexturedStage = R"(
-precision highp float;
 varying vec4 v_fragmentColor;
 varying vec2 v_texCoord;
-uniform highp sampler2D u_image;
+uniform sampler2D u_image;
 void main() {
     gl_FragColor = v_fragmentColor * texture2D(u_image, v_texCoord);
 })";
 
 constexpr std::string_view kSolidStage = R"(
-precision highp float;
 varying vec4 v_fragmentColor;
 void main() {
     gl_FragColor = v_fragmentColor;
 })";
 
 constexpr std::string_view kAlphaTestedStage = R"(
-precision highp float;
 varying vec4 v_fragmentColor;
 varying vec2 v_texCoord;
-uniform highp sampler2D u_image;
+uniform sampler2D u_image;
 uniform float u_threshold;
 void main() {
     if (v_fragmentColor.a * texture2D(u_image, v_texCoord).a <= u_threshold)
@@ -72,9 +80,8 @@ bool attachStage(GLuint program, GLenum kind, const std::string& text) {
     return compiled;
 }
 
-std::string withDefaultPrecision(const std::string& fragmentStage) {
-    return fragmentStage.starts_with("#version") ? fragmentStage
-                                                 : "precision mediump float;\n#line 1\n" + fragmentStage;
+std::string withPrecision(const std::string& fragmentStage) {
+    return fragmentStage.starts_with("#version") ? fragmentStage : std::string(kPrecisionPreamble) + fragmentStage;
 }
 
 } // namespace
@@ -114,7 +121,7 @@ void Program::link() {
     const GLuint program = glCreateProgram();
     GLint linked = GL_FALSE;
     if (attachStage(program, GL_VERTEX_SHADER, _vertexStage) &&
-        attachStage(program, GL_FRAGMENT_SHADER, withDefaultPrecision(_fragmentStage))) {
+        attachStage(program, GL_FRAGMENT_SHADER, withPrecision(_fragmentStage))) {
         for (const auto& [attribute, name] : kAttributeNames)
             glBindAttribLocation(program, static_cast<GLuint>(attribute), name);
         glLinkProgram(program);

@@ -61,7 +61,7 @@ void ShaderState::apply() const {
     GLint unit = 0;
     for (const auto& [name, texture] : _textures) {
         glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + ++unit));
-        glBindTexture(GL_TEXTURE_2D, texture->handle());
+        texture->bind();
         glUniform1i(_program->uniform(name), unit);
     }
     glActiveTexture(GL_TEXTURE0);

@@ -21,7 +21,7 @@ class ShaderState;
 ///     uniform mat4 u_projection;
 ///     uniform sampler2D u_image;  // the node's own texture, premultiplied
 ///
-/// A fragment stage has medium precision unless it says otherwise. Equal texts are compiled only once.
+/// A fragment stage runs at high precision wherever the device has it. Equal texts are compiled only once.
 class Shader : public Object {
 public:
     /// Hands on `v_fragmentColor` (vec4) and `v_texCoord` (vec2).

@@ -14,6 +14,8 @@ class Image;
 /// A picture on the graphics device; one pixel is one point. It can be made before there is a graphics context.
 class Texture : public Object {
 public:
+    enum class Sampling { Smooth, Nearest };
+
     explicit Texture(Image image, std::string name = {});
     /// With undefined content, to be drawn into.
     Texture(int width, int height);
@@ -30,6 +32,8 @@ public:
     void replace(Image image);
     /// The OpenGL name; needs a graphics context.
     unsigned handle();
+    /// Binds it to the active texture unit.
+    void bind(Sampling sampling = Sampling::Smooth);
 
     /// The memory of all living textures.
     static std::size_t totalBytes();
@@ -37,12 +41,14 @@ public:
 private:
     void resize(int width, int height);
     void upload();
+    void applySampling() const;
 
     std::string _name;
     int _width = 0;
     int _height = 0;
     bool _opaque = false;
     unsigned _handle = 0;
+    Sampling _sampling = Sampling::Smooth;
     std::unique_ptr<Image> _waitingImage;
 };
 

@@ -103,6 +103,16 @@ TEST_F(Drawing, RestoresTrimmedAndRotatedFramesAndFlipsThemInPlace) {
     EXPECT_EQ(screen(), (Sketch{"....", "....", ".YWW", ".BGR"}));
 }
 
+TEST_F(Drawing, SmoothsAPictureThatLiesBetweenPixels) {
+    Sprite* sprite = add(scene, spriteOf({"RRGG"}));
+    EXPECT_EQ(screen().back(), "RRGG");
+    sprite->setX(0.4f);
+    EXPECT_EQ(screen().back(), "RR?G");
+    sprite->setX(-2);
+    sprite->setScaleX(2);
+    EXPECT_EQ(screen().back(), "R??G");
+}
+
 TEST_F(Drawing, NinePatchKeepsItsCornersAndStretchesTheRest) {
     const auto texture = textureOf({"RWWWG", "WWWWW", "WWWWW", "WWWWW", "BWWWY"});
     NinePatch* panel = add(scene, cornered(make<NinePatch>()));
