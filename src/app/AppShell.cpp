@@ -36,7 +36,8 @@ void setEngineSwitches() {
 } // namespace
 
 SurfaceFormat AppShell::surfaceFormat() const {
-    return {.redBits = 8, .greenBits = 8, .blueBits = 8, .alphaBits = 8, .depthBits = 24, .stencilBits = 8, .samples = 0};
+    return {
+        .redBits = 8, .greenBits = 8, .blueBits = 8, .alphaBits = 8, .depthBits = 24, .stencilBits = 8, .samples = 0};
 }
 
 bool AppShell::onLaunch() {

@@ -43,8 +43,9 @@ constexpr const char* kStartSounds[] = {"B_01.mp3", "B_02.mp3", "B_03.mp3",     
                                         "B_06.mp3", "B_07.mp3", "libao_open.mp3", "move.mp3", "tuodong.mp3"};
 
 constexpr const char* kSharedSheets[] = {
-    "phonograph.plist", "gameWall0.plist", "gameWall1.plist", "gameWallAdornment.plist", "new_ui0.plist",
-    "new_ui1.plist",    "new_ui2.plist",   "game-0.plist",    "game-1.plist",            "prize_cup.plist",
+    "phonograph.plist", "gameWall0.plist", "gameWall1.plist", "gameWallAdornment.plist",
+    "new_ui0.plist",    "new_ui1.plist",   "new_ui2.plist",   "game-0.plist",
+    "game-1.plist",     "prize_cup.plist",
 };
 
 /// Groups 11 and 12 are told apart in the store only: they play as 1 and 2.

@@ -165,5 +165,6 @@ void updateSplitShadow(Sprite* sprite, const std::string& tileFrame, Vec2 cell, 
     const bool horizontal = isJoined(cell, rightHalf ? kDirLeft : kDirRight);
     const bool vertical = isJoined(cell, lowerHalf ? kDirUp : kDirDown);
     const bool diagonal = isJoined(cell, towardsMiddle[lowerHalf][rightHalf]);
-    dealTileSplitShadow(sprite, tileFrame, cell, shadowMask(horizontal, vertical, diagonal), rightHalf, lowerHalf, style);
+    dealTileSplitShadow(sprite, tileFrame, cell, shadowMask(horizontal, vertical, diagonal), rightHalf, lowerHalf,
+                        style);
 }
