@@ -9,4 +9,4 @@ def declare(a):
     a.image("consent_badge.png", a.job(emblems.badge, "lock", 150, TEAL))
     for suffix, pressed in {"": False, "_down": True}.items():
         a.image(f"consent_accept{suffix}.png", a.job(controls.button, (380, 104), GREEN, pressed=pressed))
-    a.image("consent_link.png", a.job(controls.plate, (440, 76), IVORY))
+    a.image("consent_link.png", a.job(controls.plate, (460, 92), IVORY))

@@ -69,8 +69,9 @@ class Game:
         self._errors = []
         self._journal = []
         self._unread = 0
+        seeding = [] if seed is None else ["--seed", str(seed)]
         self.process = subprocess.Popen(
-            [ROOT / "run", "--script", "--data", self.data, "--seed", str(seed), *map(str, options)],
+            [ROOT / "run", "--script", "--data", self.data, *seeding, *map(str, options)],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
             env={**ENVIRONMENT, **(environment or {})}, text=True, errors="replace",
         )

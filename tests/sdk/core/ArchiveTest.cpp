@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -92,15 +95,37 @@ TEST_F(ArchiveTest, ADamagedArchiveFailsAndKeepsTheGoodFile) {
     }
 }
 
-TEST_F(ArchiveTest, AWriteThatFailsIsAFailure) {
+TEST_F(ArchiveTest, NoDamagedByteYieldsWrongContent) {
+    files().write(source + "fox/picture", "picture, picture, picture");
+    zipTo(archive, "-X -P secret");
+    const std::string good = *files().read(archive);
+    for (std::size_t position = 0; position < good.size(); ++position) {
+        std::string damaged = good;
+        damaged[position] ^= '\x80';
+        files().write(archive, damaged);
+        tool.loadZIP("fox.zip", "secret", "fox");
+        EXPECT_THAT(files().read(writable + "fox/picture"), AnyOf(Eq(std::nullopt), "picture, picture, picture"))
+            << position;
+        files().removeDirectory(writable + "fox");
+    }
+}
+
+TEST_F(ArchiveTest, AShortWriteIsAFailure) {
     zipTo(archive, "");
-    files().createDirectory(writable + "fox/picture/in the way");
-    EXPECT_FALSE(tool.loadZIP("fox.zip", ""));
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit fullDisk{picture.size() / 2, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    const bool unpacked = tool.loadZIP("fox.zip", "");
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_FALSE(unpacked);
+    EXPECT_FALSE(files().exists(writable + "fox/picture"));
 }
 
 TEST_F(ArchiveTest, HostileNamesWriteNothing) {
     for (const std::string& name :
-         std::vector<std::string>{"'../out'", "'./../out'", "'fox/../../out/'", "'" + home + "out'",
+         std::vector<std::string>{"''", "'../out'", "'./../out'", "'fox/../../out/'", "'" + home + "out'",
                                   "'..' + chr(92) + 'out'", "'a/' * 600"}) {
         zipOneEntry(name);
         EXPECT_FALSE(tool.loadZIP("fox.zip", "")) << name;

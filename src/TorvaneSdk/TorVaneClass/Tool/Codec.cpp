@@ -5,12 +5,26 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <new>
 
 namespace sdk {
 namespace {
 
 /// How many characters follow each noise character.
 constexpr std::size_t kGroupLength = 10;
+
+std::string deflated(std::string_view bytes, engine::Packing packing) {
+    try {
+        std::string packed = engine::deflateBytes(bytes, packing);
+        if (packed.empty())
+            std::puts("compress failed!");
+        return packed;
+    } catch (const std::bad_alloc&) {
+        std::puts("no enough memory!");
+        return {};
+    }
+}
 
 std::string toUrlSafeBase64(std::string_view bytes) {
     std::string text = engine::base64Encode(bytes);
@@ -40,7 +54,7 @@ std::string randomText(int length, std::string_view alphabet) {
 }
 
 std::string gzip(std::string_view text) {
-    return engine::deflateBytes(text.substr(0, text.find('\0')), engine::Packing::Gzip);
+    return deflated(text.substr(0, text.find('\0')), engine::Packing::Gzip);
 }
 
 std::string inflateText(std::string_view packed) {
@@ -63,7 +77,7 @@ std::string unscramble(std::string_view scrambled) {
 }
 
 std::string pack(std::string_view bytes) {
-    return toUrlSafeBase64(engine::deflateBytes(bytes, engine::Packing::Zlib));
+    return toUrlSafeBase64(deflated(bytes, engine::Packing::Zlib));
 }
 
 std::string unpack(std::string_view packed) {

@@ -1,6 +1,7 @@
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneAdController.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneIconAdController.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneTableViewAdController.h"
+#include "TorvaneSdk/TorVaneClass/core/TorvaneFile.h"
 
 TorvaneAdController* TorvaneAdController::getInstance() {
     static TorvaneAdController instance;
@@ -14,7 +15,10 @@ TorvaneTableViewAdController* TorvaneTableViewAdController::getInstance() {
     static TorvaneTableViewAdController instance;
     return &instance;
 }
-void TorvaneAdController::firstRequestAdMap(const std::string&) {}
+void TorvaneAdController::firstRequestAdMap(const std::string& deviceId) {
+    if (!deviceId.empty())
+        TorvaneFile::getInstance()->setDeviceId(deviceId);
+}
 bool TorvaneAdController::isHasAd(const std::string&) {
     return false;
 }
