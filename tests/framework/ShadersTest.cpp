@@ -2,6 +2,7 @@
 
 #include "Stage.h"
 #include "support/Graphics.h"
+#include "support/Sandbox.h"
 
 #include <gmock/gmock.h>
 
@@ -70,6 +71,21 @@ TEST_F(ShaderEffects, LinearBurnDarkensByTheMaskAndIgnoresItsClearPart) {
     EXPECT_THAT(rightPixel(), IsColor(200, 100, 50));
     dealSpriteLinearBurn(sprite, "mask", 0);
     EXPECT_THAT(leftPixel(), IsColor(200, 100, 50));
+}
+
+TEST_F(ShaderEffects, TheSplitShadowStageSeesItsWindowOfTheMask) {
+    writeFile("splitShaderNormal.frag", "uniform sampler2D u_image; varying vec4 v_normal1;"
+                                        "void main() { gl_FragColor = texture2D(u_image, v_normal1.xy); }");
+    const auto texture = make<Texture>(halves(kOrange, {0, 0, 255, 255}));
+    addFrameOf("mask", texture, {0, 0, 64, 64});
+    addFrameOf("tile", texture, {0, 0, 8, 8});
+    sprite->setTexture(texture);
+
+    // In the first column the window lies right of the mask's middle, and mirrored it lies left of it.
+    dealTileSplitShadow(sprite, "tile", {0, 3}, "mask", false, false, 0);
+    EXPECT_THAT(leftPixel(), IsColor(0, 0, 255));
+    dealTileSplitShadow(sprite, "tile", {0, 3}, "mask", true, false, 0);
+    EXPECT_THAT(rightPixel(), IsColor(200, 100, 50));
 }
 
 class SplitShadow : public ShaderEffects {
