@@ -56,3 +56,8 @@ int main(int argc, char** argv) {
     testing::AddGlobalTestEnvironment(new InSandbox);
     return RUN_ALL_TESTS();
 }
+
+/// Fontconfig links its patterns by offsets, which the leak checker cannot follow.
+extern "C" [[gnu::visibility("default"), gnu::used, gnu::retain]] const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
