@@ -69,7 +69,7 @@ def sketch(picture):
     """The picture before it is solved: pencil lines and a first thin wash of colour."""
     large = picture.resize((WALL_SIZE[0] * 2, WALL_SIZE[1] * 2), Image.LANCZOS).filter(ImageFilter.GaussianBlur(1))
     edges = ImageChops.subtract(large.filter(ImageFilter.GaussianBlur(2.5)), large).convert("L")
-    wash = ImageEnhance.Color(ImageOps.autocontrast(large, 1, preserve_tone=True)).enhance(0.7)
+    wash = ImageEnhance.Color(ImageOps.autocontrast(large, 1, preserve_tone=True)).enhance(0.95)
     wash = Image.blend(wash, Image.new("RGB", large.size, PAPER), 0.45)
-    wash.paste(PENCIL, mask=edges.point(lambda strength: min(200, strength * 13)))
+    wash.paste(PENCIL, mask=edges.point(lambda strength: min(200, max(0, strength - 2) * 15)))
     return finished(wash)

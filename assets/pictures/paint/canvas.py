@@ -158,7 +158,8 @@ class Canvas:
         """Local coordinates with their origin at (x, y)."""
         scale_x, scale_y = -scale if flip else scale, scale * squash
         self._placements.append((x, y, scale_x, scale_y, angle, flip))
-        with self._group(f'transform="translate({x:.1f} {y:.1f})rotate({angle:.1f})scale({scale_x:.3f} {scale_y:.3f})"'):
+        transform = f"translate({x:.1f} {y:.1f})rotate({angle:.1f})scale({scale_x:.3f} {scale_y:.3f})"
+        with self._group(f'transform="{transform}"'):
             yield
         self._placements.pop()
 
@@ -182,7 +183,8 @@ class Canvas:
         """Everything painted inside casts a soft shadow on what lies behind it."""
         return self._filter(f'<feOffset in="SourceAlpha" dx="{-self.light * distance * 0.7:.1f}" dy="{distance}"/>'
                             f'<feGaussianBlur stdDeviation="{distance * 0.6:.1f}" result="cast"/>'
-                            f'<feFlood flood-color="{SHADE}" flood-opacity="{opacity}"/><feComposite in2="cast" operator="in"/>'
+                            f'<feFlood flood-color="{SHADE}" flood-opacity="{opacity}"/>'
+                            '<feComposite in2="cast" operator="in"/>'
                             '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>', margin=0.5)
 
     @contextmanager

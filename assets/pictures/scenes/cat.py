@@ -1,7 +1,7 @@
 """A tabby cat on a sunny windowsill above the roofs of a town."""
 
 from ..paint.animals import INK, blinking_eyes, butterfly, fur, furry, muzzle, songbird, whiskers
-from ..paint.buildings import cottage, flowerpot, plaster, shingles, wood
+from ..paint.buildings import bunting, cottage, flowerpot, plaster, shingles, wood
 from ..paint.color import darker, vertical
 from ..paint.land import ground
 from ..paint.motion import sway
@@ -95,10 +95,12 @@ def paint(c):
             for x in steps(row % 2 * 32, 780, 64):
                 c.dabs([(x, y, 18, 7, angle, "#bce0c4") for angle in (-135, -90, -45)], 0.6)
     with c.raised(7):
-        c.line(OPENING, "#d8c0a0", 34)
-        c.line(OPENING, "#fff6e4", 20)
+        c.line(OPENING + OPENING[:1], "#d8c0a0", 34)
+        c.line(OPENING + OPENING[:1], "#fff6e4", 20)
     curtain(c, "-10,-10! 250,-10! 200,240 84,480! 124,740! -10,750!",
             ("40,0 36,260 20,480 20,750", "116,0 96,260 44,480 56,750", "190,0 150,260 66,480 96,750"))
+    bunting(c, "200,190 420,236 660,190", ["#f7c850", "#e8604c", "#3c7cc4", "#fff6e4", "#8c74d0", "#58ac68", "#f890b4"],
+            10, 40)
     c.line("-6,470 40,488 86,478", "#f7c850", 14)
     sprig(c, "760,10 720,120 730,300", "#4c9440", 12, 44, 0.38)
     sprig(c, "760,20 660,30 560,90", "#6cac48", 9, 44, 0.38)
@@ -116,7 +118,13 @@ def paint(c):
         c.fill(box(x + 14, 735 - i * 25, width - 14, 15), vertical("#d8c4a0", "#fff6e0"))
     songbird(c, 200, 680, 76, "#3c7cc4", "#ffd84c")
     c.line("250,960 330,990 420,950 360,920 330,960 470,996 620,960", "#f7c850", 4)
-    for x, y, radius, color in ((190, 930, 68, "#f7c850"), (660, 950, 54, "#e8709c"), (76, 972, 46, "#8c74d0")):
+    c.shadow(690, 900, 60, 12)
+    c.solid(symmetric("0,810 17,810! 18,836 32,860 32,904! 0,908", 690), "#f4f4f8", 0.25)
+    c.solid(box(670, 802, 40, 12, 3), "#3c7cc4")
+    c.solid(oval(690, 876, 19), "#3c7cc4")
+    c.solid(symmetric("0,872 52,872! 62,916! 0,924", 374), "#d83840")
+    c.fill(oval(374, 872, 52, 12), "#fffaf0", outline="#f4746c", width=5)
+    for x, y, radius, color in ((190, 916, 68, "#f7c850"), (660, 950, 54, "#e8709c"), (76, 972, 46, "#8c74d0")):
         c.shadow(x + 16, y + radius * 0.8, radius * 1.4, 22)
         with c.volume(18), c.clip(oval(x, y, radius)):
             c.dot(x, y, radius, darker(color))

@@ -1,13 +1,13 @@
 """A lighthouse on its rock at sunset, with a boat sailing home."""
 
-from ..paint.animals import gull
+from ..paint.animals import eye, gull
 from ..paint.buildings import IRON, LAMPLIGHT, cottage, door, fence, plaster, shade_side, window
 from ..paint.color import horizontal, radial, vertical
-from ..paint.land import mountains, ripples, rock, water
+from ..paint.land import mountains, rings, ripples, rock, water
 from ..paint.motion import drift, pulse, sway
 from ..paint.plants import flowering_bush, grass, pine
 from ..paint.shapes import along, arc, blob, box, curve, oval, poly, star, steps, symmetric
-from ..paint.skies import cloud, sky, stars, sun, wisps
+from ..paint.skies import cloud, moon, sky, stars, sun, wisps
 
 SEA = box(-10, 560, 780, 460)
 
@@ -51,6 +51,28 @@ def sailboat(c, x, y, scale):
         ripples(c, box(-90, 7, 180, 10), ["#ffffff", "#bce4e4"], 16, 40, 0.85)
 
 
+def soaring_gull(c, x, y):
+    with c.moving(x, y, sway(6), drift(12, 8)), c.at(x, y, 0.8, -8):
+        for wing, tip, color in (("20,-6! 34,-44 20,-96! 2,-48 -4,-4!", (22, -84), "#b4b0cc"),
+                                 ("16,0! -4,-46 -70,-88! -40,-40 -22,4!", (-62, -82), "#e4e0f0")):
+            c.solid(blob(wing), color)
+            with c.clip(blob(wing)):
+                c.dot(*tip, 22, "#3c3450")
+        c.solid(poly("58,-10 82,-2 58,0"), "#f8b030")
+        c.solid(blob("-76,4! -30,-4 20,-8 46,-19 62,-6 36,14 -10,22 -70,20!"), "#fffaf4", 0.25)
+        eye(c, 49, -9, 2.8)
+
+
+def buoy(c, x, y):
+    rings(c, x, y, 64)
+    with c.moving(x, y, sway(8, 2, 0.25)), c.at(x, y, angle=8):
+        c.glow(0, -80, 40, LAMPLIGHT, 0.8)
+        c.solid(poly("-8,-72 8,-72 22,-12 -22,-12"), "#e4402f")
+        c.fill(poly("-13,-52 13,-52 17,-34 -17,-34"), "#fff0d8")
+        c.solid(box(-32, -16, 64, 18, 8), "#b82c30")
+        c.dot(0, -80, 8, "#fff4c0")
+
+
 def surf(c, points, size):
     for x, y, _, _ in along(curve(points), 34):
         c.glow(x, y + c.jitter(6), size * c.between(0.8, 1.6), "#e8f8f8", 0.6, size * 0.5)
@@ -61,14 +83,15 @@ def paint(c):
     sky(c, ["#2f3a84", "#7a54a4", "#e8788c", "#ffb070", "#ffe09a"], 560)
     stars(c, box(0, 0, 756, 130), 44)
     sun(c, 222, 516, 46, "#ffb860")
-    for x, y, width in ((150, 250, 330), (690, 400, 280), (620, 130, 240)):
+    moon(c, 366, 196, 26)
+    for x, y, width in ((140, 250, 300), (690, 400, 280), (620, 130, 240)):
         cloud(c, x, y, width, "#ffc8a8", "#96589c", 0.28)
     wisps(c, 200, 440, 320, "#f08c84", 0.7)
     wisps(c, 110, 500, 200, "#e87c84", 0.7)
     mountains(c, "-10,530 40,510 130,562", 564, "#8a5c9c", "#d88c98")
     water(c, SEA, "#f4a888", "#5c78ac", "#1f6c8c", "#123c60")
     ripples(c, poly("190,562 254,562 330,800 120,800"), ["#fff0b0", "#ffc878"], 150, 44, 0.85)
-    for x, y in c.scatter(box(0, 790, 520, 210), 16):
+    for x, y in ((60, 800), (220, 840), (90, 890), (520, 880), (250, 930), (40, 970), (370, 970), (170, 996)):
         c.fill(blob([(x - 70, y + 8, True), (x - 10, y - 14), (x + 8, y - 17, True), (x + 70, y + 8, True)]),
                vertical("#58b4b8", "#1f6c8c00"))
         c.line(curve([(x - 50, y + 1), (x - 12, y - 13), (x + 8, y - 17), (x + 34, y - 5)]), "#e4f8f4", 2.6, 0.85)
@@ -95,7 +118,9 @@ def paint(c):
     flowering_bush(c, 716, 886, 56, 24, ["#ff9ec0", "#fffaf0"])
     c.solid(star(580, 968, 24), "#f4803c")
     surf(c, "440,1004 490,990 500,1010", 18)
+    buoy(c, 372, 886)
     sailboat(c, 250, 724, 1)
-    for x, y, span in ((330, 372, 76), (640, 210, 60), (236, 330, 46)):
+    for x, y, span in ((370, 400, 60), (690, 196, 50), (650, 232, 76)):
         with c.moving(x, y, pulse(1, 0.45, 6), drift(18, 7)):
             gull(c, x, y, span, -8)
+    soaring_gull(c, 226, 384)

@@ -1,6 +1,6 @@
 """An owl and her chick keep watch from a lantern-lit branch under the full moon."""
 
-from ..paint.animals import blinking_eyes, firefly, fur, furry
+from ..paint.animals import blinking_eyes, butterfly, firefly, fur, furry
 from ..paint.buildings import cottage, lantern
 from ..paint.color import darker, fade, lighter, radial, tones, vertical
 from ..paint.land import ground
@@ -86,7 +86,8 @@ def paint(c):
     with c.moving(600, 640, sway(7)):
         c.line([(600, 618), (600, 668)], "#d8b888", 3)
         lantern(c, 600, 662, 112)
-    for beats, spots in ((1, ((250, 390), (340, 790), (700, 770))),
+    butterfly(c, 226, 384, 74, "#b4f0c8", 24)
+    for beats, spots in ((1, ((330, 190), (340, 790), (700, 770))),
                          (2, ((190, 440), (470, 740), (380, 850), (560, 500)))):
         with c.moving(378, 600, drift(14, 9, beats), flicker(0.35, 2 + beats)):
             for x, y in spots:

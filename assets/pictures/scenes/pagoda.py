@@ -7,7 +7,7 @@ from ..paint.land import ground, mountains, rings, rock, water
 from ..paint.motion import drift, sway
 from ..paint.plants import BLOSSOM, SUMMER, bough, flower, flowering_bush, foliage, grass, pine, tree
 from ..paint.shapes import along, arch, blob, box, curve, limb, oval, placed, poly, steps, symmetric
-from ..paint.skies import cloud, sky, sun
+from ..paint.skies import cloud, sky, wisps
 
 LACQUER, TILES = "#d43c30", "#34586c"
 SHORE = 716
@@ -84,7 +84,9 @@ def crane(c):
 
 def paint(c):
     sky(c, ["#6c94dc", "#b4c4ec", "#ffd0d0", "#ffe8c0"], 600)
-    sun(c, 690, 250, 40, "#ffc8a0")
+    c.glow(680, 226, 200, "#ffd8b0", 0.8)
+    c.dot(680, 226, 52, vertical("#ff9468", "#f0505c"))
+    wisps(c, 690, 262, 160, "#fff0e4", 0.8)
     mountains(c, "-60,580 110,470 250,310 400,470 560,580", 620, "#6c7cc0", "#f4d8dc", 410)
     cloud(c, 140, 500, 240, shade="#d8b4d4", height=0.2)
     cloud(c, 600, 90, 240, shade="#c4b0dc")

@@ -104,6 +104,28 @@ def bubbles(c, points):
         c.dot(x - radius * 0.35, y - radius * 0.4, radius * 0.22, "#ffffff")
 
 
+def pufferfish(c, x, y):
+    with c.moving(x, y, pulse(1.18, 1.18)), c.at(x, y):
+        c.solid(petal(34, 0, 38, 0, 0.5, blunt=True), "#f89434")
+        c.solid(star(0, 0, 52, 18, 0.72), "#e8a838")
+        c.fill(oval(0, 0, 42, 40), vertical("#f8b838", "#ffd860", "#fff8e0"))
+        c.speckle(oval(8, -20, 24, 13), ["#a8642c"], 12, 2.6)
+        c.solid(petal(6, 8, 22, 20, 0.4, blunt=True), "#f89434")
+        eye(c, -20, -7, 8)
+        c.solid(oval(-40, 9, 6), "#f4746c")
+
+
+def seahorse(c, x, y):
+    with c.moving(x, y, sway(6), drift(3, 8)), c.at(x, y):
+        c.solid(petal(4, 6, 36, -10, 0.5, blunt=True), "#ffe08a")
+        c.dabs([(2, -44, 22, 8, angle, "#f0643c") for angle in (-110, -70, -30, 10)])
+        with c.volume(6):
+            c.fill(limb("2,-36 -2,4 6,34 4,62 -14,62 -12,48", 20, 38, 18, 10, 7, 4), "#ff8c3c")
+            c.fill(limb("2,-40 -16,-34 -38,-26", 30, 14, 11), "#ff8c3c")
+            c.dabs([(-19, rib, 22, 2.4, 6, "#ffe0a0") for rib in range(-10, 20, 7)])
+        eye(c, -4, -41, 4.6)
+
+
 def jellyfish(c, x, y):
     with c.moving(x, y, pulse(0.88, 1.1, 3), drift(5, 8)), c.at(x, y, angle=12):
         c.glow(0, 0, 90, "#ffc8f0", 0.5)
@@ -121,7 +143,7 @@ def paint(c):
     for x, y, rx, ry in ((60, 720, 150, 190), (720, 700, 140, 200), (400, 800, 220, 110)):
         rock(c, x, y, rx, ry, "#2c6cac")
     mist(c, 700, 260, "#1c74b4", 0.6)
-    for x, y in c.scatter(oval(400, 200, 130, 50, -14), 26):
+    for x, y in c.scatter(oval(330, 180, 110, 50, -14), 26):
         c.dabs([(x, y, 26, 9, -10, "#1470a0"), (x + 20, y - 3, 12, 5, -45, "#1470a0"),
                 (x + 20, y - 3, 12, 5, 25, "#1470a0")], 0.7)
     for points in ("40,860 70,640 30,460 66,290", "110,860 100,700 130,540", "730,860 700,660 736,440"):
@@ -143,12 +165,16 @@ def paint(c):
         c.solid(petal(540, 990, 56, angle, 0.17, blunt=True), "#ffe0d8")
     with c.at(452, 430, 1.08, 10):
         turtle(c)
-    jellyfish(c, 660, 210)
+    jellyfish(c, 672, 206)
+    pufferfish(c, 524, 232)
+    seahorse(c, 694, 388)
     with c.moving(400, 700, drift(16, 6)):
         fish(c, 390, 720, 104, "#ff7c20", "#fffaf0", "#f86418")
         fish(c, 330, 800, 66, "#ff7c20", "#fffaf0", "#f86418")
     with c.moving(200, 560, drift(-12, 5, 2)):
         fish(c, 230, 540, 96, "#ffd830", "#2c3c8c", "#ffe878")
         fish(c, 640, 566, 70, "#3c5ce0", "#78e0f0", "#ffd830", flip=True)
+    with c.moving(230, 250, drift(10, 4)):
+        fish(c, 250, 256, 64, "#b060e0", "#ffb8f0", "#f478b4", flip=True)
     with c.moving(200, 260, drift(5, 9), flicker(0.5, 2)):
         bubbles(c, "190,340 220,250 190,160")

@@ -1,11 +1,11 @@
 """A giraffe and a young elephant meet at the waterhole as the sun goes down."""
 
-from ..paint.animals import blinking_eyes, eye, fur, furry, gull, songbird
+from ..paint.animals import INK, blinking_eyes, eye, fur, furry, gull, songbird
 from ..paint.color import darker, radial, tones, vertical
 from ..paint.land import ground, mountains, rock, water
-from ..paint.motion import pulse, sway
+from ..paint.motion import drift, pulse, sway
 from ..paint.plants import foliage, grass
-from ..paint.shapes import along, arch, blob, box, curve, limb, oval, petal, placed, polar, steps, symmetric
+from ..paint.shapes import along, arch, blob, box, curve, limb, oval, petal, placed, polar, poly, steps, symmetric
 from ..paint.skies import cloud, sky, sun, wisps
 
 HIDE, PATCH, GREY = "#f8cc74", "#b8602c", "#9c94b0"
@@ -93,11 +93,21 @@ def elephant(c):
                 for angle in steps(-128, -56, 1.8)])
 
 
+def flamingo(c, x, y, scale):
+    with c.at(x, y, scale, 6):
+        c.line("20,4 50,10 76,10", "#8c3454", 2.5)
+        c.solid(limb("-12,0 -36,-2 -58,-10", 12, 6, 10), "#ffe0e0")
+        c.fill(poly("-61,-14 -75,-4 -60,-6"), INK)
+        c.solid(oval(6, 2, 27, 11), "#ffe0e0")
+        c.fill(blob("-10,0! -4,-30 26,-58! 26,-24 18,2!"), INK)
+        c.solid(blob("-10,0! -4,-30 18,-52! 16,-24 10,2!"), "#ffc0cc")
+
+
 def paint(c):
     c.light_from("right", "#ffe0a0")
     sky(c, ["#5c3c8c", "#d45c74", "#fc9850", "#ffd870"], 600)
     sun(c, 330, 440, 92, "#ffc050")
-    cloud(c, 660, 170, 300, "#ffc498", "#a85084", 0.24)
+    cloud(c, 620, 120, 300, "#ffc498", "#a85084", 0.24)
     wisps(c, 260, 400, 320, "#f47858", 0.75)
     wisps(c, 380, 70, 320, "#f898a0", 0.6)
     mountains(c, "380,600 560,500 670,380 720,392 790,460", 610, "#94548c", "#f4a470", 430, "#ffd8c8")
@@ -107,6 +117,8 @@ def paint(c):
         acacia(c, x, 612, height, ["#6c3c4c", "#84504c", "#b47848"])
     acacia(c, 84, 680, 450, ["#38242c", "#4c4c30", "#8c8434", "#e0bc50"])
     grass(c, oval(84, 694, 40, 8), DRY_GRASS, 70, 40)
+    for x, y, rx in ((470, 668, 50), (680, 660, 70)):
+        foliage(c, x, y, rx, rx * 0.5, ["#3c3c2c", "#74782c", "#d4bc48"], 10)
     pool = blob("130,900 300,846 560,850 720,900 620,976 300,984")
     c.fill(pool, "#6c4430", outline="#8c5c38", width=14)
     water(c, pool, "#ffd880", "#f48c68", "#8c5498")
@@ -119,5 +131,8 @@ def paint(c):
     songbird(c, 400, 902, 70, "#28a8c0", "#c468d0")
     for x in (40, 730):
         grass(c, oval(x, 1010, 110, 30), DRY_GRASS, 170, 130)
+    for x, y, scale in ((660, 250, 1), (716, 200, 0.7)):
+        with c.moving(x, y, drift(10, 6)):
+            flamingo(c, x, y, scale)
     for x, y, span in ((230, 150, 50), (290, 196, 38), (200, 100, 34)):
         gull(c, x, y, span, -6, "#5c2c54")

@@ -1,7 +1,7 @@
 """A whale swims through the night sky with a village on its back."""
 
 from ..paint.animals import eye
-from ..paint.buildings import cottage, masonry, shade_side, shingles, window
+from ..paint.buildings import LAMPLIGHT, cottage, masonry, shade_side, shingles, window
 from ..paint.color import lighter, tones, vertical
 from ..paint.land import mountains
 from ..paint.motion import blink, sway
@@ -10,11 +10,12 @@ from ..paint.shapes import along, arc, blob, box, curve, oval, placed, poly, sta
 from ..paint.skies import cloud, sky, sparkle, stars
 
 BLUE = "#3c78c0"
+FLUKES = "196,-10 206,-80 160,-120 140,-176! 200,-160 234,-128! 262,-168 318,-180! 304,-118 254,-76 244,-10"
 
 
 def whale(c):
     with c.moving(216, -30, sway(6)):
-        c.form(blob("196,-10 206,-80 160,-120 140,-176! 200,-160 234,-128! 262,-168 318,-180! 304,-118 254,-76 244,-10"), BLUE, 12)
+        c.form(blob(FLUKES), BLUE, 12)
     body = blob("-262,10 -236,-76 -130,-122 0,-104 110,-40 176,-20 208,-62 250,-56 236,30 140,116 -20,156 -180,124")
     with c.volume(28, "#141450"), c.clip(body):
         c.fill(body, vertical(lighter(BLUE, 0.12), BLUE))
@@ -46,6 +47,11 @@ def village(c):
     cottage(c, -122, -116, 92, "#ffd890", "#c84c44", lit=True)
     cottage(c, -4, -100, 80, "#f8c4c4", "#4c54a0", lit=True)
     meadow(c, turf, 26, 4)
+    rope = curve("-110,-96 -50,-40 20,-22 96,-52")
+    c.line(rope, "#ffe4b8", 2)
+    for (x, y, _, _), color in zip(list(along(rope, 7))[1:], ("#ff6c5c", "#ffd040", "#68e0b0", "#ff9c40", "#f890d0")):
+        c.glow(x, y + 14, 32, LAMPLIGHT, 0.6)
+        c.solid(oval(x, y + 14, 11, 13), color)
 
 
 def paint(c):

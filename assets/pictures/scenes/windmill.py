@@ -4,9 +4,9 @@ from ..paint.animals import butterfly, gull
 from ..paint.buildings import cottage, door, fence, masonry, shade_side, shingles, window
 from ..paint.color import darker, lighter, vertical
 from ..paint.land import ground
-from ..paint.motion import spin
+from ..paint.motion import spin, sway
 from ..paint.plants import SUMMER, flowering_bush, tree
-from ..paint.shapes import blob, box, oval, petal, poly, star, steps, symmetric
+from ..paint.shapes import along, blob, box, curve, oval, petal, poly, star, steps, symmetric
 from ..paint.skies import cloud, sky, sun
 
 ROWS = ["#e8303c", "#ffcc30", "#f478b0", "#8c4cc0", "#ff8428", "#fff4e4", "#d82860", "#ffcc30"]
@@ -65,10 +65,22 @@ def mill(c):
         c.fill(star(0, -302, 11, 6), "#ffe08a")
 
 
+def kite(c, x, y):
+    c.line(curve([(x, y), (x - 50, y + 140), (x - 60, 620)]), "#5a4038", 1, 0.6)
+    with c.moving(x, y, sway(10, 3)), c.at(x, y, angle=22):
+        tail = curve("0,50 12,76 -4,100 14,130")
+        c.line(tail, "#5a4038", 1.4)
+        c.dabs([(px, py, 13, 9, angle + side, ROWS[0]) for px, py, angle, share in along(tail, 5) if share
+                for side in (-90, 90)])
+        corners = poly("0,-34 32,0 0,52 -32,0")
+        for i, color in enumerate(ROWS[:4]):
+            c.solid([(0, 0), corners[i], corners[i - 1]], color)
+
+
 def paint(c):
     sky(c, ["#2470c8", "#58acec", "#b4e4f4", "#fff4d4"], HORIZON)
     sun(c, 180, 150, 36)
-    for x, y, width in ((690, 300, 300), (130, 450, 300), (440, 110, 280), (700, 540, 200)):
+    for x, y, width in ((690, 300, 300), (70, 480, 280), (440, 110, 280), (700, 540, 200)):
         cloud(c, x, y, width, shade="#9cb0dc")
     ground(c, "-10,596 200,586 500,598 770,584", "#88b8a0", "#78b058")
     for x, height in ((30, 80), (90, 110), (280, 76), (600, 90), (740, 140)):
@@ -87,4 +99,5 @@ def paint(c):
         tulip(c, x, y, size, ROWS[color])
     for x, y, span in ((660, 130, 60), (716, 176, 44)):
         gull(c, x, y, span, 8)
+    kite(c, 226, 350)
     butterfly(c, 420, 860, 70, "#48b4f0", 18)

@@ -1,11 +1,11 @@
 """A snowman greets the dusk at the edge of a mountain village."""
 
-from ..paint.animals import INK, eye, furry, songbird
+from ..paint.animals import INK, eye, fur, furry, songbird
 from ..paint.buildings import LAMPLIGHT, cottage, fence, plaster, window, wood
 from ..paint.land import ground, mountains
 from ..paint.motion import drift, flicker, sway
 from ..paint.plants import pine, sprig
-from ..paint.shapes import along, blob, box, curve, limb, oval, placed, poly, star, steps, symmetric
+from ..paint.shapes import along, blob, box, curve, limb, oval, petal, placed, poly, star, steps, symmetric
 from ..paint.skies import cloud, moon, sky, sparkle, stars, steam
 
 SNOW = "#f8faff"
@@ -56,12 +56,29 @@ def sledge(c):
             c.dabs([(x + width / 2, -40 - height, 26, 18, angle, "#fff0d8") for angle in (-150, -30)])
 
 
+def hare(c, x, y):
+    coat = "#b8906c"
+    with c.at(x, y):
+        c.shadow(6, 0, 70, 12, 0.45)
+        fur(c, oval(-44, -20, 13), "#ffffff", (-44, -20), 7)
+        with furry(c, blob("-42,-8 -32,-50 8,-64 32,-36 34,-2 0,2"), coat, 110, 7, 9):
+            fur(c, oval(22, -28, 11, 20), "#fff0dc", 90, 6)
+        for angle in (-128, -102):
+            c.solid(petal(18, -82, 58, angle, 0.2, blunt=True), coat)
+            c.fill(petal(18, -82, 50, angle, 0.09, blunt=True), "#f4b4b0")
+        with furry(c, blob("4,-70 22,-92 44,-84 54,-68 28,-54"), coat, 180, 6, 6):
+            c.dot(53, -70, 3.5, "#e8707c")
+        eye(c, 34, -77, 4.6)
+
+
 def paint(c):
     c.light_from("left", "#ffe8d0")
     sky(c, ["#24307c", "#5860b4", "#c490c4", "#ffc8a4"], 520)
     stars(c, box(0, 0, 756, 280), 110)
     moon(c, 216, 200, 36)
-    cloud(c, 600, 130, 280, "#d8c4ec", "#6c64b4", 0.24)
+    c.dabs([(690, 180, 150, 6, -160, "#fff4d0")], 0.8)
+    sparkle(c, 690, 180, 20)
+    cloud(c, 560, 110, 280, "#d8c4ec", "#6c64b4", 0.24)
     cloud(c, 360, 250, 190, "#f4d4ec", "#8c74bc", 0.26)
     mountains(c, "-10,380 110,310 260,440 400,380 500,400 630,226 770,370", 580, "#6c70b8", "#c8b4dc", 380, "#ffe8ec")
     ground(c, "-10,530 200,520 480,548 770,500", "#d8d4f4", "#b4bce8")
@@ -82,11 +99,12 @@ def paint(c):
     sparkle(c, 690, 526, 18, "#ffd040")
     ground(c, "-10,790 200,750 480,736 770,780", "#ffffff", "#d8e0fc", "#a8b4e8")
     fence(c, "-10,850 100,820 230,806", 8, 70, "#946448")
-    for i, (x, y, _, _) in enumerate(along(curve("300,1000 380,920 340,830"), 9)):
+    for i, (x, y, _, _) in enumerate(along(curve("400,1000 330,960 300,912"), 6)):
         c.fill(oval(x + i % 2 * 22, y, 10, 6), "#8c98d8", 0.7)
     with c.at(430, 770, 1.14):
         snowman(c)
     sledge(c)
+    hare(c, 366, 892)
     for points in ("-10,980 80,930 190,920", "20,1020 120,990 230,990"):
         sprig(c, points, "#1f6c4c", 8, 56, 0.28)
     for x, y in c.scatter(oval(110, 950, 70, 30), 14):
