@@ -23,11 +23,15 @@ MARGIN, CAPTION_HEIGHT = 16, 28
 PAPER, INK = "#f6ead0", "#5c4034"
 
 
+def pack_path(picture):
+    return BUILD / "served" / PACK_FOLDER / f"{picture.id}.zip"
+
+
 def load(picture):
     name = f"{picture.id}_bk.webp"
     if picture in BUILT_IN:
         return Image.open(BUILD / "assets" / name)
-    with zipfile.ZipFile(BUILD / "served" / PACK_FOLDER / f"{picture.id}.zip") as pack:
+    with zipfile.ZipFile(pack_path(picture)) as pack:
         return Image.open(io.BytesIO(pack.read(f"{picture.id}/{name}", PACK_PASSWORD.encode())))
 
 

@@ -42,8 +42,8 @@ def page(layers):
 
 def atlas(layers, page_name):
     corners, _ = _arranged(layers)
-    regions = [f"  layer{i} {corners[i][0] + GUTTER},{corners[i][1] + GUTTER},{layer.image.width},{layer.image.height}\n"
-               for i, layer in enumerate(layers)]
+    regions = [f"  layer{i} {x + GUTTER},{y + GUTTER},{layers[i].image.width},{layers[i].image.height}\n"
+               for i, (x, y) in sorted(corners.items())]
     return f"page {page_name}\n" + "".join(regions)
 
 
