@@ -2,7 +2,7 @@
 
 #include "engine/skeleton/Skeleton.h"
 
-using engine::Skeleton;
+using namespace engine;
 
 namespace {
 
@@ -11,6 +11,13 @@ constexpr bool kLooped = true;
 constexpr bool kOnce = false;
 
 } // namespace
+
+Ref<Skeleton> createJigsawSpine(const std::string& name, float scale, spineAniType mode) {
+    const Ref<Skeleton> skeleton = Skeleton::loadNamed(name, scale);
+    if (skeleton)
+        playJigsawSpineAni(skeleton, mode);
+    return skeleton;
+}
 
 void playJigsawSpineAni(Skeleton* skeleton, spineAniType mode) {
     switch (mode) {

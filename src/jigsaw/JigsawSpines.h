@@ -1,5 +1,7 @@
-// Starts the skeleton animations that bring a picture to life.
+// Creates and starts the skeleton animations that bring a picture to life.
 #pragma once
+
+#include "engine/core/Object.h"
 
 #include <string>
 #include <vector>
@@ -21,6 +23,9 @@ enum spineAniType : int {
     kSpineAmbientWhole = 10,  ///< "animation" looped, from the start of a board.
     kSpineShine = 11,         ///< "1"; for a picture without skeletons of its own.
 };
+
+/// The skeleton of the files `name`, already playing; null when they are missing or damaged.
+engine::Ref<engine::Skeleton> createJigsawSpine(const std::string& name, float scale, spineAniType mode);
 
 /// Replaces whatever the skeleton plays.
 void playJigsawSpineAni(engine::Skeleton* skeleton, spineAniType mode);
