@@ -1,0 +1,189 @@
+#include "Install.h"
+#include "data/PictureDownloads.h"
+#include "data/PictureList.h"
+#include "engine/core/Events.h"
+#include "engine/file/Files.h"
+#include "support/Frames.h"
+#include "support/Gateway.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using engine::files;
+using json11::Json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using namespace test;
+
+namespace {
+
+constexpr int kElk = 3;
+
+/// Three pictures are shipped, and the gateway offers a fourth, "elk".
+class Downloads : public testing::Test {
+protected:
+    Downloads() {
+        shipPictures(3);
+        files().write(served + "/list-online.json",
+                      R"({"version": "2", "downloadUrlPrefix": "", "list": [["elk", "", ""]]})");
+        engine::events().listen(this, "JigsawDownloading",
+                                [this](const engine::Payload& report) { reports.push_back(report.json()); });
+    }
+
+    static void restart() {
+        g_jigsawOnlineCfgUpdated = false;
+        initStyle();
+        runFrames(2);
+    }
+
+    void startWithTheOnlineList() {
+        startUp();
+        runFrames(2);
+        restart();
+    }
+
+    /// Serves an archive of `entries`, chosen from a folder that holds the picture and things that do not belong.
+    void servePack(const std::string& entries, const std::string& password = sdk::settings().packPassword) {
+        const std::string command = "cd " + served + " && rm -f *.zip && mkdir -p in/elk_pieces48 && cd in" +
+                                    " && echo picture > elk_pieces48/elk_pieces48_bk.webp" +
+                                    " && head -c 4000000 /dev/zero > elk_pieces48/large" +
+                                    " && echo forged | tee list-online.json elk_pieces48.txt > ../escaped" +
+                                    " && zip -q -P " + password + " ../elk_pieces48.zip " + entries;
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+
+    /// Gives the last status reported.
+    int download() {
+        reports.clear();
+        g_data->checkDownloadJigsawsByIdx(kElk);
+        runFrames(2);
+        return reports.empty() ? -1 : reports.back()["status"].int_value();
+    }
+
+    /// The saved progress, and what lies in the writable folder.
+    static Json savedState() {
+        return Json::array{storedRecord(), files().list(files().writablePath()),
+                           files().read(onlinePictureListPath()).value_or("")};
+    }
+
+    static constexpr const char* kWholePack = "elk_pieces48/ elk_pieces48/elk_pieces48_bk.webp elk_pieces48/large";
+
+    const std::string served = scratchFolder("served");
+    Gateway gateway{served};
+    std::vector<Json> reports;
+};
+
+} // namespace
+
+TEST_F(Downloads, TheOnlineListIsFetchedOnceAndUsedFromTheNextStart) {
+    startUp();
+    runFrames(2);
+    updateJigsawOnlineCfg();
+    runFrames(2);
+    auto requests = gateway.requests("picture_list");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]["body"], "act=1&data=%7B%22curVersion%22%3A%22none%22%7D");
+    EXPECT_EQ(g_levelsCfgArr.size(), 3u);
+
+    const Json stored = savedState();
+    restart();
+    ASSERT_EQ(g_levelsCfgArr.size(), 4u);
+    EXPECT_EQ(g_levelsCfgArr[kElk].zipUrl, gateway.url() + "/elk_pieces48.zip");
+    EXPECT_EQ(gateway.requests("picture_list").at(1)["data"]["curVersion"], "2@" + gateway.url());
+    EXPECT_TRUE(g_jigsawOnlineCfgUpdated);
+    EXPECT_EQ(savedState(), stored);
+}
+
+TEST_F(Downloads, TheListIsNotAskedForWhileManyPicturesAreLeft) {
+    shipPictures(4);
+    startUp();
+    runFrames(2);
+    EXPECT_THAT(gateway.requests("picture_list"), IsEmpty());
+}
+
+TEST_F(Downloads, ABadReplyKeepsTheStoredList) {
+    startWithTheOnlineList();
+    const Json stored = savedState();
+    for (const char* body : {"<html>", R"({"status":0,"data":"{}"})", R"({"status":1,"data":"{\"list\":["})"}) {
+        gateway.override("picture_list", {{"body", body}, {"times", 1}});
+        restart();
+        EXPECT_EQ(savedState(), stored) << body;
+    }
+}
+
+TEST_F(Downloads, APackIsUnpackedAndStillThereAfterARestart) {
+    startWithTheOnlineList();
+    servePack(kWholePack);
+    EXPECT_EQ(download(), kDownloadDone);
+    EXPECT_EQ(reports.front()["status"], static_cast<int>(kDownloadRunning));
+    EXPECT_EQ(reports.at(reports.size() - 2)["progress"], 100);
+    EXPECT_EQ(reports.back().dump(), R"({"jigsawIdx":3,"progress":0,"status":1})");
+    EXPECT_EQ(files().read(g_levelsCfgArr[kElk].picture), "picture\n");
+    EXPECT_THAT(files().list(files().writablePath()),
+                ElementsAre("elk_pieces48", "list-online.json", "list-telm.json"));
+
+    restart();
+    EXPECT_TRUE(g_levelsCfgArr[kElk].isLocal);
+    reports.clear();
+    g_data->_openedJigsawCnt = kElk + 1;
+    g_data->checkDownloadJigsawsWhenUnlock();
+    runFrames(2);
+    EXPECT_THAT(reports, IsEmpty());
+}
+
+TEST_F(Downloads, AFailureLeavesNothingBehindAndCanBeTriedAgain) {
+    startWithTheOnlineList();
+    const Json before = savedState();
+    const std::string whole = kWholePack;
+    const std::pair<const char*, std::function<void()>> failures[] = {
+        {"not on the server", [] {}},
+        {"wrong password", [&] { servePack(whole, "another"); }},
+        {"no folder", [&] { servePack("elk_pieces48.txt"); }},
+        {"an empty folder", [&] { servePack("elk_pieces48/"); }},
+        {"an entry beside its folder", [&] { servePack(whole + " list-online.json"); }},
+        {"an entry further up", [&] { servePack(whole + " elk_pieces48/../../escaped"); }},
+        {"cut off", [&] { servePack(whole), gateway.override("files", {{"fault", "cut"}, {"times", 1}}); }},
+    };
+    for (const auto& [name, prepare] : failures) {
+        prepare();
+        EXPECT_EQ(download(), kDownloadFailed) << name;
+        EXPECT_EQ(savedState(), before) << name;
+        EXPECT_FALSE(g_levelsCfgArr[kElk].isLocal) << name;
+    }
+    EXPECT_EQ(download(), kDownloadDone);
+}
+
+TEST_F(Downloads, HostileNamesAndAddressesAreNotFetched) {
+    servePack(kWholePack);
+    std::vector<int> statuses;
+    const auto note = [&](int status, int) { statuses.push_back(status); };
+    downloadJigsaw("file://" + served + "/elk_pieces48.zip", "elk_pieces48", note);
+    downloadJigsaw(gateway.url() + "/elk_pieces48.zip", "..", note);
+    runFrames(2);
+    EXPECT_THAT(statuses, ElementsAre(kDownloadFailed, kDownloadFailed));
+    EXPECT_THAT(gateway.requests(), IsEmpty());
+}
+
+TEST_F(Downloads, AKillInMidUnpackLeavesThePictureToBeFetchedAgain) {
+    startWithTheOnlineList();
+    servePack(kWholePack);
+    const Json before = savedState();
+
+    // The system ends the process as the large entry outgrows this limit.
+    const auto downloadUnderSizeLimit = [this] {
+        const rlimit megabyte{1 << 20, 1 << 20}, nothing{0, 0};
+        setrlimit(RLIMIT_FSIZE, &megabyte);
+        setrlimit(RLIMIT_CORE, &nothing);
+        std::signal(SIGXFSZ, SIG_DFL);
+        download();
+    };
+    ASSERT_EXIT(downloadUnderSizeLimit(), testing::KilledBySignal(SIGXFSZ), "");
+    ASSERT_NE(savedState(), before);
+
+    restart();
+    EXPECT_FALSE(g_levelsCfgArr[kElk].isLocal);
+    EXPECT_EQ(savedState(), before);
+    EXPECT_EQ(download(), kDownloadDone);
+}

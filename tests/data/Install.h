@@ -1,0 +1,40 @@
+// An install of the game as the data layer sees it: a picture list, a stored record, and the start-up steps.
+#pragma once
+
+#include "data/Bootstrap.h"
+#include "data/CDataCenter.h"
+#include "data/Shapes.h"
+#include "engine/store/Store.h"
+#include "framework/BuildSwitches.h"
+#include "support/Printers.h"
+#include "support/Sandbox.h"
+
+namespace test {
+
+constexpr const char* kRecordKey = "block_gameCfg";
+
+/// Puts a list of the pictures "p0", "p1" and so on in place of the shipped one.
+inline void shipPictures(int count) {
+    json11::Json::array entries;
+    for (int index = 0; index < count; ++index)
+        entries.push_back(json11::Json::array{"p" + std::to_string(index), "tune.mp3", "frame.png"});
+    writeFile("list-telm.json", json11::Json(json11::Json::object{{"list", entries}}).dump());
+}
+
+/// Stores a record of the present version, unless `members` names another.
+inline void storeRecord(json11::Json::object members, const std::string& key = kRecordKey) {
+    members.emplace("ver", "1.1");
+    engine::store().setString(key, json11::Json(members).dump());
+}
+
+inline json11::Json storedRecord(const std::string& key = kRecordKey) {
+    return json11::Json::parse(engine::store().getString(key));
+}
+
+inline void startUp(int userGroup = 7) {
+    g_slidingTest = userGroup;
+    initShapes();
+    initStyle();
+}
+
+} // namespace test

@@ -1,0 +1,119 @@
+#include "Install.h"
+#include "data/CbCfg.h"
+#include "data/PictureList.h"
+#include "engine/core/Events.h"
+#include "engine/file/Files.h"
+
+#include <gmock/gmock.h>
+
+using engine::files;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using namespace test;
+
+namespace {
+
+std::vector<std::string> names(const std::vector<jigsawLevelCfg>& pictures) {
+    std::vector<std::string> all;
+    for (const jigsawLevelCfg& picture : pictures)
+        all.push_back(picture.name);
+    return all;
+}
+
+jigsawLevelCfg pictureWithSpineFile(const std::string& text) {
+    writeFile("elk_pieces48.json", text);
+    return createLvlsFromCfgFile(writeFile("list.json", R"({"list": [["elk", "tune.mp3", "frame.png"]]})")).at(0);
+}
+
+std::string pieceIds(int count) { return json11::Json(std::vector<int>(count, 1)).dump(); }
+
+} // namespace
+
+TEST(PictureList, DerivesAPicturesFilesFromItsEntry) {
+    const auto pictures = createLvlsFromCfgFile(writeFile(
+        "list.json", R"({"list": [["elk", "tune.mp3", "frame.png"], ["b", "", "", "arch.png"], ["c", "", "", ""]]})"));
+    const jigsawLevelCfg& elk = pictures.at(0);
+    EXPECT_THAT((std::vector{elk.name, elk.framePrefix, elk.picture, elk.plists.at(0), elk.lockImage, elk.unlockImage,
+                             elk.maskImage, elk.overlayImage, elk.music, elk.zipUrl, elk.spineJsonFile}),
+                ElementsAre("elk_pieces48", "elk_pieces48_", "elk_pieces48_bk.webp", "elk_pieces48.plist",
+                            "elk_lock.webp", "elk_unlock.webp", "zhezhao.png", "frame.png", "tune.mp3", "", ""));
+    EXPECT_TRUE(elk.isLocal);
+    EXPECT_EQ(elk.frameMode, kFrameStill);
+    EXPECT_EQ(pictures.at(1).maskImage, "arch.png");
+    EXPECT_EQ(pictures.at(2).maskImage, "zhezhao.png");
+}
+
+TEST(PictureList, SkipsEntriesWhoseNamesAreNoPlainFileNames) {
+    const auto pictures = createLvlsFromCfgFile(writeFile("list.json", R"({"list": [
+        ["../up"], ["/etc/x"], ["a\\b"], ["a\u0000b"], [""], 7, ["a", "/dev/zero"], ["a", "", "../x.png"],
+        ["a", "", "", "x/y.png"], ["fine"]]})"));
+    EXPECT_THAT(names(pictures), ElementsAre("fine_pieces48"));
+}
+
+TEST(PictureList, OnlinePicturesFollowAndAreLocalOnceTheirFolderExists) {
+    shipPictures(1);
+    writeFile("list-online.json", R"({"downloadUrlPrefix": "http://host/", "list": [["here"], ["away"]]})");
+    files().createDirectory(files().writablePath() + "here_pieces48/here_pieces48");
+    writeFile("here_pieces48/here_pieces48/here_pieces48.json", R"({"用那个尺寸": 2})");
+    startUp();
+
+    ASSERT_THAT(names(g_levelsCfgArr), ElementsAre("p0_pieces48", "here_pieces48", "away_pieces48"));
+    EXPECT_EQ(g_data->getLocalJigsawCnt(), 1);
+    EXPECT_EQ(g_bCfg->jigsawCnt, 3);
+    EXPECT_TRUE(g_levelsCfgArr[1].isLocal);
+    EXPECT_EQ(g_levelsCfgArr[1].sizeType, 2);
+    EXPECT_FALSE(g_levelsCfgArr[2].isLocal);
+    EXPECT_EQ(g_levelsCfgArr[2].zipUrl, "http://host/away_pieces48.zip");
+
+    writeFile("list-online.json", "{broken");
+    dealLevelsCfg();
+    EXPECT_THAT(names(g_levelsCfgArr), ElementsAre("p0_pieces48"));
+}
+
+TEST(SpineFile, ItsFirstSpineOfAllPiecesGoesOnTheWall) {
+    const jigsawLevelCfg picture = pictureWithSpineFile(R"({
+        "动画列表": ["a", "../b"], "出块方式列表": [[2, 1]], "用那个尺寸": 3, "动画配置": [
+        {"名字": "a", "条件块序列": [4, 5], "动画方式": 1, "层级o": 9, "隐藏块序列o": [4], "单块不动o": 1},
+        {"名字": "/../x", "条件块序列": )" + pieceIds(48) + R"(},
+        {"名字": "b", "动画方式": 2, "条件块序列": )" + pieceIds(48) + R"(},
+        {"名字": "c", "动画方式": 3, "条件块序列": )" + pieceIds(48) + "}]}");
+    EXPECT_THAT(picture.spineAniFiles, ElementsAre("elk_pieces48_a"));
+    EXPECT_THAT(picture.appearLists, ElementsAre(ElementsAre(2, 1)));
+    EXPECT_EQ(picture.sizeType, 3);
+
+    ASSERT_EQ(picture.sceneSpines.size(), 3u);
+    const sceneSpineCfg& first = picture.sceneSpines[0];
+    EXPECT_EQ(std::tie(first.sid, first.aniMode, first.layer, first.stillPiece), std::tuple(1, 1, 9, true));
+    EXPECT_THAT(first.triggerPieces, ElementsAre(4, 5));
+    EXPECT_THAT(first.hiddenPieces, ElementsAre(4));
+
+    EXPECT_EQ(picture.frameMode, kFrameAnimated);
+    EXPECT_THAT(picture.wallSpines, ElementsAre("elk_pieces48_b"));
+    EXPECT_EQ(picture.wallSpineAniMode, 2);
+    EXPECT_EQ(picture.spineLockImage, "elk_lock.webp");
+}
+
+TEST(SpineFile, BadValuesLeaveAStillPictureOfTheFirstSize) {
+    for (const char* text : {R"({"用那个尺寸": 4})", R"({"用那个尺寸": -1})", R"({"用那个尺寸": 1, )", "[]"}) {
+        const jigsawLevelCfg picture = pictureWithSpineFile(text);
+        EXPECT_EQ(picture.sizeType, 0) << text;
+        EXPECT_EQ(picture.frameMode, kFrameStill);
+        EXPECT_THAT(picture.sceneSpines, IsEmpty());
+    }
+}
+
+TEST(PictureList, AKnownChannelBringsItsPictureToTheFront) {
+    shipPictures(3);
+    startUp();
+    int notices = 0;
+    engine::events().listen(&notices, "jigsawOrderChged", [&](const auto&) { ++notices; });
+
+    for (const char* channel : {"", "a-jigsaw-p2", "a-b-other-p2", "a-b-jigsaw-p9", "a-b-jigsaw-p2-e"})
+        dealJigsawOrderFromChannel(channel, true);
+    EXPECT_EQ(notices, 0);
+    dealJigsawOrderFromChannel("a-b-jigsaw-p2", true);
+    EXPECT_THAT(names(g_levelsCfgArr), ElementsAre("p2_pieces48", "p0_pieces48", "p1_pieces48"));
+    dealJigsawOrderFromChannel("a-b-jigsaw-p1", false);
+    EXPECT_EQ(g_levelsCfgArr[0].name, "p1_pieces48");
+    EXPECT_EQ(notices, 1);
+}
