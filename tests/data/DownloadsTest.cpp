@@ -26,7 +26,7 @@ class Downloads : public testing::Test {
 protected:
     Downloads() {
         shipPictures(3);
-        files().write(served + "/list-online.json",
+        files().write(served + "list-online.json",
                       R"({"version": "2", "downloadUrlPrefix": "", "list": [["elk", "", ""]]})");
         engine::events().listen(this, "JigsawDownloading",
                                 [this](const engine::Payload& report) { reports.push_back(report.json()); });
@@ -159,7 +159,7 @@ TEST_F(Downloads, HostileNamesAndAddressesAreNotFetched) {
     servePack(kWholePack);
     std::vector<int> statuses;
     const auto note = [&](int status, int) { statuses.push_back(status); };
-    downloadJigsaw("file://" + served + "/elk_pieces48.zip", "elk_pieces48", note);
+    downloadJigsaw("file://" + served + "elk_pieces48.zip", "elk_pieces48", note);
     downloadJigsaw(gateway.url() + "/elk_pieces48.zip", "..", note);
     runFrames(2);
     EXPECT_THAT(statuses, ElementsAre(kDownloadFailed, kDownloadFailed));

@@ -15,6 +15,15 @@ namespace {
 class WoodResources : public test::OnStage {
 protected:
     WoodResources() {
+        std::string frames;
+        for (int number = 0; number < 60; ++number) {
+            frames += "<key>xiaochu_" + std::to_string(number) + ".png</key>" +
+                      "<dict><key>frame</key><string>{{0,0},{4,4}}</string></dict>";
+        }
+        test::writeFile("pTile3dDrop-0.plist", "<plist><dict><key>frames</key><dict>" + frames + "</dict></dict></plist>");
+        writeImage("pTile3dDrop-0.png", 4, 4);
+        test::writeFile(CEffectPool::kEffectLayout, "Node\n");
+
         g_efxPool = CEffectPool::instance();
         dealCacheWoodRes();
     }
