@@ -210,7 +210,8 @@ TEST_F(CommonBoard, StretchesItsBackgroundAndFloatsLabels) {
     EXPECT_EQ(background->boxInParent(), Rect(90, 140, 220, 170));
 
     Weak<BitmapLabel> label;
-    board->addFlowFntLabel("12", "count.fnt", {0, 0}, [&](BitmapLabel* made) { label = made; }, 1, {0, 60}, 5);
+    board->addFlowFntLabel(
+        "12", "count.fnt", {0, 0}, [&](BitmapLabel* made) { label = made; }, 1, {0, 60}, 5);
     test::runFor(0.5);
     EXPECT_EQ(label->text(), "12");
     EXPECT_TRUE(test::near(label->position(), {125, 305}, 1.1f));
@@ -229,7 +230,8 @@ TEST_F(SlidingBoard, KeepsItsOwnWaysOfDrawing) {
     writeImage("back.png", 9, 9);
     EXPECT_EQ(board->createBoardBk("back.png", 0, true, 10)->size(), Size(9, 9));
     std::string shown;
-    board->addFlowFntLabel("count.fnt", "12", {0, 0}, [&](BitmapLabel* label) { shown = label->text(); }, 1, {}, 0);
+    board->addFlowFntLabel(
+        "count.fnt", "12", {0, 0}, [&](BitmapLabel* label) { shown = label->text(); }, 1, {}, 0);
     EXPECT_EQ(shown, "12");
 }
 

@@ -39,11 +39,17 @@ Cells walk(const TileGrid& grid, eDir dir, bool reverse = false, bool serpentine
     return cells;
 }
 
-bool same(int startValue, int value) { return startValue == value; }
+bool same(int startValue, int value) {
+    return startValue == value;
+}
 
-Cells region(const CMapAssisant& grid, Vec2 start) { return grid.searchSameValuePos(start, {}, same, false); }
+Cells region(const CMapAssisant& grid, Vec2 start) {
+    return grid.searchSameValuePos(start, {}, same, false);
+}
 
-Cells region(const pushpMapAssisant& grid, Vec2 start) { return grid.searchSameValuePos(start, same); }
+Cells region(const pushpMapAssisant& grid, Vec2 start) {
+    return grid.searchSameValuePos(start, same);
+}
 
 /// What is known of a grid of 5 × 4 cells of 72 × 80 pixels.
 struct Layout {
@@ -214,12 +220,9 @@ TYPED_TEST(GridTest, FindsRunsWithWildCells) {
         std::vector<std::vector<int>> columnsOfRuns;
     };
     const Case cases[] = {
-        {{5, 5, 5, -1, 5, 5}, {}, {{0, 1, 2}}},
-        {{5, 9, 7, 7}, {}, {{1, 2, 3}}},
-        {{5, 5, 9, 7, 7}, {}, {{0, 1, 2}}},
-        {{5, 9, 5, 7, 7, 7}, {}, {{0, 1, 2}, {3, 4, 5}}},
-        {{5, 5, 5, 5}, {{1, 0}}, {}},
-        {{9, 9, 7, 7}, {{1, 0}}, {}},
+        {{5, 5, 5, -1, 5, 5}, {}, {{0, 1, 2}}}, {{5, 9, 7, 7}, {}, {{1, 2, 3}}},
+        {{5, 5, 9, 7, 7}, {}, {{0, 1, 2}}},     {{5, 9, 5, 7, 7, 7}, {}, {{0, 1, 2}, {3, 4, 5}}},
+        {{5, 5, 5, 5}, {{1, 0}}, {}},           {{9, 9, 7, 7}, {{1, 0}}, {}},
     };
     for (const Case& each : cases) {
         this->fill({each.row});

@@ -144,7 +144,10 @@ TEST_F(Downloads, AFailureLeavesNothingBehindAndCanBeTriedAgain) {
         {"an empty folder", [&] { servePack("elk_pieces48/"); }},
         {"an entry beside its folder", [&] { servePack(whole + " list-online.json"); }},
         {"an entry further up", [&] { servePack(whole + " elk_pieces48/../../escaped"); }},
-        {"cut off", [&] { servePack(whole), gateway.override("files", {{"fault", "cut"}, {"times", 1}}); }},
+        {"cut off",
+         [&] {
+             servePack(whole), gateway.override("files", {{"fault", "cut"}, {"times", 1}});
+         }},
     };
     for (const auto& [name, prepare] : failures) {
         prepare();
@@ -186,4 +189,21 @@ TEST_F(Downloads, AKillInMidUnpackLeavesThePictureToBeFetchedAgain) {
     EXPECT_FALSE(g_levelsCfgArr[kElk].isLocal);
     EXPECT_EQ(savedState(), before);
     EXPECT_EQ(download(), kDownloadDone);
+}
+
+TEST(ServedPacks, HoldWhatTheirListPromises) {
+    const Gateway gateway;
+    storeRecord({{"_openedJigsawCnt", 21}});
+    startUp();
+    runFrames(2);
+    initStyle();
+    g_data->checkDownloadJigsawsWhenUnlock();
+    runFrames(2);
+
+    ASSERT_EQ(g_levelsCfgArr.size(), 22u);
+    for (const jigsawLevelCfg& picture : {g_levelsCfgArr[20], g_levelsCfgArr[21]}) {
+        EXPECT_TRUE(picture.isLocal);
+        for (const std::string& file : {picture.picture, picture.lockImage, picture.unlockImage, picture.plists[0]})
+            EXPECT_TRUE(files().exists(file)) << file;
+    }
 }

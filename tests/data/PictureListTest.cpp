@@ -1,6 +1,6 @@
+#include "data/PictureList.h"
 #include "Install.h"
 #include "data/CbCfg.h"
-#include "data/PictureList.h"
 #include "engine/core/Events.h"
 #include "engine/file/Files.h"
 
@@ -25,7 +25,9 @@ jigsawLevelCfg pictureWithSpineFile(const std::string& text) {
     return createLvlsFromCfgFile(writeFile("list.json", R"({"list": [["elk", "tune.mp3", "frame.png"]]})")).at(0);
 }
 
-std::string pieceIds(int count) { return json11::Json(std::vector<int>(count, 1)).dump(); }
+std::string pieceIds(int count) {
+    return json11::Json(std::vector<int>(count, 1)).dump();
+}
 
 } // namespace
 
@@ -74,9 +76,12 @@ TEST(SpineFile, ItsFirstSpineOfAllPiecesGoesOnTheWall) {
     const jigsawLevelCfg picture = pictureWithSpineFile(R"({
         "动画列表": ["a", "../b"], "出块方式列表": [[2, 1]], "用那个尺寸": 3, "动画配置": [
         {"名字": "a", "条件块序列": [4, 5], "动画方式": 1, "层级o": 9, "隐藏块序列o": [4], "单块不动o": 1},
-        {"名字": "/../x", "条件块序列": )" + pieceIds(48) + R"(},
-        {"名字": "b", "动画方式": 2, "条件块序列": )" + pieceIds(48) + R"(},
-        {"名字": "c", "动画方式": 3, "条件块序列": )" + pieceIds(48) + "}]}");
+        {"名字": "/../x", "条件块序列": )" + pieceIds(48) +
+                                                        R"(},
+        {"名字": "b", "动画方式": 2, "条件块序列": )" + pieceIds(48) +
+                                                        R"(},
+        {"名字": "c", "动画方式": 3, "条件块序列": )" + pieceIds(48) +
+                                                        "}]}");
     EXPECT_THAT(picture.spineAniFiles, ElementsAre("elk_pieces48_a"));
     EXPECT_THAT(picture.appearLists, ElementsAre(ElementsAre(2, 1)));
     EXPECT_EQ(picture.sizeType, 3);

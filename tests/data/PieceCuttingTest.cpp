@@ -1,5 +1,5 @@
-#include "data/CbCfg.h"
 #include "data/PieceCutting.h"
+#include "data/CbCfg.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -21,7 +21,9 @@ constexpr int kWidth = 756;
 constexpr int kHeight = 1008;
 
 /// Differs from pixel to pixel, so that a piece which is one pixel off shows.
-Color paint(int x, int y) { return Color::hex((x * 37 % 256) << 16 | (y * 41 % 256) << 8 | (x / 50 * 16 + y / 64)); }
+Color paint(int x, int y) {
+    return Color::hex((x * 37 % 256) << 16 | (y * 41 % 256) << 8 | (x / 50 * 16 + y / 64));
+}
 
 class PieceCutting : public testing::Test {
 protected:

@@ -1,5 +1,5 @@
-#include "data/CEffectPool.h"
 #include "data/WoodResources.h"
+#include "data/CEffectPool.h"
 #include "engine/action/Action.h"
 #include "engine/render/Animation.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -20,9 +20,10 @@ protected:
             frames += "<key>xiaochu_" + std::to_string(number) + ".png</key>" +
                       "<dict><key>frame</key><string>{{0,0},{4,4}}</string></dict>";
         }
-        test::writeFile("pTile3dDrop-0.plist", "<plist><dict><key>frames</key><dict>" + frames + "</dict></dict></plist>");
+        test::writeFile("pTile3dDrop-0.plist",
+                        "<plist><dict><key>frames</key><dict>" + frames + "</dict></dict></plist>");
         writeImage("pTile3dDrop-0.png", 4, 4);
-        test::writeFile(CEffectPool::kEffectLayout, "Node\n");
+        test::writeFile(CEffectPool::kEffectLayout, "node\n");
 
         g_efxPool = CEffectPool::instance();
         dealCacheWoodRes();
