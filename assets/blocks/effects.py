@@ -23,10 +23,6 @@ def chip():
     return wood.carve(masks.depth_of(splinter, 4), MAPLE, 2)
 
 
-def confetti():
-    return paint.fill(masks.inside(masks.box_depth((16, 16), 2, (1, 4))), "#ffffff")
-
-
 def points(lines):
     return paint.lettering(f"+{(5 * lines + 5) * lines}", 56 + 4 * min(lines, 5), GOLD)
 

@@ -3,7 +3,7 @@
 import numpy as np
 
 from artkit import controls, emblems, light, paint
-from artkit.palette import BLUE, CREAM, GOLD, GREEN, GREY, IVORY, ORANGE, PLUM, RED, TEAL, TYPEFACE, WALNUT
+from artkit.palette import CREAM, GOLD, GREEN, IVORY, ORANGE, PLUM, RED, TEAL, TYPEFACE, WALNUT
 
 from . import effects, guide, scenery, shadows, solids
 
@@ -36,36 +36,12 @@ def flying(a):
     return {
         "block_dust.png": effects.dust,
         "block_chip.png": effects.chip,
-        "block_confetti.png": effects.confetti,
         "block_sparkle.png": a.job(light.sparkle, 56),
         **{f"xiaochu_{n}.png": a.job(solids.tumbling, n) for n in range(solids.TUMBLE_FRAMES)},
         **{f"fenshu_{n}.png": a.job(effects.points, n) for n in range(1, MOST_LINES + 1)},
         **{f"block_praise_{name}.png": a.job(effects.praise, name) for name in effects.PRAISES},
         **{f"puzzle_shoujikuai_suikuai_{n}.png": a.job(effects.piece, n) for n in range(1, PILE_PICTURES + 1)},
     }
-
-
-def buttons(a):
-    def round_button(icon, tone, side=92, pressed=False):
-        return a.job(controls.round_button, icon, side, tone, pressed)
-
-    frames = {
-        "block_wall.png": round_button("picture", TEAL),
-        "block_pause.png": round_button("pause", ORANGE),
-        "block_close.png": round_button("close", RED, 84),
-        "block_rank.png": round_button("rank", ORANGE),
-        "btnMode2.png": round_button("grid", TEAL),
-        "btnSun.png": round_button("sun", BLUE),
-        "btnMoon.png": round_button("moon", PLUM),
-        "block_continue.png": a.job(controls.button, (380, 112), GREEN, "play", "Continue"),
-        "block_restart.png": a.job(controls.button, (380, 112), ORANGE, "restart", "Restart"),
-    }
-    for number, pressed in ((1, False), (2, True)):
-        frames[f"btn_sound_on_{number}.png"] = round_button("sound", GREEN, 92, pressed)
-        frames[f"btn_sound_off_{number}.png"] = round_button("sound_off", GREY, 92, pressed)
-        frames[f"misic_y0{number}.png"] = round_button("sound", GREEN, 92, pressed)
-        frames[f"misic_n0{number}.png"] = round_button("sound_off", GREY, 92, pressed)
-    return frames
 
 
 def furniture(a):
@@ -78,7 +54,6 @@ def furniture(a):
         "block_plant_left.png": scenery.plant,
         "block_plant_right.png": a.job(scenery.plant, True),
         "block_record.png": scenery.record,
-        "block_card.png": a.job(controls.panel, (560, 560)),
         "block_caption.png": a.job(controls.plate, (120, 120), IVORY, 32),
         "block_well.png": a.job(controls.well, (120, 120), 28, "#b5772f", 0.2),
         "block_counter.png": a.job(controls.plate, (84, 48), WALNUT, 18),
@@ -86,11 +61,9 @@ def furniture(a):
         "block_title_paused.png": a.job(controls.ribbon, (440, 120), TEAL, "Paused"),
         "block_title_over.png": a.job(controls.ribbon, (560, 128), RED, "No more moves"),
         "block_title_record.png": a.job(controls.ribbon, (560, 128), GREEN, "New record!"),
+        "block_continue.png": a.job(controls.button, (380, 112), GREEN, "play", "Continue"),
+        "block_restart.png": a.job(controls.button, (380, 112), ORANGE, "restart", "Restart"),
         "block_crown.png": a.job(emblems.badge, "crown", 44),
-        "block_trophy.png": a.job(emblems.trophy, 220),
-        "block_rays.png": a.job(light.rays, 400),
-        "block_hand.png": a.job(emblems.hand, 170),
-        "block_touch.png": a.job(emblems.touch_ring, 130),
         "block_emblem.png": a.job(solids.tumbling, 7),
         **{f"puzzle_shoujikuai_{n}.png": a.job(effects.pile, n) for n in range(PILE_PICTURES + 1)},
     }
@@ -104,7 +77,7 @@ def golden_digit(coverage, line):
 def declare(a):
     a.sheet("pTile3d", blocks(a))
     a.sheet("pTile3dDrop-0", flying(a))
-    a.sheet("blockScene", furniture(a) | buttons(a))
+    a.sheet("blockScene", furniture(a))
     a.sheet("blockWalls", {"bg1.png": scenery.day_wall, "bg2.png": scenery.night_wall}, trim=False, suffix=".webp")
     a.font("blockScore", TYPEFACE, 64, "0123456789", paint=golden_digit, margin=9, spacing=1)
     a.font("blockDigits", TYPEFACE, 34, "0123456789")
