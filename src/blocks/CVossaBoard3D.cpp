@@ -18,12 +18,6 @@
 using namespace blocks;
 using namespace engine;
 
-namespace {
-
-constexpr int kFitToWidth = 1;
-
-} // namespace
-
 CVossaBoard3D::CVossaBoard3D(CVossaGameLayer3D& scene, bool restart, int levelCount, int boardType, eGameMode gameMode)
     : _scene(scene), _container(scene.member("lyBoard1")), _top(scene.member("lyBoard1Top")), _boardType(boardType),
       _gameMode(gameMode), _levelCount(levelCount), _config(g_mapCfg.at(boardType)),
@@ -48,7 +42,7 @@ void CVossaBoard3D::setUpGrid() {
     _config.containerSz = _container->size();
     initWithMapCfg(_config);
     setGameLayer(_container, false, false);
-    _boardScale = autoScaleGameLayer(kFitToWidth, 0);
+    _boardScale = autoScaleGameLayer(kBoardFitWidth, 0);
     _top->setScale(_boardScale * g_bCfg->boardZoom);
 }
 

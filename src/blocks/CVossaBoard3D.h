@@ -43,7 +43,6 @@ public:
     blocks::GridSize gridSize() const;
     /// The cell values as they are now.
     blocks::Field field() const;
-    engine::Node* tileLayer() const { return _container; }
     /// Lies over the tile layer, with the same coordinates, but as much larger as the blocks' top faces are.
     engine::Node* boardTop() const { return _top; }
     engine::Vec2 centreOf(blocks::Cell cell) const;
@@ -135,7 +134,7 @@ private:
         blocks::EraseResult preview; ///< The lines that a drop at `previewDrop` would complete.
     };
 
-    bool isHexagonal() const { return _boardType == blocks::kHexagonalBoard; }
+    bool isHexagonal() const { return _boardType == kBoardHexagon; }
 
     void setUpGrid();
     void startGame(bool restart);

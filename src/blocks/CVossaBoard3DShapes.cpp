@@ -49,7 +49,6 @@ CVossaBoard3D::Refresh CVossaBoard3D::checkRefreshShapes(bool reborn, const Shap
     if (!shouldRefreshShape())
         return {};
 
-    // Despite its name, the constant switches the check on.
     const bool mustBeSolvable = reborn || g_bCfg->skipSolveCheck;
     std::vector<Offer> offers = mustBeSolvable ? std::vector<Offer>() : takeScriptedOffers();
     const bool scripted = !offers.empty();

@@ -4,7 +4,7 @@
 #include "blocks/CVossaBoard3D.h"
 #include "blocks/GameCount.h"
 #include "data/CbCfg.h"
-#include "data/WoodRes.h"
+#include "data/WoodResources.h"
 #include "engine/core/Events.h"
 #include "engine/scene/Director.h"
 #include "framework/Ads.h"
@@ -136,7 +136,7 @@ void CVossaGameLayer3D::_onStart(bool restart) {
     destoryCurBoard();
     const ModeCfg& mode = *g_data->getCurModeCfg();
     const int gameNumber = currentGameNumber();
-    _board = make<CVossaBoard3D>(*this, restart, gameNumber, mode.boardType, static_cast<eGameMode>(mode.gameMode));
+    _board = make<CVossaBoard3D>(*this, restart, gameNumber, mode.boardType, mode.gameMode);
     addChild(_board);
 
     setPzLableStr("lbHighScore", std::to_string(_board->highScore()));

@@ -61,7 +61,7 @@ Vec2 targetCentre(const CVossaBoard3D& board, const CVossaShape3D& shape) {
     Vec2 sum;
     for (const Cell cell : board.field().coveredCells(shape.cells(), board.guideTarget()))
         sum += board.centreOf(cell);
-    return board.tileLayer()->toWorld(sum / static_cast<float>(shape.cells().size()));
+    return board.gameLayer()->toWorld(sum / static_cast<float>(shape.cells().size()));
 }
 
 } // namespace

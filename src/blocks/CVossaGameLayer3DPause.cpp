@@ -16,7 +16,6 @@ namespace {
 
 constexpr float kPauseDelay = 0.3f;
 constexpr int kPauseWithPanel = 0;
-constexpr int kColorStyles = 2;
 
 } // namespace
 
@@ -134,7 +133,7 @@ void CVossaGameLayer3D::_updateModeBtn() {
 void CVossaGameLayer3D::onExchangeColor(Node*, Event) {
     playClickSound();
     const int style = g_data->getColorStyle();
-    g_data->setColorStyle(style < kColorStyles - 1 ? style + 1 : style - 1);
+    g_data->setColorStyle(style < CStyle::kStyleCount - 1 ? style + 1 : style - 1);
     g_data->saveData();
     _updateColorStyle();
     _updateColorBtn();

@@ -4,15 +4,12 @@
 #include "blocks/CVossaGameLayer3D.h"
 #include "blocks/Points.h"
 #include "data/CEffectPool.h"
-#include "data/WoodRes.h"
+#include "data/WoodResources.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Random.h"
 #include "framework/util/Chance.h"
-#include "framework/util/Layouts.h"
 #include "framework/util/Nodes.h"
 #include "framework/util/Sprites.h"
-
-#include <algorithm>
 
 using namespace blocks;
 using namespace engine;
@@ -33,27 +30,17 @@ constexpr float kFallingScale = 0.9f;
 constexpr float kGravity = 1.5f;
 constexpr float kOutOfSightY = -500;
 
-/// A smoke effect of the pool, now marked as in use; null when its layout does not load.
-Node* takeSmoke() {
-    // One that has no parent went down with its scene before it had played out.
-    for (auto& [node, inUse] : g_efxPool->effects) {
-        if (node && (!inUse || !node->parent())) {
-            inUse = 1;
-            return node;
-        }
-    }
-    const Ref<Node> node = loadFromCCB("yanwuxiaoguo.ccbi");
-    if (node) {
-        node->setPlacedByCorner(false);
-        g_efxPool->effects.push_back({node, 1});
-    }
-    return node;
+/// Effects that went down with their scene before they had played out never reported their end.
+void reclaimStrandedSmoke() {
+    for (CEffectPool::Entry& entry : g_efxPool->entries)
+        if (entry.node && !entry.node->parent())
+            entry.inUse = false;
 }
 
 } // namespace
 
 CVossaTile3D::CVossaTile3D(CVossaBoard3D& board, Cell cell, int value, eTileYinfuType coin)
-    : _board(&board), _boardTop(board.boardTop()), _saved{cell, value, coin} {
+    : _owner(&board), _boardTop(board.boardTop()), _saved{cell, value, coin} {
     setPosAndBoard(toPoint(cell), &board);
     setValue(value);
     setSpriteImg(board.images().getTileImg(cell, std::to_string(value)));
@@ -66,12 +53,12 @@ CVossaTile3D::CVossaTile3D(CVossaBoard3D& board, Cell cell, int value, eTileYinf
     }
 }
 
-json11::Json CVossaTile3D::serialize() {
+json11::Json CVossaTile3D::serialize() const {
     return toJson(_saved);
 }
 
 bool CVossaTile3D::hasNeighbour(eDir direction) const {
-    return _board->tileAtDir(toPoint(boardCell()), direction) != nullptr;
+    return _owner->tileAtDir(toPoint(boardCell()), direction) != nullptr;
 }
 
 void CVossaTile3D::chgStatus(eTileStatus3D status) {
@@ -81,7 +68,7 @@ void CVossaTile3D::chgStatus(eTileStatus3D status) {
 }
 
 void CVossaTile3D::updateTileSplitShadow(Sprite& sprite, SplitMode mode) {
-    const TileImages& images = _board->images();
+    const TileImages& images = _owner->images();
     const auto isJoined = [this](eDir direction) { return hasNeighbour(direction); };
     images.draw(sprite, images.getTileImg(boardCell(), std::to_string(getValue())), boardCell(), isJoined, mode);
 }
@@ -89,13 +76,13 @@ void CVossaTile3D::updateTileSplitShadow(Sprite& sprite, SplitMode mode) {
 void CVossaTile3D::updateTileShadow() {
     if (!_shadow) {
         _shadow = make<Sprite>();
-        _shadow->setPosition(Node::position());
+        _shadow->setPosition(position());
         _shadow->setVisible(isVisible());
-        _board->tileLayer()->addChild(_shadow, kShadowZ);
+        _owner->gameLayer()->addChild(_shadow, kShadowZ);
     }
     const LowerNeighbours neighbours{hasNeighbour(kDirLeft), hasNeighbour(kDirDownLeft), hasNeighbour(kDirDown),
                                      hasNeighbour(kDirDownRight), hasNeighbour(kDirRight)};
-    setSpriteU(_shadow, groundShadowImage(boardCell(), _board->gridSize(), neighbours));
+    setSpriteU(_shadow, groundShadowImage(boardCell(), _owner->gridSize(), neighbours));
 }
 
 void CVossaTile3D::removeWithShadow() {
@@ -138,7 +125,7 @@ void CVossaTile3D::startFall(int tilt, std::function<void()> onGone) {
     const auto speed = static_cast<float>(rng().between(8, 15)) * 1.6f;
     _fall = {{angle, speed}, {kDownward, kGravity}};
     every("dropUpdate", 0, [this, onGone = std::move(onGone)] {
-        setPosition(Node::position() + _fall.step());
+        setPosition(position() + _fall.step());
         if (y() >= kOutOfSightY)
             return;
         if (onGone)
@@ -157,17 +144,18 @@ void CVossaTile3D::startFall(int tilt, std::function<void()> onGone) {
 void CVossaTile3D::releaseCoin() {
     if (!_coin)
         return;
-    if (coinFlies && _board)
-        _board->scene().playCoinDropAni(_coin, Node::position(), coinType());
+    if (coinFlies && _owner)
+        _owner->scene().playCoinDropAni(_coin, position(), coinType());
     else
         _coin->setVisible(false);
 }
 
 void CVossaTile3D::playSmoke() {
-    Node* smoke = takeSmoke();
+    reclaimStrandedSmoke();
+    Node* smoke = g_efxPool->acquire();
     if (!smoke)
         return;
-    smoke->setPosition(Node::position());
+    smoke->setPosition(position());
     _boardTop->addChild(smoke, kSmokeZ);
     Timelines* timelines = timelinesOf(*smoke);
     timelines->setEndCallback([smoke](const std::string&) { efxAnimationCb2(smoke); });
@@ -175,8 +163,6 @@ void CVossaTile3D::playSmoke() {
 }
 
 void CVossaTile3D::efxAnimationCb2(Node* smoke) {
-    for (auto& [node, inUse] : g_efxPool->effects)
-        if (node == smoke)
-            inUse = 0;
+    g_efxPool->giveBack(smoke);
     smoke->removeFromParent();
 }

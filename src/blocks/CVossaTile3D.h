@@ -4,7 +4,7 @@
 #include "blocks/TileImages.h"
 #include "blocks/rules/Flight.h"
 #include "blocks/rules/SavedGame.h"
-#include "board/CEntity.h"
+#include "board/CBoard.h"
 
 class CVossaBoard3D;
 
@@ -20,7 +20,7 @@ public:
     blocks::Cell boardCell() const { return _saved.cell; }
     eTileYinfuType coinType() const { return _saved.coin; }
     const blocks::SavedTile& saved() const { return _saved; }
-    json11::Json serialize() override;
+    json11::Json serialize() const override;
 
     eTileStatus3D status() const { return _status; }
     /// Also redraws the tile and its shadow for its present neighbours.
@@ -47,7 +47,7 @@ private:
     static void efxAnimationCb2(engine::Node* smoke);
 
     // A falling tile may outlive its board.
-    engine::Weak<CVossaBoard3D> _board;
+    engine::Weak<CVossaBoard3D> _owner;
     engine::Weak<engine::Node> _boardTop;
     blocks::SavedTile _saved;
     eTileStatus3D _status = kTileNormal;

@@ -23,7 +23,7 @@ bool isStateName(const std::string& text, const char* state) {
 } // namespace
 
 int currentColorStyle() {
-    return std::clamp(g_data->getColorStyle(), 0, static_cast<int>(g_style->bgImages.size()) - 1);
+    return std::clamp(g_data->getColorStyle(), 0, CStyle::kStyleCount - 1);
 }
 
 ShaderState* greyState() {

@@ -1,6 +1,7 @@
 #include "blocks/rules/ShapeSource.h"
 
 #include "blocks/rules/Solver.h"
+#include "data/CDataCenter.h"
 #include "data/CbCfg.h"
 #include "data/MapCfg.h"
 #include "data/Shapes.h"
@@ -44,8 +45,8 @@ bool containsIdxArr(const ShapeSet& ids, const PatternId& id) {
 
 ShapeSource::ShapeSource(int boardType, const MapCfg& config)
     : _slots(config.shapeSlots), _baseSpecies(config.baseSpecies), _unique(config.uniqueShapes) {
-    if (boardType != kWeightedBoard)
-        _list = g_bCfg->allShapes ? &g_patterns : boardType == kHexagonalBoard ? &g_patterns2 : &g_patterns1;
+    if (boardType != kBoardWeighted10)
+        _list = g_bCfg->allShapes ? &g_patterns : boardType == kBoardHexagon ? &g_patterns2 : &g_patterns1;
     createLvlSpecies(1);
 }
 

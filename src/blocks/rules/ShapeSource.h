@@ -11,8 +11,6 @@ struct patternItem;
 
 namespace blocks {
 
-enum BoardType { kWeightedBoard = 0, kLargeBoard = 1, kHexagonalBoard = 2, kSmallBoard = 3 };
-
 struct Pattern {
     Cells cells;
     int color = 1;
