@@ -26,7 +26,7 @@ CVossaBoard3D::CVossaBoard3D(CVossaGameLayer3D& scene, bool restart, int levelCo
     setUpGrid();
     initTipLayer();
     createBeginTiles();
-    _best.score = parseHighScore(store().getString(getHighScoreProfileKey()));
+    _best.score = parseHighScore(engine::store().getString(getHighScoreProfileKey()));
     _best.level = getHighLvlFromHighScore(_best.score);
     startGame(restart || g_bCfg->scriptedLevels);
     _scene.updateImgForMusic();
@@ -47,7 +47,7 @@ void CVossaBoard3D::setUpGrid() {
 }
 
 void CVossaBoard3D::startGame(bool restart) {
-    std::optional<SavedGame> stored = parseSavedGame(store().getString(getGameProfileKey()));
+    std::optional<SavedGame> stored = parseSavedGame(engine::store().getString(getGameProfileKey()));
     if (stored && (restart || stored->progress.over))
         stored.reset();
     const std::optional<SavedGame> prepared = restart ? std::nullopt : preparedGame();
@@ -55,7 +55,7 @@ void CVossaBoard3D::startGame(bool restart) {
     const bool resumed = stored && !teaches;
 
     if (!resumed)
-        store().setString(getGameProfileKey(), "");
+        engine::store().setString(getGameProfileKey(), "");
     _guided = teaches;
     if (const auto& game = resumed ? stored : prepared)
         startFromStateData(*game);

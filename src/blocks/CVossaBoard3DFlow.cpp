@@ -100,8 +100,8 @@ void CVossaBoard3D::gameOver(int reason) {
     _scene._ctrlMusic(false, "", QGameLayer::kButtonMusicVolume);
     g_snd->playEFSound(g_bCfg->sndOver);
     if (progress.newRecord) {
-        store().setString(getHighScoreProfileKey(), json11::Json(_best.score).dump());
-        store().flush();
+        engine::store().setString(getHighScoreProfileKey(), json11::Json(_best.score).dump());
+        engine::store().flush();
     }
     onLvlFinish();
     once("tilesAniDelay", reason == kLingering ? kLingerSeconds : 0, [this] { openOver(0, "overDelay"); });

@@ -44,8 +44,8 @@ json11::Json CVossaBoard3D::getStateData() {
 void CVossaBoard3D::saveWhenAppTerminate() {
     if (_guided)
         return;
-    store().setString(getGameProfileKey(), getStateData().dump());
-    store().flush();
+    engine::store().setString(getGameProfileKey(), getStateData().dump());
+    engine::store().flush();
 }
 
 std::optional<SavedGame> CVossaBoard3D::preparedGame() const {
