@@ -1,5 +1,6 @@
 #include "app/LayoutClasses.h"
 
+#include "blocks/CVossaGameLayer3D.h"
 #include "framework/PzCoreButton.h"
 #include "framework/QCoreLayer.h"
 #include "framework/util/Layouts.h"
@@ -12,6 +13,7 @@ void registerLayoutClasses() {
         {"QCoreLayer", make<QCoreLayerLoader>()},
         {"TorvaneGameOverIconAdLayer", make<TorvaneGameOverIconAdLayerLoader>()},
         {"TorvaneGameOverIconAdCell", make<TorvaneGameOverIconAdCellLoader>()},
+        {"CVossaGameLayer3D", make<CVossaGameLayer3DLoader>()},
     });
     registerNodeLoaderLibrary({
         {"PzCoreButton", make<PzCoreButtonLoader>()},
