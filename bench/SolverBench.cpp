@@ -87,7 +87,8 @@ void solveRepeatedly(benchmark::State& state, const ShapeSource& shapes, const D
 void SolverSlowestDealOfWholeGames(benchmark::State& state) {
     static const ShapeSource shapes = smallBoardShapes();
     static const std::vector<Deal> deals = dealsOfWholeGames(shapes);
-    static const Deal slowest = std::ranges::max(deals, {}, [](const Deal& deal) { return secondsToSolve(shapes, deal); });
+    static const Deal slowest =
+        std::ranges::max(deals, {}, [](const Deal& deal) { return secondsToSolve(shapes, deal); });
     solveRepeatedly(state, shapes, slowest);
     state.counters["deals"] = static_cast<double>(deals.size());
 }

@@ -12,6 +12,7 @@ CELL = 72
 CELLS = 8
 #: Covers every screen from 3:4 to 9:19.5 without being enlarged.
 WALL = (860, 1400)
+ROOM_WIDTH = 1460
 PANELLING = Tone("#5fa79a", "#3a8079", "#2a625f", "#173d3e")
 
 
@@ -46,29 +47,27 @@ def panelling(width=208, height=600):
     size = (width, height)
     y = masks.grid(size)[1]
     relief = sum(np.interp(masks.box_depth(size, 8, (9, height / 2 - half), (0, middle - height / 2)),
-                           (0, 4, 8, 13), (0, -3.5, -3.5, -1.5)) for middle, half in ((168, 128), (450, 138)))
+                           (0, 4, 8, 13), (0, -3.5, -3.5, -1.5)) for middle, half in ((150, 110), (452, 136)))
     coat = paint.mix(wood.grain(size, PANELLING, 3, vertical=True), PANELLING.base, 0.72)
     coat = paint.lit(coat, masks.blur(relief, 0.8), 0.9, "#c9f0dc", PANELLING.deep)
     coat = paint.mix(coat, PANELLING.deep, 0.55 * np.exp(-np.maximum(y - 26, 0) / 16) + 0.4 * (y / height) ** 1.5)
     return paint.fill(np.ones_like(y), coat)
 
 
-def rail(width=1460):
-    return paint.with_shadow(wood.block((width, 30), OAK, 3, 9, seed=8, scale=0.6), 2, (0, 3), 0.45)
+def rail():
+    return paint.with_shadow(wood.block((ROOM_WIDTH, 30), OAK, 3, 9, seed=8, scale=0.6), 2, (0, 3), 0.45)
 
 
-def shelf(width=624):
-    canvas = paint.blank((width + 40, 132))
-    bracket = masks.svg_mask('<path d="M22 0H78V26Q78 44 66 52Q58 58 60 72Q60 92 50 94Q40 92 40 72Q42 58 34 52'
-                             'Q22 44 22 26Z"/>', (62, 62))
-    for x in (-104, 104):
-        paint.place(canvas, paint.with_shadow(wood.carve(masks.depth_of(bracket, 8), CHERRY, 6, 2, True, 0.5), 3, (2, 4)),
-                    (canvas.width / 2 + x, 76))
-    top = masks.svg_mask(f'<path d="M14 0H{width - 14}L{width - 2} 26H2Z"/>', (width, 26), (0, 0, width, 26))
-    surface = paint.mix(wood.grain((width, 26), CHERRY, 6, scale=0.4), SHADOW, 0.5 - masks.grid((width, 26))[1] / 48)
-    edge = wood.block((width, 24), CHERRY, 6, 6, seed=5, scale=0.6)
-    paint.place(canvas, paint.fill(top, surface), (canvas.width / 2, 13))
-    return paint.place(canvas, paint.with_shadow(edge, 5, (0, 9), 0.55), (canvas.width / 2, 35))
+def shelf():
+    """The ledge on which the offered shapes stand, seen from a little above."""
+    top_size = (ROOM_WIDTH, 34)
+    y = masks.grid(top_size)[1]
+    top = paint.mix(wood.grain(top_size, CHERRY, 6, scale=0.45), SHADOW, 0.55 - y / 56)
+    canvas = paint.place(paint.blank((ROOM_WIDTH, 112)), paint.fill(np.ones_like(y), top), (ROOM_WIDTH / 2, 17))
+    for height, middle in ((16, 62), (26, 45)):
+        moulding = wood.block((ROOM_WIDTH, height), CHERRY, 0, height / 3, seed=height, scale=0.6)
+        paint.place(canvas, paint.with_shadow(moulding, 4, (0, 7), 0.55), (ROOM_WIDTH / 2, middle))
+    return canvas
 
 
 def plaque(size=(236, 140)):

@@ -73,7 +73,8 @@ void CVossaBoard3D::pickUp(CVossaShape3D& shape, const Touch& touch) {
     const float lift = g_bCfg->scriptedLevels ? 0 : shape.size().height * kLiftShare;
     const Vec2 lifted{shape.home().x, _scene.shapeArea()->toLocal(touch.position).y + lift};
     shape.run(act::scaleTo(g_bCfg->shapeScaleTime, _top->scale()));
-    shape.run(act::sequence(act::moveTo(g_bCfg->liftTime, lifted), act::call([this, &shape] { shapePickedUp(shape); })));
+    shape.run(
+        act::sequence(act::moveTo(g_bCfg->liftTime, lifted), act::call([this, &shape] { shapePickedUp(shape); })));
 
     _scene.playShouZhiTouchBegin(touch);
     g_snd->playEFSound(g_bCfg->sndSelect);

@@ -216,7 +216,8 @@ void CVossaBoard3D::loadMannelShapesLvl() {
         return;
     const sOnlineMannalCfg& level = g_guideCfg;
     for (std::size_t index = 0; index < level.shapeLists.size(); ++index)
-        _scripted.push_back({level.shapeLists[index], index < level.coinCells.size() ? level.coinCells[index] - 1 : -1});
+        _scripted.push_back(
+            {level.shapeLists[index], index < level.coinCells.size() ? level.coinCells[index] - 1 : -1});
     for (const std::vector<int>& tile : level.startTiles) {
         const int value = tile.at(0);
         restoreTile({{tile.at(1), tile.at(2)}, value, value > g_bCfg->tileColorCnt ? kCoinNormal : kCoinNone});

@@ -154,7 +154,6 @@ void CVossaGameLayer3D::destoryCurBoard() {
     cancelTimer("openOver");
     if (_board)
         _board->removeFromParent();
-    // A board that is replaced from one of its own timers lives until that returns.
     _board.reset();
 }
 

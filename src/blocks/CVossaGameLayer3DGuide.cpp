@@ -32,10 +32,9 @@ constexpr float kTouchFingerHiddenY = -300;
 
 void loopFinger(Node& finger, Vec2 from, Vec2 to) {
     finger.setPosition(from + kFingerRest);
-    const auto gesture =
-        act::sequence(act::scaleTo(0, 1.2f), act::moveTo(1.0f / 3, from), act::scaleTo(2.0f / 15, 1),
-                      act::delay(2.0f / 15), act::moveTo(0.6f, to), act::scaleTo(0.2f, 1.2f), act::delay(1.0f / 6),
-                      act::easeOut(act::moveTo(0.6f, from + kFingerRest), 3));
+    const auto gesture = act::sequence(act::scaleTo(0, 1.2f), act::moveTo(1.0f / 3, from), act::scaleTo(2.0f / 15, 1),
+                                       act::delay(2.0f / 15), act::moveTo(0.6f, to), act::scaleTo(0.2f, 1.2f),
+                                       act::delay(1.0f / 6), act::easeOut(act::moveTo(0.6f, from + kFingerRest), 3));
     runActionNew(&finger, act::forever(gesture));
 }
 

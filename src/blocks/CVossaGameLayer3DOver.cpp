@@ -43,7 +43,8 @@ float interstitialDelay(bool piecesWon, bool newRecord) {
 /// Hides the node while a finger is down, to give a look at the board.
 void makePeekable(Node& node) {
     const auto show = [&node](const Touch&) { node.setVisible(true); };
-    addSwallowTouchToNode(&node, [&node](const Touch&) { node.setVisible(false); }, show, false, show);
+    addSwallowTouchToNode(
+        &node, [&node](const Touch&) { node.setVisible(false); }, show, false, show);
 }
 
 } // namespace
@@ -78,8 +79,9 @@ void CVossaGameLayer3D::_openOverKernalGt3() {
         makePeekable(*member("lnAll"));
     addModalPopup(_overPopup);
     dealShowOverFb(beAdCanShould(), interstitialDelay(_piecesWon, progress.newRecord), true);
-    playAnimationOther(_overPopup, openingTimeline(_piecesWon && !playsOnlyBlocks(), progress.newRecord),
-                       [this] { leaveOverPopup(); }, true);
+    playAnimationOther(
+        _overPopup, openingTimeline(_piecesWon && !playsOnlyBlocks(), progress.newRecord), [this] { leaveOverPopup(); },
+        true);
 }
 
 void CVossaGameLayer3D::fillOverPopup() {

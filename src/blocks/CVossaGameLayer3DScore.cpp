@@ -68,7 +68,8 @@ void CVossaGameLayer3D::playEraseTip(Vec2 position, int lineCount) {
 void CVossaGameLayer3D::updateCoinLabel() {
     const int pieces = _board ? _board->progress.coins + _board->progress.coins2 : 0;
     setPzLableStr("lbGamePiecesTip", std::to_string(pieces));
-    setPzSpriteFrame("spDicePieces", formatText("puzzle_shoujikuai_%d.png", std::clamp(pieces, 0, g_bCfg->coinDropCap)));
+    setPzSpriteFrame("spDicePieces",
+                     formatText("puzzle_shoujikuai_%d.png", std::clamp(pieces, 0, g_bCfg->coinDropCap)));
 }
 
 void CVossaGameLayer3D::playCoinDropAni(Sprite* coin, Vec2 position, eTileYinfuType type) {

@@ -82,7 +82,8 @@ void CVossaGameLayer3D::onMusicQl(Node*, Event event) {
     playClickSound();
     onEvent("onMusic");
     if (musicOn) {
-        playAnimation("in_yaobi", [this] { updateDisc(); }, true);
+        playAnimation(
+            "in_yaobi", [this] { updateDisc(); }, true);
     } else {
         playAnimation("out_yaobi", {}, true);
         updateDisc();

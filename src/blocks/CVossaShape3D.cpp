@@ -112,7 +112,7 @@ void CVossaShape3D::createTiles() {
         }
     }
     if (_offer.coin != kCoinNone && _offer.coinCell >= 0 && _offer.coinCell < std::ssize(_blocks)) {
-        _coin = getSpriteU(getYinFuShape(_offer.coin));
+        _coin = make<Sprite>();
         _blocks[_offer.coinCell].sprite->addChild(_coin, kCoinZ);
     }
     if (g_bCfg->shapeParam1)
@@ -145,15 +145,16 @@ void CVossaShape3D::redraw(int index, Cell imageCell, int zOrder, const std::str
     const Block& block = _blocks[index];
     drawBlock(*block.sprite, cells()[index], imageCell, tileValue(), lit);
     block.sprite->setZOrder(zOrder);
-    setSpriteU(block.shadow, shadowImage);
-    if (_coin && index == _offer.coinCell)
+    if (block.shadow)
+        drawAmongBlocks(*block.shadow, shadowImage);
+    if (_coin && index == _offer.coinCell) {
+        drawAmongBlocks(*_coin, getYinFuShape(_offer.coin), _unplaceable ? SplitMode::Grey : SplitMode::Normal);
         _coin->setPosition(block.sprite->size().center() + _board.images().topFaceOffset(imageCell));
+    }
 }
 
 void CVossaShape3D::setUnplaceable(bool unplaceable) {
     _unplaceable = unplaceable;
-    if (_coin)
-        _coin->setShaderState(unplaceable ? greyState() : nullptr);
     updateShapeColorNormal();
 }
 
@@ -178,7 +179,8 @@ void CVossaShape3D::updateShapeColorCanPut(const EraseResult& lines, Cell drop) 
 
 void CVossaShape3D::showLiftedShadow() {
     for (const Block& block : _blocks)
-        setSpriteU(block.shadow, "orthShadow2.png");
+        if (block.shadow)
+            drawAmongBlocks(*block.shadow, "orthShadow2.png");
 }
 
 void CVossaShape3D::fadeGroundMarks(float seconds) {

@@ -47,7 +47,8 @@ CVossaTile3D::CVossaTile3D(CVossaBoard3D& board, Cell cell, int value, eTileYinf
     setPosition(board.centreOf(cell));
     setVisible(value != kBlocked);
     if (coin != kCoinNone) {
-        _coin = getSpriteU(getYinFuTile(coin));
+        _coin = make<Sprite>();
+        drawAmongBlocks(*_coin, getYinFuTile(coin));
         _coin->setPosition(board.images().topFaceOffset(cell));
         addChild(_coin);
     }
@@ -99,7 +100,8 @@ void CVossaTile3D::playDieAni() {
     addNode2Center(getSprite(), cover, kGreyCoverZ);
     cover->run(act::fadeTo(kGreySeconds, kGreyCoverOpacity));
     if (_coin)
-        once("greyCoin", kGreySeconds / 2, [this] { _coin->setShaderState(greyState()); });
+        once("greyCoin", kGreySeconds / 2,
+             [this] { drawAmongBlocks(*_coin, getYinFuTile(coinType()), SplitMode::Grey); });
 }
 
 void CVossaTile3D::dropAndRemoveAni(float delay, std::function<void()> onGone, eDir side) {
@@ -144,6 +146,7 @@ void CVossaTile3D::startFall(int tilt, std::function<void()> onGone) {
 void CVossaTile3D::releaseCoin() {
     if (!_coin)
         return;
+    _coin->setShaderState(nullptr);
     if (coinFlies && _owner)
         _owner->scene().playCoinDropAni(_coin, position(), coinType());
     else

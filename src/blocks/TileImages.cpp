@@ -26,10 +26,9 @@ int currentColorStyle() {
     return std::clamp(g_data->getColorStyle(), 0, CStyle::kStyleCount - 1);
 }
 
-ShaderState* greyState() {
-    // Never released, since the drawing context may be gone by the time statics are destroyed.
-    static const auto* state = new Ref<ShaderState>(createGreyGLProgramState());
-    return *state;
+void drawAmongBlocks(Sprite& sprite, const std::string& image, SplitMode mode) {
+    setSpriteU(&sprite, image);
+    dealTileSplitShadow(&sprite, image, {}, "mask_white.png", false, false, static_cast<int>(mode));
 }
 
 TileImages::TileImages(const MapCfg& config, std::function<int()> selectedValue)

@@ -11,9 +11,8 @@
 struct MapCfg;
 
 namespace engine {
-class ShaderState;
 class Sprite;
-} // namespace engine
+}
 
 namespace blocks {
 
@@ -23,8 +22,9 @@ enum class SplitMode { Normal = 0, Grey = 1, Lit = 2 };
 /// The current colour style as an index into the lists of `CStyle`, whatever the saved progress holds.
 int currentColorStyle();
 
-/// The one grey state, so that grey sprites are drawn together.
-engine::ShaderState* greyState();
+/// Shows a picture of the blocks' sheet, unshaded but through their shader. A coin or a shadow between two blocks
+/// would otherwise cost two more draw calls.
+void drawAmongBlocks(engine::Sprite& sprite, const std::string& image, SplitMode mode = SplitMode::Normal);
 
 class TileImages {
 public:

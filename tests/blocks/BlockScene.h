@@ -28,6 +28,7 @@ protected:
         engine::store().setBool("already_open", true);
         engine::store().setInt("user_group", 7);
         startGame();
+        log.lines.clear();
     }
 
     void open(int gameNumber = kFreeGame, int boardType = kBoardListed8) {
@@ -39,7 +40,7 @@ protected:
     }
 
     /// Resumes a game on the 8 × 8 board.
-    void open(const Rows& rows, const std::vector<int>& patterns, blocks::Progress progress = {}) {
+    void resume(const Rows& rows, const std::vector<int>& patterns, blocks::Progress progress = {}) {
         blocks::SavedGame game{progress, {}, {}};
         game.progress.isPlayMusic = true;
         for (const blocks::Cell cell : cellsMarked(rows, '#'))
@@ -54,7 +55,7 @@ protected:
 
     /// A game that ends when the dot of slot 0 is dropped at `kLastDrop`.
     void openLastMove(blocks::Progress progress = {}) {
-        open({"........", "........", "..#..#..", "........", "........", "..#..#.."}, {kDot, kBigSquare}, progress);
+        resume({"........", "........", "..#..#..", "........", "........", "..#..#.."}, {kDot, kBigSquare}, progress);
     }
     static constexpr blocks::Cell kLastDrop{0, 0};
 

@@ -57,7 +57,7 @@ TEST_P(EveryBoard, PlaysSavesAndResumes) {
     layer->_onStart(true);
     EXPECT_EQ(board().progress.score, 0);
     EXPECT_EQ(store().getString(board().getGameProfileKey(), "none"), "");
-    EXPECT_THAT(log.lines, testing::Not(testing::Contains(testing::HasSubstr("issing"))));
+    EXPECT_THAT(log.lines, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, EveryBoard, testing::Range(0, 4));
@@ -87,13 +87,13 @@ TEST_F(Board, RestoringSkipsWhatMakesNoSense) {
 }
 
 TEST_F(Board, EndsWhenNoDrawFits) {
-    open(Rows(8, "########"), {});
+    resume(Rows(8, "########"), {});
     EXPECT_TRUE(board().progress.over);
     EXPECT_EQ(currentGameNumber(), kFreeGame + 1);
 }
 
 TEST_F(Board, LightsTheLinesThatADropWouldCompleteUntilTheShapeLeaves) {
-    open({"#######.", "#"}, {kDot});
+    resume({"#######.", "#"}, {kDot});
     const auto litCount = [&] { return std::ranges::count(board().allTiles(), kTileLit, &CVossaTile3D::status); };
     carry(0, {7, 0});
     EXPECT_EQ(litCount(), 7);
@@ -107,7 +107,7 @@ TEST_F(Board, LightsTheLinesThatADropWouldCompleteUntilTheShapeLeaves) {
 }
 
 TEST_F(Board, AQuickClickLeavesTheShapeInItsSlot) {
-    open({}, {kDot, kSquare});
+    resume({}, {kDot, kSquare});
     tap(layer->slotTouchArea(1)->boxInWorld().center());
     runFor(0.3);
     EXPECT_TRUE(near(board().shapeIn(1)->position(), board().shapeIn(1)->home()));
@@ -117,7 +117,7 @@ TEST_F(Board, AQuickClickLeavesTheShapeInItsSlot) {
 }
 
 TEST_F(Board, ASecondFingerTakesNothing) {
-    open({}, {kDot, kSquare});
+    resume({}, {kDot, kSquare});
     carry(0, {3, 3});
     const Vec2 otherSlot = layer->slotTouchArea(1)->boxInWorld().center();
     input().touchDown(otherSlot, 1);
@@ -131,8 +131,9 @@ TEST_F(Board, ASecondFingerTakesNothing) {
 
 TEST_F(Board, CoinsComeWithScoreWhilePicturesAreLocked) {
     const auto coinsOffered = [&] {
-        open({}, {}, {.score = 201});
-        return std::ranges::count_if(std::vector{0, 1, 2}, [&](int slot) { return board().shapeIn(slot)->offer().coin; });
+        resume({}, {}, {.score = 201});
+        return std::ranges::count_if(std::vector{0, 1, 2},
+                                     [&](int slot) { return board().shapeIn(slot)->offer().coin; });
     };
     EXPECT_EQ(coinsOffered(), 1);
     g_slidingTest = 1;
@@ -143,7 +144,7 @@ TEST_F(Board, CoinsComeWithScoreWhilePicturesAreLocked) {
 }
 
 TEST_F(Board, AClearedCoinIsCountedOnce) {
-    open({"$######.", "#", "#", "#", "#", "#", "#", "#"}, {kDot, kDot});
+    resume({"$######.", "#", "#", "#", "#", "#", "#", "#"}, {kDot, kDot});
     EXPECT_TRUE(board().hasYinfuInBoard());
     drop(0, {7, 0}, 2);
     EXPECT_FALSE(board().hasYinfuInBoard());
@@ -151,7 +152,7 @@ TEST_F(Board, AClearedCoinIsCountedOnce) {
 }
 
 TEST_F(Board, FallingTilesOutliveTheirBoardWithoutPayingTheNextOne) {
-    open({"$######."}, {kDot});
+    resume({"$######."}, {kDot});
     drop(0, {7, 0}, 0.22);
     ASSERT_TRUE(board().allTiles().empty());
     layer->_onStart(true);
@@ -162,7 +163,7 @@ TEST_F(Board, FallingTilesOutliveTheirBoardWithoutPayingTheNextOne) {
 
 TEST_F(Board, LeavingInMidClearLeaksNothing) {
     const auto clearAndLeave = [&] {
-        open({"#######."}, {kDot});
+        resume({"#######."}, {kDot});
         drop(0, {7, 0}, 0.3);
         director().replaceScene(make<Scene>());
         runFor(0.1);
@@ -199,7 +200,7 @@ TEST_F(Board, ScriptedLevelsSetTilesAndShapes) {
 
 TEST_F(Board, TheShakeLeavesNeighboursWhereTheyWere) {
     g_bCfg->shakeOn = 1;
-    open({"#######.", "#"}, {kDot});
+    resume({"#######.", "#"}, {kDot});
     drop(0, {7, 0}, 0.5);
     EXPECT_LT(board().blockAt({0, 1})->y(), board().centreOf({0, 1}).y - 4);
     runFor(1);

@@ -55,8 +55,10 @@ TEST(Placement, FindsDropCellsLeftOfAndAboveTheField) {
 TEST(Placement, TellsNearFromFitting) {
     const Field field = fieldOf({"..", ".#"});
     const Cells dot{{0, 0}};
-    const std::tuple<Cell, bool, bool> cases[] = {{{0, 1}, true, true},    {{1, 1}, true, false},
-                                                  {{-4, 5}, true, false},  {{-5, 0}, false, false},
+    const std::tuple<Cell, bool, bool> cases[] = {{{0, 1}, true, true},
+                                                  {{1, 1}, true, false},
+                                                  {{-4, 5}, true, false},
+                                                  {{-5, 0}, false, false},
                                                   {{0, 6}, false, false}};
     for (const auto& [drop, near, fits] : cases) {
         EXPECT_EQ(field.isShapeCanPutAt2(dot, drop).near, near) << testing::PrintToString(drop);
@@ -147,7 +149,7 @@ TEST(Solver, AgreesWithThePlainRulesOnCrowdedBoards) {
     for (int round = 0; round < 120; ++round) {
         Field field = round % 2 ? fieldOf(kEmptyHexagon, true) : fieldOf(Rows(8, "........"));
         for (const Cell cell : field.allCells())
-            if (field.isBlankAt(cell) && engine::rng().below(100) < 58)
+            if (field.isBlankAt(cell) && engine::rng().below(100) < 66)
                 field.set(cell, 1);
 
         const auto solutions = getSolves(field, shapes, 1);

@@ -106,12 +106,15 @@ TEST(Perspective, MapsEveryBoardIntoThePictureWindow) {
 }
 
 TEST(GroundShadow, DependsOnEdgesAndNeighbours) {
-    const std::tuple<Cell, LowerNeighbours, std::string> cases[] = {
-        {{0, 7}, {.right = true}, "4_L"},     {{3, 7}, {.left = true}, "3"},
-        {{0, 2}, {.right = true}, "1_L"},     {{7, 2}, {.down = true}, "2_R"},
-        {{3, 3}, {}, "6"},                    {{3, 3}, {.down = true}, "5"},
-        {{3, 3}, {.downRight = true}, "7_R"}, {{3, 3}, {.left = true}, "7_L"},
-        {{3, 3}, {.downLeft = true, .right = true}, "5"}};
+    const std::tuple<Cell, LowerNeighbours, std::string> cases[] = {{{0, 7}, {.right = true}, "4_L"},
+                                                                    {{3, 7}, {.left = true}, "3"},
+                                                                    {{0, 2}, {.right = true}, "1_L"},
+                                                                    {{7, 2}, {.down = true}, "2_R"},
+                                                                    {{3, 3}, {}, "6"},
+                                                                    {{3, 3}, {.down = true}, "5"},
+                                                                    {{3, 3}, {.downRight = true}, "7_R"},
+                                                                    {{3, 3}, {.left = true}, "7_L"},
+                                                                    {{3, 3}, {.downLeft = true, .right = true}, "5"}};
     for (const auto& [cell, neighbours, kind] : cases)
         EXPECT_EQ(groundShadowImage(cell, {8, 8}, neighbours), "shadow_" + kind + ".png");
 }

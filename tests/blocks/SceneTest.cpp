@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(Scene3D, EveryWayOutOfThePausePanelResumesPlay) {
-    open({}, {kDot, kDot, kDot});
+    resume({}, {kDot, kDot, kDot});
     int column = 0;
     for (const char* wayOut : {"btnContinue", "btnPhonographClose", "btnMode"}) {
         press("btnPauseLayer");
@@ -44,7 +44,7 @@ TEST_F(Scene3D, EveryWayOutOfThePausePanelResumesPlay) {
 }
 
 TEST_F(Scene3D, PausingSendsADraggedShapeBack) {
-    open({}, {kDot});
+    resume({}, {kDot});
     carry(0, {2, 2});
     trigger("onPause");
     runFor(0.5);
@@ -120,12 +120,9 @@ TEST_F(Scene3D, ThePopupsTimelineFitsWhatWasWon) {
         bool record, allOpen;
         const char* timeline;
     };
-    const Case cases[] = {{7, 0, false, false, "openAni"},
-                          {7, 0, true, false, "openAni_PiecesRecord2"},
-                          {7, 2, false, false, "openAni_Pieces"},
-                          {7, 2, true, false, "openAni_PiecesRecord"},
-                          {7, 2, false, true, "openAni"},
-                          {1, 2, true, false, "openAni_PiecesRecord2"}};
+    const Case cases[] = {{7, 0, false, false, "openAni"},        {7, 0, true, false, "openAni_PiecesRecord2"},
+                          {7, 2, false, false, "openAni_Pieces"}, {7, 2, true, false, "openAni_PiecesRecord"},
+                          {7, 2, false, true, "openAni"},         {1, 2, true, false, "openAni_PiecesRecord2"}};
     for (const Case& c : cases) {
         g_slidingTest = c.group;
         g_data->_openedJigsawCnt = c.allOpen ? g_bCfg->jigsawCnt : 1;
@@ -165,10 +162,11 @@ TEST_F(Scene3D, SharesTheScoresInEveryMarkedPlace) {
         g_str->dictionary["share.share" + std::to_string(text)] = "111: 222/333, 222";
     javaSide().answer("getAppName", std::string("Wall"));
     store().setString("block_gamehighscore_blockothl8_modenormal", "2220");
-    open({}, {}, {.score = 1333});
+    resume({}, {}, {.score = 1333});
     trigger("onShare");
     runFor(0.2);
-    EXPECT_THAT(javaSide().calls.back().arguments, testing::Contains(java::Value(std::string("Wall: 1333/2220, 1333"))));
+    EXPECT_THAT(javaSide().calls.back().arguments,
+                testing::Contains(java::Value(std::string("Wall: 1333/2220, 1333"))));
 }
 
 class TodayRank : public Scene3D {

@@ -27,7 +27,9 @@ public:
     GridSize size() const { return _size; }
     bool isHexagonal() const { return _hexagonal; }
 
-    bool contains(Cell cell) const { return cell.x >= 0 && cell.x < _size.columns && cell.y >= 0 && cell.y < _size.rows; }
+    bool contains(Cell cell) const {
+        return cell.x >= 0 && cell.x < _size.columns && cell.y >= 0 && cell.y < _size.rows;
+    }
     /// The cell must be on the field, as for `at` and `set`.
     int indexOf(Cell cell) const { return cell.y * _size.columns + cell.x; }
     int at(Cell cell) const { return _values[indexOf(cell)]; }

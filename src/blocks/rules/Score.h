@@ -13,7 +13,7 @@ struct Progress {
     bool newRecord = false;
     int step = 0;
     int coins = 0;
-    int coins2 = 0; ///< Story coins.
+    int coins2 = 0;           ///< Story coins.
     bool isPlayMusic = false; ///< The sound-effect switch when the game was saved.
 
     friend bool operator==(const Progress&, const Progress&) = default;
