@@ -5,16 +5,17 @@
 
 namespace gtuser2 {
 GTUser* GTUser::getInstance() {
-    static auto* instance = new engine::Ref<GTUser>(engine::make<GTUser>());
-    return *instance;
+    static auto* instance = new GTUser;
+    return instance;
 }
+GTUser::GTUser() = default;
 void GTUser::setup(int) {}
 void GTUser::onPause() {}
 void GTUser::onResume() {}
 void GTUser::updateCustomIntDic(int, int) {}
 void GTUser::shouldDisplayPlacement(const std::string&) {}
 void GTUser::clickPlacement(const std::string&) {}
-int GTUser::getTodayPlaySeconds() {
+int GTUser::getTodayPlaySeconds() const {
     return 0;
 }
 } // namespace gtuser2
@@ -23,6 +24,7 @@ ServerSendController* ServerSendController::getInstance() {
     static ServerSendController instance;
     return &instance;
 }
+ServerSendController::ServerSendController() : _firstLaunchSec(0), _firstLaunchDay(0) {}
 void ServerSendController::resetAllOnPause() {}
 
 TorvaneRetained* TorvaneRetained::getInstance() {
@@ -32,7 +34,6 @@ TorvaneRetained* TorvaneRetained::getInstance() {
 void TorvaneRetained::init() {}
 void TorvaneRetained::applicationOnPause() {}
 void TorvaneRetained::applicationOnResume() {}
-void TorvaneRetained::setGroup1_10(int) {}
 void TorvaneRetained::setLevelType(int) {}
 void TorvaneRetained::setIntSpare(int, int) {}
 void TorvaneRetained::resetSendDay() {}
@@ -47,6 +48,3 @@ void TorvaneLevelStatistics::statistics_levelFinish(int, int, int, int, int, int
 void TorvaneLevelStatistics::statistics_levelFail(int, int, int, int, const std::string&) {}
 void TorvaneLevelStatistics::statistics_levelQuit(int, int, int, int, const std::string&) {}
 void TorvaneLevelStatistics::statistics_levelReplay(int, int, int, int, const std::string&) {}
-int TorvaneLevelStatistics::getCurEnterLevelTimeSec() const {
-    return -1;
-}

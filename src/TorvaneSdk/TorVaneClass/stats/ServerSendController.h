@@ -1,10 +1,26 @@
 #pragma once
 
-/// Throttles the retention report and the usage sync.
+#include <map>
+
+/// Throttles the retention report and the usage sync: a kind is held back for a while after each accepted report.
 class ServerSendController {
 public:
+    enum class SERVER_TYPE { Retention = 0, UsageSync = 1 };
+
     static ServerSendController* getInstance();
 
+    bool isSendCheckOk(SERVER_TYPE kind) const;
+    /// The rule itself, on Unix seconds and a UTC day number. A `lastSuccess` of 0 means none.
+    static bool isSendCheckOk(int lastSuccess, int firstLaunchSec, int firstLaunchDay, int now);
+
+    void onSendSuccess(SERVER_TYPE kind);
     /// Lets the next report of each kind through, unless it is a full-screen ad that paused the game.
     void resetAllOnPause();
+
+private:
+    ServerSendController();
+
+    std::map<SERVER_TYPE, int> _lastSuccess{{SERVER_TYPE::Retention, 0}, {SERVER_TYPE::UsageSync, 0}};
+    int _firstLaunchSec;
+    int _firstLaunchDay;
 };
