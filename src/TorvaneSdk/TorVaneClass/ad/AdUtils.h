@@ -25,6 +25,12 @@ public:
     AdUtilsInterstitial* interstitial() const;
     AdUtilsVideo* video() const;
     AdUtilsBanner* banner() const;
+
+    void setAdShowing(bool showing) { _adShowing = showing; }
+    bool getAdShowing() const { return _adShowing; }
+
+private:
+    bool _adShowing = false;
 };
 
 } // namespace ad

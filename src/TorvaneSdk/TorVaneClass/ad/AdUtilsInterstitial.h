@@ -11,6 +11,7 @@ namespace ad {
 class AdUtilsInterstitial : public engine::Object {
 public:
     void preload(const std::string& page);
+    void preloadAllPages();
     bool isReady(const std::string& page);
     /// `onClose` runs when the ad has closed or failed to show. While a full-screen ad shows, the call is refused
     /// and it never runs.

@@ -1,3 +1,4 @@
+#include "TorvaneSdk/TorVaneClass/ad/AdBidderFactory.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdUtils.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdUtilsBanner.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdUtilsInterstitial.h"
@@ -36,6 +37,14 @@ bool AdUtilsInterstitial::isReady(const std::string&) {
 void AdUtilsInterstitial::show(const std::string&, std::function<void()> onClose) {
     if (onClose)
         onClose();
+}
+
+void AdUtilsInterstitial::preloadAllPages() {}
+AdBidderFactory* AdBidderFactory::getInstance() {
+    return single<AdBidderFactory>();
+}
+AdBidder* AdBidderFactory::getBidder(const std::string&) const {
+    return nullptr;
 }
 
 void AdUtilsVideo::preload(const std::string&) {}
