@@ -1,7 +1,7 @@
 """The gallery's room, its furnishings and the frames of its pictures."""
 
-from artkit import controls, emblems, light
-from artkit.palette import GOLD, GREEN, INK, RED, TEAL
+from artkit import controls
+from artkit.palette import INK, RED, TEAL
 
 from . import frames, furniture, phonograph, plants, room
 
@@ -14,7 +14,6 @@ FURNISHINGS = {
     "floor_lamp": furniture.floor_lamp,
     "sconce": furniture.sconce,
     "pendant": furniture.pendant,
-    "picture_light": furniture.picture_light,
     "clock": furniture.clock_face,
     "shelf": furniture.shelf,
     "books": furniture.books,
@@ -38,14 +37,6 @@ def declare_frames(a):
 
 def declare(a):
     declare_frames(a)
-    a.sheet("gameWall0", {
-        "lock_cloud.png": frames.cloud,
-        "puzzle_2.png": a.job(emblems.puzzle_piece, 128),
-        "wall_start.png": a.job(controls.round_button, "play", 132, GREEN),
-        "wall_progress.png": a.job(controls.ring, 132, 16, GOLD),
-        "wall_progress_back.png": a.job(controls.well, (144, 144), opacity=0.7),
-        "wall_sunbeams.png": a.job(light.sunbeams, (320, 400), 0.4),
-    }, trim=False)
     a.sheet("gameWall1", {
         **{f"wall_room_{section + 1}.png": a.job(room.strip, section) for section in range(len(room.SCHEMES))},
         "wall_pillar.png": room.pillar,

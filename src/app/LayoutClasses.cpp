@@ -4,6 +4,7 @@
 #include "framework/PzCoreButton.h"
 #include "framework/QCoreLayer.h"
 #include "framework/util/Layouts.h"
+#include "jigsaw/wall/CJigsawMapLayer.h"
 #include "psdk/MoskInterstitialAd/TorvaneGameOverIconAdLoaders.h"
 
 using engine::make;
@@ -11,6 +12,7 @@ using engine::make;
 void registerLayoutClasses() {
     registerNodeLoaderLibrary({
         {"QCoreLayer", make<QCoreLayerLoader>()},
+        {"CJigsawMapLayer", make<CJigsawMapLayerLoader>()},
         {"TorvaneGameOverIconAdLayer", make<TorvaneGameOverIconAdLayerLoader>()},
         {"TorvaneGameOverIconAdCell", make<TorvaneGameOverIconAdCellLoader>()},
         {"CVossaGameLayer3D", make<CVossaGameLayer3DLoader>()},

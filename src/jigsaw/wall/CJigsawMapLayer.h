@@ -59,7 +59,11 @@ private:
     int readBackArgument();
     int readUnlockArgument();
     void celebrate(int index);
+    /// Points the player to the block game, where pieces are won.
+    void teach();
 
+    /// Which of the section layouts the section has, from 0.
+    std::size_t layoutOf(int section) const;
     engine::Ref<QCoreLayer> loadSection(int section) const;
     engine::Ref<engine::TableCell> buildCell(int section);
     void hangFrame(int index, engine::Node& place, engine::TableCell& cell);

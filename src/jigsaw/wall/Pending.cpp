@@ -1,6 +1,0 @@
-#include "jigsaw/wall/CSpinePoolSync2.h"
-
-[[gnu::weak]] CSpinePoolSync2* CSpinePoolSync2::instance() {
-    static CSpinePoolSync2 pool;
-    return &pool;
-}
