@@ -1,0 +1,72 @@
+"""The SDK's core in the real program: through the virtual machine, across restarts and against the gateway."""
+
+import json
+import re
+
+import pytest
+
+PLATFORM = "a/a/a/platform"
+WALL_GROUP = 7
+PROMPT = "TorvanePrivacyPromptLayer"
+
+
+def test_a_fetched_configuration_is_resent_stored_and_used_at_the_next_launch(launch, gateway):
+    newer = {"ad": {}, "parameters": json.dumps({"IFU": "1", "FUTPN": "com.example.next"})}
+    gateway.set(server_config=newer, server_config_version=8)
+    gateway.override("server_config", fault="rubbish", times=1)
+
+    first = launch("--services", gateway.url).start(WALL_GROUP)
+    first.wait(4.5)
+    assert len(gateway.requests("server_config")) == 1
+    assert first.java_calls("forceUpdateGame") == []
+    first.wait(1)
+    assert first.java_calls("forceUpdateGame") == [["com.example.next"]]
+    first.kill()
+
+    gateway.override("server_config", status=500)
+    second = launch("--services", gateway.url).start()
+    second.wait(1)
+    assert second.java_calls("forceUpdateGame") == [["com.example.next"]]
+    assert second.get("TorvaneLoginGameNum", "java") == 2
+    requests = [request["data"] for request in gateway.requests("server_config")]
+    assert [data["adVersion"] for data in requests] == ["0", "0", "8"]
+    assert {data["uid"] for data in requests} == {second.get("RandomUUID", "java")}
+
+
+def test_installs_started_in_the_same_second_get_different_ids(launch, tmp_path):
+    ids = {launch(data=tmp_path / name, seed=None).start(WALL_GROUP).get("RandomUUID", "java") for name in "ab"}
+    assert len(ids) == 2
+    assert all(re.fullmatch("[a-z0-9]{50}", install) for install in ids)
+
+
+@pytest.mark.parametrize("country, asked", [("DE", True), ("US", False)])
+def test_only_the_european_union_is_asked_for_consent(launch, country, asked):
+    game = launch("--country", country, "--language", "de").start(WALL_GROUP)
+    game.wait(3)
+    assert bool(game.find(cls=PROMPT)) == asked
+    if asked:
+        assert game.find("btnPrivacyConfirm").text == "Akzeptieren"
+        game("key", "back")
+        game.tap("btnPrivacyConfirm")
+        game.wait(1)
+        game("scene", "jigsawMapLayer.ccbi", None)
+        game.wait(3)
+        assert not game.find(cls=PROMPT)
+
+
+def test_java_reaches_the_five_natives(launch):
+    game = launch().start(WALL_GROUP)
+    assert game.java_calls("requestDeviceId") == [[]]
+    game("native", PLATFORM, "nativeTorvaneRequesInterstitialAdMapCallback", "")
+    assert game("native", PLATFORM, "nativeIsTorvaneHasDeviceId") is False
+    game("native", PLATFORM, "nativeTorvaneRequesInterstitialAdMapCallback", "device-1")
+    assert game("native", PLATFORM, "nativeIsTorvaneHasDeviceId") is True
+    assert game("native", PLATFORM, "nativeIsHasTorvaneInterstitialAd", "0") is False
+    game("native", PLATFORM, "nativeTorvaneInterstitialAdCallback", "text")
+    # The wall's listener expects JSON under this name.
+    game("native", PLATFORM, "nativeSendMessage2Cpp", "JigsawDownloading", "not JSON")
+    assert game.close() == 0
+
+    again = launch().start()
+    assert again.get("UserDeviceId", "java") == "device-1"
+    assert again.java_calls("requestDeviceId") == []
