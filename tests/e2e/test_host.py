@@ -1,0 +1,100 @@
+"""The launcher, the stores and script mode itself, through the real JVM."""
+
+import subprocess
+
+import pytest
+from PIL import Image
+
+from driver import ENVIRONMENT, ROOT, CommandFailed
+
+PLATFORM = "a/a/a/platform"
+STORES = {"engine": "engine.db", "java": "java.store"}
+VALUES = {"flag": True, "count": -3, "share": 0.25, "text": "12", "wide": "é 中 🧩\n"}
+
+
+def run(*options, **environment):
+    return subprocess.run([ROOT / "run", *map(str, options)], env={**ENVIRONMENT, **environment}, input="",
+                          capture_output=True, text=True, timeout=120)
+
+
+@pytest.mark.parametrize("options", [
+    ["--nonsense"], ["--size", "640"], ["--seed"], ["--services", "ftp://host"], ["--settings", "/no/such/file"],
+    ["--scene", "a.ccbi", "--argument", "{"],
+])
+def test_a_bad_option_gets_one_line_and_status_2(tmp_path, options):
+    result = run("--script", "--data", tmp_path, *options)
+    assert (result.returncode, result.stdout, len(result.stderr.splitlines())) == (2, "", 1)
+
+
+def test_every_command_works_and_is_clean_under_the_jni_checks(launch, tmp_path):
+    game = launch("--size", "540x1170", environment={"JAVA_TOOL_OPTIONS": "-Xcheck:jni"})
+    for bad in (["wait", 1], ["nonsense"], ["set", "other", "key", 1], ["clock", "noon"]):
+        with pytest.raises(CommandFailed):
+            game(*bad)
+    game.start(group=2)
+    assert "setGameLaunchFinished" in [entry.get("java") for entry in game.log()]
+
+    assert game("native", PLATFORM, "nativeIsTorvaneHasDeviceId") is False
+    game("native", PLATFORM, "nativeTorvaneRequesInterstitialAdMapCallback", "device-1")
+    assert game("native", PLATFORM, "nativeIsTorvaneHasDeviceId") is True
+    for bad in (["native", PLATFORM, "nativeSendMessage2Cpp", 1], ["native", "no/Class", "x"], ["scene", "no.ccbi"]):
+        with pytest.raises(CommandFailed):
+            game(*bad)
+
+    game("scene", "gameLayer3D.ccbi", {})
+    assert game.find(cls="CVossaGameLayer3D")
+    for touch in (["down", 10, 600], ["down", 20, 600, 1], ["move", 30, 600], ["up", 30, 600], ["cancel", 20, 600, 1]):
+        game(*touch)
+    game("key", "back")
+    game("background")
+    game("foreground")
+    figures = game("frames", 3)
+    assert set(figures) == {"median_ms", "p99_ms", "draw_calls", "live_objects", "texture_bytes"}
+    assert min(figures.values()) > 0
+    assert Image.open(game.shot(tmp_path / "screen.png")).size == (540, 1170)
+
+    assert game.close() == 0
+    assert "WARNING" not in game.stderr
+
+
+def test_one_seed_clock_and_script_give_one_picture(launch, tmp_path):
+    def picture(name):
+        game = launch(data=tmp_path / name).start(group=1)
+        game.wait(3)
+        return game.shot(tmp_path / f"{name}.png").read_bytes()
+
+    assert picture("first") == picture("second")
+
+
+def test_stored_values_keep_their_type_through_a_kill(launch):
+    game = launch().start()
+    for store in STORES:
+        for key, value in VALUES.items():
+            game.set(key, value, store)
+    game.wait(0.02)
+    game.kill()
+
+    game = launch()
+    for store in STORES:
+        assert {key: repr(game.get(key, store)) for key in VALUES} == {key: repr(v) for key, v in VALUES.items()}
+        assert game.get("absent", store) is None
+
+
+def test_damaged_stores_are_set_aside_and_the_game_starts(launch, tmp_path):
+    rubbish = b"not a store " * 100
+    (tmp_path / "data").mkdir()
+    for name in STORES.values():
+        (tmp_path / "data" / name).write_bytes(rubbish)
+
+    game = launch().start()
+    assert game.close() == 0
+    for name in STORES.values():
+        assert (game.data / f"{name}.damaged").read_bytes() == rubbish
+    assert launch().get("already_open") is True
+
+
+def test_a_second_process_on_one_data_folder_is_refused(launch):
+    first = launch()
+    second = run("--script", "--data", first.data)
+    assert second.returncode == 1
+    assert "already running" in second.stderr

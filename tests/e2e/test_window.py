@@ -1,0 +1,70 @@
+"""`./run` in a real window on a virtual X server, with real mouse events."""
+
+import subprocess
+import time
+
+import pytest
+from PIL import Image, ImageChops, ImageGrab, ImageStat
+
+from driver import ENVIRONMENT, ROOT
+from wall_steps import Wall
+
+DESIGN_HEIGHT = 1136
+PATIENCE_SECONDS = 90
+
+
+@pytest.fixture
+def display():
+    """A desktop that is lower than the game's screen, so that the window has to shrink."""
+    server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    yield ":" + server.stdout.readline().strip()
+    server.terminate()
+    server.wait()
+
+
+def difference(first, second):
+    thumbnails = [picture.convert("RGB").resize((32, 56), Image.BOX) for picture in (first, second)]
+    return sum(ImageStat.Stat(ImageChops.difference(*thumbnails)).mean) / 3
+
+
+def window_once_it_shows(display, expected):
+    """Waits until the only thing on the desktop looks like that screenshot, and gives its box."""
+    deadline = time.monotonic() + PATIENCE_SECONDS
+    while time.monotonic() < deadline:
+        desktop = ImageGrab.grab(xdisplay=display)
+        if (box := desktop.getbbox()) and difference(desktop.crop(box), Image.open(expected)) < 6:
+            return box
+        time.sleep(0.2)
+    pytest.fail(f"the window never looked like {expected}")
+
+
+def test_the_mouse_plays_and_a_closed_window_saves(launch, display, tmp_path):
+    rehearsal = launch(data=tmp_path / "rehearsal").start(group=2)
+    wall = Wall(rehearsal).arrive()
+    wall_picture = rehearsal.shot(tmp_path / "wall.png")
+    x, y = rehearsal.find("btnPlayBlock").center
+    wall.play_blocks()
+    rehearsal.wait(2)
+    blocks_picture = rehearsal.shot(tmp_path / "blocks.png")
+
+    prepared = launch()
+    prepared.set("already_open", True)
+    prepared.set("user_group", 2)
+    prepared.close()
+    environment = {**ENVIRONMENT, "DISPLAY": display, "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy"}
+    game = subprocess.Popen([ROOT / "run", "--data", prepared.data, "--country", "US"], env=environment)
+    try:
+        left, top, _, bottom = window_once_it_shows(display, wall_picture)
+        scale = (bottom - top) / DESIGN_HEIGHT
+        assert scale < 768 / DESIGN_HEIGHT
+        click = ["mousemove", str(round(left + x * scale)), str(round(bottom - y * scale)), "click", "1"]
+        subprocess.run(["xdotool", *click], env=environment, check=True)
+        window_once_it_shows(display, blocks_picture)
+        time.sleep(1)
+        game.terminate()
+        assert game.wait(PATIENCE_SECONDS) == 0
+    finally:
+        game.kill()
+    # The time played is booked only on the way to the background.
+    assert launch().get("TorvaneGameTotalTimeSec", "java") is not None
