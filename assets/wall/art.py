@@ -3,8 +3,8 @@
 import numpy as np
 from PIL import Image
 
-from artkit import controls, emblems, icons, masks, paint
-from artkit.palette import GOLD, INK, INK_SOFT, IVORY, ORANGE, RED, SUNLIGHT, WALNUT, WHITE
+from artkit import controls, emblems, icons, masks, paint, wood
+from artkit.palette import CHERRY, GOLD, INK, INK_SOFT, IVORY, ORANGE, RED, SHADOW, SUNLIGHT, WALNUT, WHITE
 
 from assets.common import branding
 from assets.gallery import frames
@@ -22,7 +22,19 @@ def _disc(size, radius, centre=None):
 
 
 def logo():
-    return branding.logo().resize((240, 120), Image.LANCZOS)
+    return branding.logo().resize((192, 96), Image.LANCZOS)
+
+
+def beam(size=(864, 96)):
+    """Runs along the top of the screen, behind the logo and the sound button."""
+    width, height = size
+    rows = masks.grid(size)[1]
+    surface = paint.lit(wood.grain(size, CHERRY, 4, scale=0.8), wood.moulding(np.maximum(rows - height + 22, 0), 22),
+                        shade=CHERRY.deep)
+    board = paint.fill(np.ones_like(rows), paint.mix(surface, CHERRY.deep, (rows > height - 2) * 0.7))
+    below = masks.grid((width, height + 24))[1] - height
+    image = paint.fill(np.exp(-np.maximum(below, 0) / 6), SHADOW, 0.4)
+    return paint.place(image, board, (width / 2, height / 2))
 
 
 def gauge():
@@ -83,10 +95,10 @@ def blocks_button(pressed):
 
 
 def advice():
-    image = controls.bubble((440, 146), radius=28, tail=18)
-    paint.place(image, emblems.puzzle_piece(72), (66, 62))
-    paint.place(image, _text("Win pieces here to", 30, INK), (258, 44))
-    return paint.place(image, _text("open the next picture!", 30, INK), (258, 82))
+    image = controls.bubble((476, 146), radius=28, tail=18)
+    paint.place(image, emblems.puzzle_piece(72), (64, 62))
+    paint.place(image, _text("Win pieces here to", 30, INK), (280, 44))
+    return paint.place(image, _text("open the next picture!", 30, INK), (280, 82))
 
 
 def cloud():

@@ -16,6 +16,7 @@ def declare(a):
         "lock_cloud.png": art.cloud,
         "puzzle_2.png": a.job(emblems.puzzle_piece, 128),
         "wall_advice.png": art.advice,
+        "wall_beam.png": art.beam,
         "wall_blocks.png": a.job(art.blocks_button, False),
         "wall_blocks_down.png": a.job(art.blocks_button, True),
         "wall_count.png": a.job(controls.button, (84, 64), RED),

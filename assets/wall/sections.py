@@ -6,6 +6,7 @@ Pictures hang in runs, close enough for the next one to peep into a phone's scre
 from typing import NamedTuple
 
 HEIGHT = 1388
+CORNICE = 1334
 STRIP_WIDTH = 320
 #: The margin that every furnishing has for its shadow.
 MARGIN = 18
@@ -18,16 +19,16 @@ def sprite(name, x, y, extras=""):
     return [f"sprite wall_{name}.png at={x},{y} {extras}".rstrip()]
 
 
-def standing(name, x, ground=FLOOR, scale=1, flip=False):
-    return sprite(name, x, ground - round(MARGIN * scale), f"anchor=bottom scale={-scale if flip else scale},{scale}")
+def standing(name, x, ground=FLOOR, scale=1):
+    return sprite(name, x, ground - round(MARGIN * scale), f"anchor=bottom scale={scale}")
 
 
 def on_floor(name, x, width, scale=1):
     return sprite("floor_shadow", x + 6, FLOOR + 4, f"stretch={width},44") + standing(name, x, scale=scale)
 
 
-def hanging(name, x, drop=0):
-    return sprite(name, x, HEIGHT + MARGIN - drop, "anchor=top")
+def hanging(name, x):
+    return sprite(name, x, CORNICE + MARGIN, "anchor=top")
 
 
 def rug(x):
@@ -63,7 +64,7 @@ def shelf(x, y, left="books", right="plant_succulent"):
 
 
 def window(x, curtains=""):
-    return sprite("window" + curtains, x, 790)
+    return sprite("window" + curtains, x, 770)
 
 
 def clock(x, y=900):
@@ -72,11 +73,7 @@ def clock(x, y=900):
 
 
 def bunting(*places):
-    return [line for x in places for line in sprite("bunting", x, 1262)]
-
-
-def sconce(x, y=860):
-    return sprite("sconce", x, y)
+    return [line for x in places for line in sprite("bunting", x, 1160)]
 
 
 class Room(NamedTuple):
@@ -87,28 +84,28 @@ class Room(NamedTuple):
 
 
 ROOMS = [
-    Room(3900, [(426, 770), (856, 790), (1286, 770), (2230, 770), (2660, 790), (3490, 770)], [
-        bunting(426, 946, 2445), hanging("pendant", 1286), hanging("plant_ivy", 3760), window(1758),
-        sofa(426, cat=True), plant("rubber", 780), sideboard(1180), armchair(1700), plant("palm", 1950),
-        sofa(2445), clock(3075), shelf(3075, 620, "bouquet", "books"), plant("rubber", 2900), sideboard(3440),
+    Room(3900, [(426, 750), (856, 766), (1286, 750), (2230, 750), (2660, 766), (3490, 750)], [
+        bunting(426, 1071, 2445, 3490), window(1758),
+        sofa(426, cat=True), plant("rubber", 766), sideboard(1180), armchair(1700), plant("palm", 1950),
+        sofa(2445), hanging("pendant", 3075), clock(3075, 850), shelf(3075, 540, "bouquet", "books"), plant("rubber", 2900), sideboard(3440),
     ]),
-    Room(3600, [(380, 770), (810, 790), (1750, 780), (2180, 760), (2610, 780), (3240, 770)], [
-        bunting(595, 1920, 2440), hanging("pendant", 3240), hanging("plant_ivy", 2925), window(1280, "_teal"),
-        sideboard(400), plant("palm", 790), rug(1280), armchair(1280, cat=True), plant("rubber", 1590),
+    Room(3600, [(380, 750), (810, 766), (1750, 766), (2180, 750), (2610, 766), (3240, 750)], [
+        bunting(595, 1920, 2440, 3240), hanging("plant_ivy", 2925), window(1280, "_teal"),
+        sideboard(400), plant("palm", 766), rug(1280), armchair(1280, cat=True), plant("rubber", 1590),
         sofa(2180), floor_lamp(2925), armchair(3200),
     ]),
-    Room(3924, [(400, 770), (1230, 790), (1660, 770), (2600, 770), (3030, 790), (3460, 770)], [
-        bunting(400, 1445, 2770, 3290), hanging("plant_ivy", 3790), window(2130, "_teal"), clock(815, 930),
+    Room(3924, [(400, 750), (1230, 766), (1660, 750), (2600, 750), (3030, 766), (3460, 750)], [
+        bunting(400, 1445, 2770, 3290), hanging("plant_ivy", 3770), window(2130, "_teal"), clock(815, 880),
         armchair(380), sideboard(815, "phonograph", "bouquet"), sofa(1445), plant("palm", 1880),
         rug(2200), standing("cat", 2200, FLOOR - 24), plant("rubber", 2620), sofa(3030), plant("palm", 3500),
     ]),
-    Room(3800, [(400, 770), (830, 790), (1770, 770), (2200, 790), (3000, 770), (3430, 790)], [
-        bunting(615, 1985, 3215), hanging("pendant", 2600), window(1300), shelf(2600, 850, "plant_succulent", "books"),
-        shelf(2600, 620, "books", "bouquet"), sofa(615), plant("rubber", 1060), sideboard(1400, "cat", "books"),
+    Room(3800, [(400, 750), (830, 766), (1770, 750), (2200, 766), (3000, 750), (3430, 766)], [
+        bunting(615, 1985, 3215), hanging("pendant", 2600), window(1300), shelf(2600, 790, "plant_succulent", "books"),
+        shelf(2600, 560, "books", "bouquet"), sofa(615), plant("rubber", 1060), sideboard(1400, "cat", "books"),
         armchair(1985), plant("palm", 2330), rug(3000), armchair(3000), plant("rubber", 3400),
     ]),
-    Room(3800, [(400, 770), (830, 790), (1260, 770), (2200, 770), (2970, 790), (3400, 770)], [
-        bunting(570, 1090, 3185), hanging("pendant", 2200), hanging("plant_ivy", 2585), window(1730, "_teal"),
+    Room(3800, [(400, 750), (830, 766), (1260, 750), (2200, 750), (2970, 766), (3400, 750)], [
+        bunting(570, 1090, 2200, 3185), hanging("plant_ivy", 2585), window(1730, "_teal"),
         plant("palm", 330), sofa(830, cat=True), plant("rubber", 1290), sideboard(1730, "phonograph"),
         rug(2250), armchair(2250), floor_lamp(2585), sofa(3185),
     ]),

@@ -109,7 +109,8 @@ class Wall:
 
     def press(self, number):
         """Presses a picture's start button, or the picture itself if it is finished."""
-        self.game.tap(self.scroll_to(number).center)
+        frame = self.scroll_to(number)
+        self.game.tap(frame.node.find("btnStartJigsaw") or frame.center)
 
     def play(self, number):
         """Starts a picture that needs neither a video nor a download, and waits for its puzzle."""
