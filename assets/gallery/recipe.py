@@ -37,10 +37,10 @@ def declare_frames(a):
 
 def declare(a):
     declare_frames(a)
-    a.sheet("gameWall1", {
-        **{f"wall_room_{section + 1}.png": a.job(room.strip, section) for section in range(len(room.SCHEMES))},
-        "wall_pillar.png": room.pillar,
-    }, trim=False)
+    # As files of their own the strips are opaque, and so are drawn without blending.
+    for section in range(len(room.SCHEMES)):
+        a.image(f"wall_room_{section + 1}.png", a.job(room.strip, section))
+    a.sheet("gameWall1", {"wall_pillar.png": room.pillar})
     a.sheet("gameWallAdornment", {
         **{f"wall_{name}.png": drawing for name, drawing in FURNISHINGS.items()},
         "wall_window_teal.png": a.job(room.window, TEAL),

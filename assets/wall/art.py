@@ -49,6 +49,13 @@ def gauge():
                        paint.fill(groove, WALNUT.deep, 0.85), paint.inner_shadow(face, 2, (0, 2), 0.5))
 
 
+def flying_piece(tone):
+    """A puzzle piece in a white rim, which stands out against any furniture."""
+    piece = paint.pad(emblems.puzzle_piece(112, tone), 8)
+    rim = masks.inside(masks.depth_of(np.clip(masks.alpha_of(piece) * 2 - 1, 0, 1), 6) + 4)
+    return paint.stack(paint.shadow(rim, 1.5, (0, 2)), paint.fill(rim, WHITE), piece)
+
+
 def plaque():
     """A small board for the picture's number, held by two brass nails."""
     size = (116, 56)
@@ -70,12 +77,12 @@ def rosette():
     return paint.place(image, emblems.coin(84, "star"), (centre[0], centre[1] + 2))
 
 
-def lamplight(size=(400, 250)):
+def lamplight(size=(340, 190)):
     """What a picture's lamp throws down over it."""
     x, y = masks.grid(size)
     down = y / size[1]
-    across = np.abs(x - size[0] / 2) / (88 + 112 * down)
-    cone = np.clip((1 - across) * 3, 0, 1) * (1 - down) ** 2.2
+    across = np.abs(x - size[0] / 2) / (88 + 82 * down)
+    cone = np.clip((1 - across) * 3, 0, 1) * (1 - down) ** 1.8
     return paint.fill(masks.blur(cone, 2), paint.mix(SUNLIGHT, WHITE, 0.55), 0.62)
 
 

@@ -1,7 +1,7 @@
 """The picture wall's sections, and one sheet with all that a frame shows, so that each takes few draw calls."""
 
 from artkit import controls, emblems
-from artkit.palette import BLUE, GOLD, GREEN, PLUM, RED
+from artkit.palette import BLUE, GOLD, GREEN, PLUM, RED, TEAL
 
 from assets.gallery import furniture
 
@@ -14,7 +14,7 @@ def declare(a):
 
     a.sheet("gameWall0", {
         "lock_cloud.png": art.cloud,
-        "puzzle_2.png": a.job(emblems.puzzle_piece, 128),
+        "puzzle_2.png": a.job(art.flying_piece, TEAL),
         "wall_advice.png": art.advice,
         "wall_beam.png": art.beam,
         "wall_blocks.png": a.job(art.blocks_button, False),
@@ -33,5 +33,6 @@ def declare(a):
         "wall_progress.png": a.job(controls.ring, 132, 16, GOLD),
         "wall_rosette.png": art.rosette,
         "wall_start.png": a.job(controls.round_button, "play", 132, GREEN),
+        "wall_story_piece.png": a.job(art.flying_piece, PLUM),
         "wall_touch.png": a.job(emblems.touch_ring),
-    }, trim=False)
+    }, untrimmed={"wall_progress.png"})

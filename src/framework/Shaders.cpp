@@ -27,12 +27,13 @@ void main() {
 constexpr std::string_view kClipStage = R"(
 uniform sampler2D u_image;
 uniform sampler2D u_texture;
+varying vec4 v_fragmentColor;
 varying vec2 v_texCoord;
 
 void main() {
     vec4 color = texture2D(u_image, v_texCoord);
     float alpha = texture2D(u_texture, v_texCoord).a;
-    gl_FragColor = color.a > 0.0 ? vec4(color.rgb / color.a, 1.0) * alpha : vec4(0.0, 0.0, 0.0, alpha);
+    gl_FragColor = v_fragmentColor * vec4(color.a > 0.0 ? color.rgb / color.a : vec3(0.0), 1.0) * alpha;
 })";
 
 constexpr std::string_view kLinearBurnStage = R"(
