@@ -6,6 +6,7 @@
 #include "framework/util/Layouts.h"
 #include "jigsaw/wall/CJigsawMapLayer.h"
 #include "psdk/MoskInterstitialAd/TorvaneGameOverIconAdLoaders.h"
+#include "pushpPuzzle/pushpPuzzleMain.h"
 
 using engine::make;
 
@@ -19,5 +20,6 @@ void registerLayoutClasses() {
     });
     registerNodeLoaderLibrary({
         {"PzCoreButton", make<PzCoreButtonLoader>()},
+        {"ppPuzzleMain", make<ppPuzzleMainLoader>()},
     });
 }

@@ -81,8 +81,9 @@ void ppPuzzleMain::enterFromWall(int firstLevel) {
 
 bool ppPuzzleMain::bindMember(const std::string& name, Node& node) {
     QCoreLayer::bindMember(name, node);
-    const std::map<std::string, Weak<PzCoreButton>*> buttons{
-        {"btnOverJigsawnext", &btnOverJigsawnext}, {"btnBackJigsaw", &btnBackJigsaw}, {"btnreplaygame", &btnreplaygame}};
+    const std::map<std::string, Weak<PzCoreButton>*> buttons{{"btnOverJigsawnext", &btnOverJigsawnext},
+                                                             {"btnBackJigsaw", &btnBackJigsaw},
+                                                             {"btnreplaygame", &btnreplaygame}};
     const auto button = buttons.find(name);
     if (button == buttons.end())
         return false;

@@ -37,7 +37,7 @@ constexpr int kFinishedPicturesCounter = 501;
 constexpr int kFinishedRatioCounter = 503;
 
 /// Around the thumbnail.
-constexpr float kThumbnailFrameWidth = 26;
+constexpr float kThumbnailFrameWidth = 30;
 constexpr float kSpineScale = 1.5625f;
 constexpr int kDefaultSpineZOrder = 100;
 constexpr int kSpineClipZOrder = 999;
@@ -154,9 +154,7 @@ void ppPuzzleMain::playPreviewCoverBlock(float fade) {
     playAnimation("over1");
     once(kSpineStep.key, kSpineStep.delay, [this](float) {
         playSpine(previewSprite);
-        // A picture without skeletons has nothing to take the cover's place.
-        if (!spineList.empty())
-            previewSprite->setOpacity(0);
+        previewSprite->setOpacity(0);
     });
 }
 
@@ -177,7 +175,8 @@ void ppPuzzleMain::playSpine(Node* parent) {
     for (const sceneSpineCfg& spine : picture.sceneSpines) {
         if (spine.state != 0)
             continue;
-        if (const auto skeleton = createJigsawSpine(spine.name, kSpineScale, static_cast<spineAniType>(spine.aniMode))) {
+        if (const auto skeleton =
+                createJigsawSpine(spine.name, kSpineScale, static_cast<spineAniType>(spine.aniMode))) {
             spineNode->addChild(skeleton, spine.layer != 0 ? spine.layer : kDefaultSpineZOrder, spine.sid);
             spineList.push_back(skeleton);
         }
