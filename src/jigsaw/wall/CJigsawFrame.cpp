@@ -11,6 +11,7 @@
 #include "engine/core/Text.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ProgressNode.h"
+#include "engine/text/Label.h"
 #include "framework/BuildSwitches.h"
 #include "framework/LunButton.h"
 #include "framework/OrvTableView.h"
@@ -49,6 +50,7 @@ void CJigsawFrame::init(int index, CJigsawMapLayer* wall) {
     addChild(layer);
     layer->setPzLableStr("lbNumber", std::to_string(index + 1));
     layer->setPzLableStr("lbDebug", g_release ? "" : std::to_string(index));
+    _progressLabel = layer->member<Label>("lbProgress");
     _progressTimer = createProgressRad(layer->member<Sprite>("spProgress"));
 
     events().listen(this, kJigsawDownloadingEvent, [this](const Payload& payload) { onDownloadEvent(payload.json()); });
@@ -142,12 +144,12 @@ void CJigsawFrame::showCollected() {
     const int need = g_bCfg->jigsawCosts.at(_index);
     const int have = _index == g_data->_openedJigsawCnt ? g_data->_jigsawPiecesLeft : 0;
     _progressTimer->setPercent(percentOf(have, need));
-    _frameLayer->setPzLableStr("lbProgress", formatText("%d/%d", have, need));
+    _progressLabel->setText(formatText("%d/%d", have, need));
 }
 
 void CJigsawFrame::showPercent(int percent) {
     _progressTimer->setPercent(static_cast<float>(percent));
-    _frameLayer->setPzLableStr("lbProgress", formatText("%d%%", percent));
+    _progressLabel->setText(formatText("%d%%", percent));
 }
 
 void CJigsawFrame::showMark() {
@@ -201,7 +203,7 @@ Vec2 CJigsawFrame::pieceTarget() const {
 
 void CJigsawFrame::landPiece(int have, int need, std::function<void()> onShown) {
     _frameLayer->playAnimation("shouji");
-    _frameLayer->setPzLableStr("lbProgress", formatText("%d/%d", have, need));
+    _progressLabel->setText(formatText("%d/%d", have, need));
     runActionNew(_progressTimer,
                  act::sequence(act::progressTo(kRingSeconds, percentOf(have, need)), act::call(std::move(onShown))));
 }

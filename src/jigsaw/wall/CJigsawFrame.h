@@ -7,6 +7,7 @@
 #include <string>
 
 namespace engine {
+class Label;
 class ProgressNode;
 }
 namespace json11 {
@@ -82,6 +83,7 @@ private:
     float _wallX = 0;
 
     QCoreLayer* _frameLayer = nullptr;
+    engine::Label* _progressLabel = nullptr;
     engine::ProgressNode* _progressTimer = nullptr;
     /// Made when the picture is first shown opened and unfinished, and first shown finished.
     LunButton* _startButton = nullptr;
