@@ -9,7 +9,7 @@
 namespace engine {
 class Label;
 class ProgressNode;
-}
+} // namespace engine
 namespace json11 {
 class Json;
 }

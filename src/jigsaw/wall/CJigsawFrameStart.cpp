@@ -13,10 +13,7 @@
 #include "framework/TexturePreload.h"
 #include "jigsaw/wall/CJigsawMapLayer.h"
 #include "jigsaw/wall/FrameStates.h"
-#if __has_include("pushpPuzzle/pushpPuzzleMain.h")
 #include "pushpPuzzle/pushpPuzzleMain.h"
-#define HAS_SLIDING_MODE
-#endif
 
 #include <limits>
 
@@ -114,12 +111,7 @@ void CJigsawFrame::enterGameClick() {
     preloadMultiTexturesAsync(jigsawVec, {}, ".png");
 
     _state = wall::kEntering;
-    _frameLayer->playAnimation(_state, [level = _index + 1] {
-#ifdef HAS_SLIDING_MODE
-        director().replaceScene(make<Scene>(ppPuzzleMain::Layer(level).get()));
-#else
-        goToScene("jigsawMapLayer.ccbi", json11::Json::object{{"type", "back"}, {"curPlayIdx", level - 1}});
-#endif
-    });
+    _frameLayer->playAnimation(
+        _state, [level = _index + 1] { director().replaceScene(make<Scene>(ppPuzzleMain::Layer(level).get())); });
     _mapLayer->playAnimation("out", {}, true);
 }
