@@ -1,0 +1,168 @@
+"""The picture wall, played by touch."""
+
+import pytest
+
+from wall_steps import Wall, saved_progress, stored_progress
+
+GROUP = 7
+BUILT_IN = 20
+FIRST_PACK = BUILT_IN + 1
+
+
+def open_wall(game, **progress):
+    return Wall(game.start(GROUP, **stored_progress(**progress))).arrive()
+
+
+@pytest.mark.parametrize("size", ["640x1136", "1080x2340", "1536x2048"])
+def test_a_fresh_install_points_at_its_first_picture(launch, size):
+    game = launch("--size", size).start(GROUP)
+    wall = Wall(game).arrive()
+
+    first, second = wall.frame(1), wall.frame(2)
+    assert (first.state, first.has_hint, first.mark) == ("opened", True, None)
+    assert first.center[0] == pytest.approx(wall.width / 2, abs=1)
+    assert (second.state, second.progress) == ("locked", "0/5")
+    assert second.node.find("spKuangBtn").box[0] < wall.width - 30, "the next picture should invite to scroll"
+    assert not game.find("btnTest") and not game.find("lbABGroup")
+
+    wall.play(1)
+    assert game.missing_assets() == []
+
+
+def test_frames_show_the_saved_progress_up_to_the_clouds(launch):
+    game = launch()
+    wall = open_wall(game, opened=4, finished=[1, 3], pieces=3)
+
+    assert wall.centered().number == 2
+    assert [(frame.state, frame.progress) for frame in wall.frames().values()] == [
+        ("finished", None), ("opened", None), ("finished", None), ("opened", None), ("locked", "3/10"), ("locked", "0/10")]
+    assert [frame.is_animated for frame in wall.frames().values()] == [True, False, True, False, False, False]
+    assert game("frames", 1)["draw_calls"] <= 30
+
+    wall.press(5)
+    wall.scroll_to(11)
+    for _ in range(2):
+        wall.scroll_by(wall.width)
+    x, _, width, _ = game.find(image="lock_cloud.png").box
+    assert (max(wall.frames()), x + width) == (11, wall.width)
+
+    wall.play(3)
+
+
+def test_a_drag_that_starts_on_a_button_scrolls_and_starts_nothing(launch):
+    game = launch()
+    wall = open_wall(game)
+    x, y = game.find("btnStartJigsaw").center
+    game.drag((x, y), (x - 200, y))
+    released_at = wall.frame(1).center[0]
+    game.wait(1)
+    assert wall.frame(1).center[0] < released_at - 200, "a flick glides on"
+
+
+def test_a_second_finger_cannot_stop_a_picture_from_starting(launch):
+    game = launch()
+    wall = open_wall(game, opened=6, finished=range(1, 6))
+    game("down", 630, 300, 2)
+    game.tap(wall.frame(6).node.find("btnStartJigsaw"))
+    game("move", -200, 300, 2)
+    game.tap("btnPlayBlock")
+    game.wait_for(cls="ppPuzzleMain")
+
+
+def test_a_finished_picture_is_celebrated_and_leads_on_to_the_block_game(launch):
+    game = launch()
+    wall = open_wall(game).reopen(type="back", curPlayIdx=0, finish=1)
+    game.wait(0.8)
+    assert game.find(image="ui_rays.png") and not wall.advises_blocks()
+    game.wait(2)
+    frame = wall.frame(1)
+    assert (frame.state, frame.is_animated, frame.has_hint) == ("finished", True, False)
+    assert wall.advises_blocks()
+    assert saved_progress(game)["_everFinishedJigsawDic"] == {"1": 1}
+
+    wall.play_blocks()
+    assert game.missing_assets() == []
+
+
+def test_the_sound_button_silences_the_wall_for_good(launch):
+    with launch() as game:
+        open_wall(game)
+        game.tap("btnEffect")
+    game = launch().start()
+    Wall(game).arrive().reopen(type="unlock", pieces=5).wait_for_input()
+    assert game.find(image="btnEffectOff.png") and game.sounds() == []
+
+
+def test_the_blocks_only_group_never_sees_the_wall(launch):
+    game = launch().start(11)
+    assert not game.find(cls="CJigsawMapLayer")
+    game.wait_for(cls="CVossaGameLayer3D", seconds=0.25)
+
+
+def test_won_pieces_are_saved_at_once_and_land_one_by_one(launch):
+    game = launch()
+    wall = open_wall(game, opened=3, pieces=2).reopen(type="unlock", pieces=3, x=190, y=240)
+    assert saved_progress(game)["_jigsawPiecesLeft"] == 5
+    assert game.find("spJigsawPiece").center == (190, 240) and not game.find("lnJigsawPiecesStory")
+
+    seen = []
+    for _ in range(14):
+        counter = game.find("lbPiecesTip")
+        seen.append((counter and counter.text, wall.frame(4).progress))
+        game.wait(0.05)
+    assert list(dict.fromkeys(seen)) == [
+        ("3", "2/10"), ("2", "2/10"), ("1", "2/10"), (None, "2/10"), (None, "3/10"), (None, "4/10"), (None, "5/10")]
+
+    wall.scroll_by(300)
+    assert wall.frame(4).center[0] == wall.width / 2, "the wall moved under the flying pieces"
+    wall.wait_for_input()
+    wall.play(3)
+
+
+def test_left_over_pieces_open_further_pictures(launch):
+    game = launch()
+    wall = open_wall(game, finished=[1], pieces=1).reopen(type="unlock", pieces=13, x=190, y=240)
+    wall.wait_for_input()
+
+    frames = wall.frames()
+    assert [(frames[number].state, frames[number].progress, frames[number].has_hint) for number in (2, 3, 4)] == [
+        ("opened", None, True), ("opened", None, False), ("locked", "4/10", False)]
+    saved = saved_progress(game)
+    assert (saved["_openedJigsawCnt"], saved["_jigsawPiecesLeft"]) == (3, 4)
+    assert any("-1002" in str(entry["args"]) for entry in game.history("java"))
+    wall.play(2)
+
+
+def test_without_a_video_to_show_a_marked_picture_opens_at_once(launch):
+    wall = open_wall(launch(), opened=7, finished=range(1, 7))
+    assert wall.frame(7).mark == "video"
+    wall.play(7)
+
+
+def test_a_pack_is_downloaded_on_the_second_try_and_stays(launch, gateway):
+    progress = {"opened": FIRST_PACK, "finished": range(1, FIRST_PACK)}
+    with launch("--services", gateway.url) as game:
+        open_wall(game, **progress)
+
+    with launch("--services", gateway.url) as game:
+        wall = open_wall(game, **progress)
+        assert (wall.centered().number, wall.centered().mark) == (FIRST_PACK, "download")
+        gateway.override("files", status=404)
+        wall.press(FIRST_PACK)
+        game.wait_for("btnWiFiTipClose")
+        game.wait(0.5)
+        wall.scroll_by(300)
+        assert wall.frame(FIRST_PACK).center[0] == wall.width / 2, "the wall moved under the tip"
+        game.tap("btnWiFiTipClose")
+        game.wait_until(lambda: not game.find("btnWiFiTipClose"))
+        assert (wall.centered().state, wall.centered().mark) == ("opened", "download")
+
+        gateway.reset()
+        wall.press(FIRST_PACK)
+        game.wait_until(lambda: wall.centered().mark is None)
+        assert wall.centered().node.find(image="parrot_lock.webp")
+        assert game.missing_assets() == []
+
+    wall = Wall(launch().start()).arrive()
+    assert wall.frame(FIRST_PACK).mark is None
+    wall.play(FIRST_PACK)
