@@ -7,7 +7,7 @@
 
 class PzCoreButton : public QCoreLayer {
 public:
-    /// Gives the member sprite `name` each of the icons in turn, so that it shows the last one that exists.
+    /// Gives the member sprite `name` each of the icons in turn, so that it ends up showing the last.
     virtual void setBtnIcon(const std::string& name);
 
     std::array<std::string, 3> iconNames{"icon1", "icon2", "icon3"};

@@ -43,18 +43,22 @@ void QCoreLayer::playAnimation(const std::string& name, Callback onEnd, bool loc
 void QCoreLayer::playAnimationOther(QCoreLayer* target, const std::string& name, Callback onEnd, bool lockInput) {
     if (!target || !target->animManager || !target->animManager->play(name))
         return;
-    if (lockInput)
+    // The timeline that this one replaces never completes, so its lock would stay for good.
+    target->releaseTimelineLock();
+    if (lockInput) {
         setNodeUserEnable(this, false);
-    target->endCallbacks[name] = whileAlive(this, [this, lockInput, onEnd = std::move(onEnd)] {
-        if (lockInput)
-            setNodeUserEnable(this, true);
-        if (onEnd)
-            onEnd();
-    });
+        target->_lockedByTimeline = this;
+    }
+    target->endCallbacks[name] = onEnd ? Callback(whileAlive(this, std::move(onEnd))) : Callback();
+}
+
+void QCoreLayer::releaseTimelineLock() {
+    setNodeUserEnable(std::exchange(_lockedByTimeline, nullptr), true);
 }
 
 void QCoreLayer::onTimelineCompleted(const std::string& name) {
     const Ref<QCoreLayer> alive = this;
+    releaseTimelineLock();
     if (const auto entry = endCallbacks.extract(name); entry && entry.mapped())
         entry.mapped()();
 }

@@ -38,7 +38,7 @@ public:
     // Timelines
 
     /// `onEnd` runs when the timeline completes, which a replaced one never does. With `lockInput` this layer takes no
-    /// touches until then. An unknown timeline does nothing at all.
+    /// touches while the timeline runs. An unknown timeline does nothing at all.
     void playAnimation(const std::string& name, Callback onEnd = {}, bool lockInput = false);
     /// The same for a timeline of `target`. It is still this layer that is locked, and that must live for `onEnd` to
     /// run.
@@ -104,6 +104,10 @@ private:
     engine::Node* findMember(const std::string& name) const;
     void playIfPresent(const std::string& timeline);
     void releaseButton();
+    void releaseTimelineLock();
+
+    /// The layer whose input is locked while this one's timeline runs.
+    engine::Weak<QCoreLayer> _lockedByTimeline;
 };
 
 using QCoreLayerLoader = engine::LoaderOf<QCoreLayer>;

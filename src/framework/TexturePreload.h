@@ -19,7 +19,7 @@ private:
     std::function<void()> _done;
 };
 
-/// Loads each name + `suffix`, and calls `done` once all have been loaded or have failed. An empty list never
-/// completes.
+/// Loads each name + `suffix`, and calls `done` once all have been loaded or have failed: always on a later frame,
+/// also for an empty list.
 void preloadMultiTexturesAsync(const std::vector<std::string>& names, std::function<void()> done,
                                const std::string& suffix);

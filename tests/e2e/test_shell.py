@@ -5,10 +5,10 @@ import subprocess
 import pytest
 from PIL import Image
 
+from blocks_bot import BlocksBot, open_blocks
 from driver import ROOT
 
-# A scene of the shared sheets, a bitmap font, the typeface and a timeline with a sound.
-SAMPLE_SCENE = "rateLayer_2.ccbi"
+GAME_THAT_ASKS_FOR_A_RATING = 10
 
 
 def test_the_group_and_the_installation_id_last_from_run_to_run(launch):
@@ -24,7 +24,7 @@ def test_the_group_and_the_installation_id_last_from_run_to_run(launch):
 
 @pytest.mark.parametrize("screen, design", [("768x1024", (852, 1136)), ("540x1170", (640, 1386.67))])
 def test_the_design_grows_to_the_shape_of_the_screen(launch, screen, design):
-    game = launch("--size", screen, "--scene", SAMPLE_SCENE).start(group=7)
+    game = launch("--size", screen).start(group=7)
     assert game.tree().box[2:] == pytest.approx(design, abs=0.01)
 
 
@@ -36,12 +36,36 @@ def test_packed_assets_draw_the_same_screens(launch, tmp_path):
 
     def play(name, *options):
         game = launch(*options, data=tmp_path / name).start(group=7)
-        game.wait(1)
-        shots = [game.shot(tmp_path / f"{name}-first.png")]
-        game("scene", SAMPLE_SCENE, None)
-        shots.append(game.shot(tmp_path / f"{name}-sample.png"))
-        return [Image.open(shot).tobytes() for shot in shots], game.missing_assets(), game.sounds()
 
-    plain = play("plain")
-    assert len(set(plain[0][1])) > 100, "the sample scene is blank"
+        def screen():
+            game.wait(1)
+            return Image.open(game.shot(tmp_path / "screen.png")).tobytes()
+
+        screens = [screen()]
+        game("scene", "gameLayer3D.ccbi", None)
+        screens.append(screen())
+        BlocksBot(game).follow_guide()
+        screens.append(screen())
+        assert game.missing_assets() == []
+        return screens, game.sounds()
+
+    screens, sounds = plain = play("plain")
+    assert all(len(set(screen)) > 100 for screen in screens) and sounds
     assert play("shipped", "--assets", packed) == plain
+
+
+@pytest.mark.parametrize("star, method, event", [(5, "goRating", "rate2shop"), (4, "sendMail", "rate2feedback")])
+def test_a_rating_reaches_the_java_side_and_is_asked_for_only_once(launch, star, method, event):
+    game = launch()
+    open_blocks(game, GAME_THAT_ASKS_FOR_A_RATING)
+    game.tap(f"btnStar{star}")
+    game.tap("btnRate")
+    game.wait(0.5)
+    assert [call["java"] for call in game.history("java") if call["java"] in ("goRating", "sendMail")] == [method]
+    assert not game.find("btnRate")
+    game.close()
+    assert event in (game.data / "events.log").read_text()
+
+    again = launch()
+    open_blocks(again, GAME_THAT_ASKS_FOR_A_RATING)
+    assert not again.find("btnRate")

@@ -4,6 +4,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/ProgressNode.h"
 #include "engine/text/TextLabel.h"
+#include "engine/widget/EditBox.h"
 #include "framework/DesignSize.h"
 #include "framework/GameConfig.h"
 #include "framework/TexturePreload.h"
@@ -89,6 +90,22 @@ TEST(SpriteUtilities, AProgressBarTakesItsSpritesPlace) {
     EXPECT_EQ(bar->barAxes(), Vec2(0, 1));
 }
 
+TEST(LabelUtilities, AnEditBoxTakesItsPlaceholdersPlace) {
+    addFrame("field");
+    const auto parent = make<Node>();
+    const auto placeholder = make<Node>();
+    placeholder->setSize({200, 50});
+    placeholder->setAnchor({1, 0.5});
+    placeholder->setPosition(300, 100);
+    parent->addChild(placeholder);
+    const Rect place = placeholder->boxInParent();
+
+    const EditBox* box = createEditBox(placeholder, "field", nullptr, "name");
+    EXPECT_THAT(parent->children(), testing::ElementsAre(box));
+    EXPECT_EQ(box->boxInParent(), place);
+    EXPECT_EQ(box->text(), "name");
+}
+
 TEST(TexturePreload, CompletesOnceWhenEveryNameHasReported) {
     int completions = 0;
     preloadMultiTexturesAsync(
@@ -101,6 +118,12 @@ TEST(TexturePreload, CompletesOnceWhenEveryNameHasReported) {
     EXPECT_EQ(completions, 0);
     runFrames(3);
     EXPECT_EQ(completions, 1);
+
+    preloadMultiTexturesAsync(
+        {}, [&] { ++completions; }, "");
+    EXPECT_EQ(completions, 1);
+    runFrames(3);
+    EXPECT_EQ(completions, 2) << "an empty list completes too";
 }
 
 TEST(NodeUtilities, MeasuresAndReanchorsAScaledNode) {

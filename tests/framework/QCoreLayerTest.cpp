@@ -68,6 +68,17 @@ TEST_F(CoreLayer, InputStaysLockedThroughChainedTimelines) {
     EXPECT_TRUE(screen->endCallbacks.empty());
 }
 
+TEST_F(CoreLayer, AReplacedTimelineGivesUpItsLock) {
+    const auto screen = putOnStage(loadLayerFromCCB("screen.ccbi"));
+    for (const char* replacement : {"first", "second"}) {
+        screen->playAnimation(
+            "first", [] { ADD_FAILURE() << "a replaced timeline does not complete"; }, true);
+        screen->playAnimation(replacement);
+        EXPECT_FALSE(isLocked(screen)) << replacement;
+        runFor(1);
+    }
+}
+
 TEST_F(CoreLayer, InputIsNotLockedWhenNoTimelineStarts) {
     const auto screen = putOnStage(loadLayerFromCCB("screen.ccbi"));
     screen->playAnimation("unknown", {}, true);

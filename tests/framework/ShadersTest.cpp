@@ -2,7 +2,6 @@
 
 #include "Stage.h"
 #include "support/Graphics.h"
-#include "support/Sandbox.h"
 
 #include <gmock/gmock.h>
 
@@ -73,9 +72,7 @@ TEST_F(ShaderEffects, LinearBurnDarkensByTheMaskAndIgnoresItsClearPart) {
     EXPECT_THAT(leftPixel(), IsColor(200, 100, 50));
 }
 
-TEST_F(ShaderEffects, TheSplitShadowStageSeesItsWindowOfTheMask) {
-    writeFile("splitShaderNormal.frag", "uniform sampler2D u_image; varying vec4 v_normal1;"
-                                        "void main() { gl_FragColor = texture2D(u_image, v_normal1.xy); }");
+TEST_F(ShaderEffects, SplitShadowMultipliesATileByItsWindowOfTheMask) {
     const auto texture = make<Texture>(halves(kOrange, {0, 0, 255, 255}));
     addFrameOf("mask", texture, {0, 0, 64, 64});
     addFrameOf("tile", texture, {0, 0, 8, 8});
@@ -83,9 +80,10 @@ TEST_F(ShaderEffects, TheSplitShadowStageSeesItsWindowOfTheMask) {
 
     // In the first column the window lies right of the mask's middle, and mirrored it lies left of it.
     dealTileSplitShadow(sprite, "tile", {0, 3}, "mask", false, false, 0);
-    EXPECT_THAT(leftPixel(), IsColor(0, 0, 255));
+    EXPECT_THAT(leftPixel(), IsColor(0, 0, 50));
     dealTileSplitShadow(sprite, "tile", {0, 3}, "mask", true, false, 0);
-    EXPECT_THAT(rightPixel(), IsColor(200, 100, 50));
+    EXPECT_THAT(leftPixel(), IsColor(157, 39, 10));
+    EXPECT_TRUE(getSplitShadowProgram(1)->isValid());
 }
 
 class SplitShadow : public ShaderEffects {

@@ -6,6 +6,7 @@
 #include "support/Sandbox.h"
 
 #include <gtest/gtest.h>
+#include <numeric>
 
 using namespace engine;
 using namespace test;
@@ -53,6 +54,11 @@ TEST(TambParticles, RefusesWhatItCannotRead) {
     bare->addParticles(100);
     runFor(1);
     EXPECT_EQ(bare->particleCount(), 0);
+
+    const auto running = single({});
+    EXPECT_FALSE(running->initWithJsonString(describe({{"maxParticles", -1}})));
+    running->update(0.1f);
+    EXPECT_EQ(running->expansion().width.at(0), 64) << "a refused description leaves the system as it was";
 }
 
 TEST(TambParticles, EmitsAtItsRateAndNeverDropsALivingParticle) {
@@ -93,6 +99,19 @@ TEST(TambParticles, CurvesShapeSizeSpinAndWay) {
     EXPECT_FLOAT_EQ(system->particles().rotation[0], 45);
     EXPECT_FLOAT_EQ(system->particles().x[0], 10);
     EXPECT_FLOAT_EQ(system->particles().y[0], 4);
+}
+
+TEST(TambParticles, TheWindMovesAlongItsCurveOnlyWhileTheSystemEmits) {
+    std::vector<int> ramp(101);
+    std::iota(ramp.begin(), ramp.end(), 0);
+    const auto system = TambParticleSystem::createWithJsonString(
+        describe({{"particleLifespan", 1000}, {"maxWindX", 1}, {"windCycle", 4}, {"windOffset", ramp}}));
+    system->addParticles(1);
+    system->update(1);
+    EXPECT_FLOAT_EQ(system->particles().directionX[0], 25);
+    system->stopEmitting();
+    system->update(1);
+    EXPECT_FLOAT_EQ(system->particles().directionX[0], 50);
 }
 
 TEST(TambParticles, FramesAdvanceByRateOrOverTheLife) {

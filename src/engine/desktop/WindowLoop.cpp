@@ -8,7 +8,9 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -89,6 +91,25 @@ void handleEvent(Runtime& runtime, const SDL_Event& event) {
     }
 }
 
+/// A mouse reports up to a thousand moves a second, a touch screen one a frame. Flicks are measured over the last few
+/// moves, so of a run of them only the last is passed on.
+void handleWaitingEvents(Runtime& runtime) {
+    std::optional<SDL_Event> move;
+    const auto passOnMove = [&] {
+        if (const auto last = std::exchange(move, std::nullopt))
+            handleEvent(runtime, *last);
+    };
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_MOUSEMOTION) {
+            move = event;
+        } else {
+            passOnMove();
+            handleEvent(runtime, event);
+        }
+    }
+    passOnMove();
+}
+
 /// Runs the steps that are due, and gives the time of the next.
 SteadyClock::time_point catchUp(Runtime& runtime, SteadyClock::time_point due) {
     for (int steps = 0; steps < kMostStepsPerDraw; ++steps) {
@@ -108,8 +129,7 @@ int runInWindow(Runtime& runtime) {
     runtime.window().setIcon("icon.png");
 
     for (auto due = SteadyClock::now(); !runtime.isQuitRequested();) {
-        for (SDL_Event event; SDL_PollEvent(&event);)
-            handleEvent(runtime, event);
+        handleWaitingEvents(runtime);
         due = catchUp(runtime, due);
         if (!runtime.isInBackground()) {
             director().draw();

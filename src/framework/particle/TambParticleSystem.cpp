@@ -45,14 +45,16 @@ float TambCurve::shareAt(int percent) const {
 }
 
 bool TambParticleSystem::initWithTotalParticles(int count) {
+    // The engine's arrays first: a count that they refuse must leave those of the living particles as they are.
+    if (!ParticleSystem::initWithTotalParticles(count))
+        return false;
     _expansion.release();
-    return _expansion.init(count) && ParticleSystem::initWithTotalParticles(count);
+    return _expansion.init(count);
 }
 
 void TambParticleSystem::setTotalParticles(int count) {
     ParticleSystem::setTotalParticles(count);
-    // Never smaller, since the particles of a restarted system leave only with the next update.
-    _expansion.init(std::max(totalParticles(), static_cast<int>(_expansion.width.size())));
+    _expansion.init(totalParticles());
 }
 
 void TambParticleSystem::takeSizesFromSettings() {
