@@ -101,11 +101,13 @@ private:
     void _checkOnResumeTimeCount();
     void _addGameCount();
     void _checkUserTimeAndCount();
+    /// Leaves the saving to the sync, its only caller.
     void _addGameTime(int seconds);
 
     void _endLevel(int level, GTDataDay::LevelResult result, int GTDataDay::*counter);
     /// Stops the level clock.
     int _getLevelSeconds();
+    void _loadLastLevelInfo();
     void _saveLastLevelInfo() const;
 
     void _addToCustomInt(int kind, int amount);
@@ -117,6 +119,7 @@ private:
     void _sendPayload(const std::string& payload);
     void _onSyncReply(const std::string& reply, int sentOnDayIndex);
 
+    void _bookPayment(float price);
     ChangeContext _changeContext(int platformId, int levelValue, int custom1, int custom2) const;
     void _sendProps(const Records& records);
     void _sendPurchases(const Records& records);

@@ -37,8 +37,7 @@ public:
 private:
     TorvaneLevelStatistics() = default;
 
-    void _bookStart(int level);
-    void _bookEnd(int level, EventType type);
+    void _book(int level, EventType type);
     int _secondsInLevel() const;
 
     LevelSpares _levelSpares{};

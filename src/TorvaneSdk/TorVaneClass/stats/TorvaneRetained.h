@@ -115,7 +115,8 @@ private:
     void _importOlderLists();
 
     void _listenForEvents();
-    json11::Json::array _fullReportValues(const std::string& scrambledDeviceId);
+    json11::Json::array _fullReportValues(const std::string& deviceId);
+    void _onFullReportAccepted(bool full, bool carriedDeviceId);
     static int _f2i_1000(float value);
 
     int _firstVersionCode = 0;

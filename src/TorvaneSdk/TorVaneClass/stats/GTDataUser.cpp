@@ -1,0 +1,130 @@
+#include "TorvaneSdk/TorVaneClass/stats/GTDataUser.h"
+
+#include "TorvaneSdk/TorVaneClass/Tool/StringHelpers.h"
+#include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
+#include "TorvaneSdk/TorVaneClass/adworth/AdWorthStatistic.h"
+#include "TorvaneSdk/TorVaneClass/core/TorvaneFile.h"
+#include "TorvaneSdk/TorVaneClass/core/TorvanePlatform.h"
+#include "TorvaneSdk/TorVaneClass/core/TorvaneUserData.h"
+#include "TorvaneSdk/TorVaneClass/stats/DeviceIdUtils.h"
+#include "TorvaneSdk/TorVaneClass/stats/ListText.h"
+#include "TorvaneSdk/TorVaneClass/stats/Reports.h"
+#include "engine/store/Store.h"
+
+using json11::Json;
+
+namespace gtuser2 {
+namespace {
+
+constexpr int kFirstAdFigureCounter = 18;
+
+constexpr std::pair<const char*, int GTDataUser::*> kStoredIntegers[] = {
+    {"firstLoginTime", &GTDataUser::firstLoginTime},
+    {"totalMin", &GTDataUser::totalPlaySeconds}, // Seconds, despite the key.
+    {"totalUseCount", &GTDataUser::totalUseCount},
+    {"totalAdShow", &GTDataUser::totalAdShows},
+    {"firstPayLv", &GTDataUser::firstPayLevel},
+    {"totalPayCount", &GTDataUser::totalPayCount},
+    {"totalCostGem", &GTDataUser::totalGemsSpent},
+    {"gemCount", &GTDataUser::gemCount},
+};
+constexpr const char* kCustomIntKeys[] = {"customInt1", "customInt2", "customInt3", "customInt4", "customInt5"};
+
+std::string pairsText(const std::map<int, int>& pairs) {
+    return stats::join(pairs, '|', [](const auto& pair) { return format("%d:%d", pair.first, pair.second); });
+}
+
+/// The first entry of a key wins.
+std::map<int, int> pairsOf(const std::string& text) {
+    std::map<int, int> pairs;
+    for (const auto& parts : stats::splitEntries(text, ":", 2))
+        pairs.emplace(string2Int(parts[0]), string2Int(parts[1]));
+    return pairs;
+}
+
+} // namespace
+
+void GTDataUser::init() {
+    const TorvaneUserData* user = TorvaneUserData::getInstance();
+    TorvanePlatform* platform = TorvanePlatform::getInstance();
+    languageCode = user->getCurrentLanguageCode();
+    packageName = platform->getPackageName();
+    firstAppVersion = user->getFirstAppVersion();
+    appVersion = platform->getAppVersion();
+    deviceName = platform->getDeviceName();
+    screenResolution = platform->getDeviceResolution();
+    osVersion = platform->getAndroidVersion();
+    maxLevel = user->getMaxLevel();
+    loadAllLocalData();
+}
+
+void GTDataUser::loadAllLocalData() {
+    // The record holds these two as well, but only as they were when it was written.
+    deviceId = DeviceIdUtils::getDeviceId();
+    randomId = TorvaneFile::getInstance()->getRandomUUID();
+    days = {};
+    submitted = {};
+
+    const std::string text = engine::store().getString(kStoreKey);
+    std::string error;
+    const Json record = Json::parse(text, error);
+    if (!error.empty()) {
+        firstLoginTime = getTime();
+        return;
+    }
+    TorvaneTool::Log("usage record of device %s: %s", deviceId.c_str(), text.c_str());
+
+    for (int index = 0; index < kDayCount; ++index) {
+        if (const std::string& dayText = record[int2String(index)].string_value(); !dayText.empty())
+            days[index] = GTDataDay::create(dayText);
+    }
+    stats::splitInts(record["submit"].string_value(), submitted);
+    for (const auto& [key, field] : kStoredIntegers)
+        this->*field = record[key].int_value();
+    for (std::size_t index = 0; index < customInts.size(); ++index)
+        customInts[index] = record[kCustomIntKeys[index]].int_value();
+    totalPay = record["totalPay"].float_value();
+    debugText = record["dbg"].string_value();
+    props = pairsOf(record["props"].string_value());
+    counters = pairsOf(record["customInts"].string_value());
+}
+
+std::string GTDataUser::toJsonString() {
+    Json::object record{
+        {"submit", stats::joinInts(submitted)},
+        {"deviceId", deviceId},
+        {"randomUUID", randomId},
+        {"totalPay", totalPay},
+        {"props", getPropsString()},
+        {"customInts", getCustomIntsString()},
+        {"dbg", debugText},
+    };
+    for (int index = 0; index < kDayCount; ++index) {
+        if (days[index])
+            record[int2String(index)] = days[index]->toJsonString();
+    }
+    for (const auto& [key, field] : kStoredIntegers)
+        record[key] = this->*field;
+    for (std::size_t index = 0; index < customInts.size(); ++index)
+        record[kCustomIntKeys[index]] = customInts[index];
+    return Json(std::move(record)).dump();
+}
+
+std::string GTDataUser::getPropsString() const {
+    return pairsText(props);
+}
+
+std::string GTDataUser::getCustomIntsString() {
+    _fillCustomIntDicWithAdWorthDatas();
+    return pairsText(counters);
+}
+
+void GTDataUser::_fillCustomIntDicWithAdWorthDatas() {
+    int next = kFirstAdFigureCounter;
+    for (const int figure : stats::adFigures())
+        counters[next++] = figure;
+    for (const auto& [number, value] : ad::AdWorthStatistic::getInstance()->statisticMap())
+        counters[number] = value;
+}
+
+} // namespace gtuser2

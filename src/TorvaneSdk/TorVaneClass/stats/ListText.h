@@ -1,0 +1,31 @@
+// The separated lists as which the statistics are stored.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace stats {
+
+/// `describe(item)` of each item, with `separator` between them.
+template <class Range, class Describe>
+std::string join(const Range& items, char separator, Describe describe) {
+    std::string text;
+    for (const auto& item : items)
+        text.append(describe(item)).push_back(separator);
+    if (!text.empty())
+        text.pop_back();
+    return text;
+}
+
+/// Decimals joined by commas.
+std::string joinInts(std::span<const int> numbers);
+/// Reads `joinInts` back. A text with another count of pieces gives zeros, and false.
+bool splitInts(std::string_view text, std::span<int> numbers);
+
+/// The entries of a list that is joined by "|", each split into its parts. One with too few parts is left out.
+std::vector<std::vector<std::string>> splitEntries(std::string_view text, std::string_view partSeparator,
+                                                   std::size_t fewestParts);
+
+} // namespace stats
