@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace adsource {
 
 /// Attributes the install to its source.
@@ -8,6 +10,13 @@ public:
     static AdSourceUtils* getInstance();
 
     void requestAllSource();
+    void sendLogs();
+
+    std::string getCurrentChannel() const;
+    std::string getCurrentSubChannelFrom() const;
+    std::string getCurrentSubChannelCreative() const;
+    std::string getCurrentCountry() const;
+    float getCurrentPrice() const;
 };
 
 } // namespace adsource

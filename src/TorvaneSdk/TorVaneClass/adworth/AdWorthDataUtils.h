@@ -6,6 +6,9 @@ namespace ad {
 class AdWorthDataUtils {
 public:
     static AdWorthDataUtils* getInstance();
+
+    int getUserTotalAdShow() const;
+    float getUserTotalAdWorth() const;
 };
 
 } // namespace ad

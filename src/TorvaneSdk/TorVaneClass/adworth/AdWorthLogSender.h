@@ -9,6 +9,7 @@ public:
 
     void onAppPause();
     void onAppResume();
+    void onLevelStart(int level);
 };
 
 } // namespace ad

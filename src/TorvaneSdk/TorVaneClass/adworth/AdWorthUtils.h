@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace ad {
 
 /// Finds the device's country and prices ad units from the eCPM table.
@@ -7,6 +9,8 @@ class AdWorthUtils {
 public:
     static AdWorthUtils* getInstance();
 
+    /// Empty while no country is known.
+    std::string getCountry() const;
     void readEcpmFromServer();
 };
 

@@ -11,8 +11,21 @@ namespace {
 
 /// The fields of a day's text.
 enum Field : std::size_t {
-    Played, PlaySeconds, UseCount, LevelStarts, LevelWins, LevelFails, LevelReplays, LevelQuits, PaySum, PayCount,
-    GemsSpent, Levels, Placements, InterruptedLevels, FieldCount
+    Played,
+    PlaySeconds,
+    UseCount,
+    LevelStarts,
+    LevelWins,
+    LevelFails,
+    LevelReplays,
+    LevelQuits,
+    PaySum,
+    PayCount,
+    GemsSpent,
+    Levels,
+    Placements,
+    InterruptedLevels,
+    FieldCount
 };
 
 constexpr std::string_view kSeparators = "*|,";

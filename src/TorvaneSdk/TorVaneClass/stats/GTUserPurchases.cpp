@@ -27,7 +27,8 @@ Json::array storedRecords(const char* key) {
 }
 
 /// Appends a record for each prop, and gives their auto indices.
-std::vector<int> appendPropRecords(const ChangeContext& context, const std::map<int, int>& props, Json::array& records) {
+std::vector<int> appendPropRecords(const ChangeContext& context, const std::map<int, int>& props,
+                                   Json::array& records) {
     std::vector<int> indices;
     for (const auto& [id, count] : props) {
         const auto record = GTDataProp::create(context, id, count);
@@ -42,7 +43,8 @@ void addProps(const std::map<int, int>& props, GTDataUser& user) {
         user.props[id] += count;
 }
 
-void sendRecords(NET_ACT act, const GTDataUser& user, const Json::array& records, const GameToolNet::Callback& onReply) {
+void sendRecords(NET_ACT act, const GTDataUser& user, const Json::array& records,
+                 const GameToolNet::Callback& onReply) {
     const std::string request = Json(Json::object{{"pck", user.packageName}, {"props", records}}).dump();
     TorvaneTool::Log("usage: sending %s", request.c_str());
     GameToolNet* net = GameToolNet::getInstance();

@@ -14,14 +14,16 @@ constexpr bool kGzipped = true;
 
 // A path without a data key leaves "&data=" to the caller.
 constexpr sdk::Endpoint kEndpoints[] = {
-    {UsageLegacy, &Settings::statisticsHost, "/statistics/www/wwwroot/gateway.php?act=109&data=", kNeedsStatus, kGzipped},
+    {UsageLegacy, &Settings::statisticsHost, "/statistics/www/wwwroot/gateway.php?act=109&data=", kNeedsStatus,
+     kGzipped},
     {AttributionLookup, &Settings::adTrackingHost, "/adtrack/www/wwwroot/gateway.php?act=113"},
     {AttributionIgnore, &Settings::adTrackingHost, "/adtrack/www/wwwroot/gateway.php?act=112"},
     {AttributionReport, &Settings::retentionHost, "/remain/www/wwwroot/gateway.php?act=307"},
     {UsageSync, &Settings::statisticsHost, "/statistics/www/wwwroot/gateway.php?act=113&data=", kNeedsStatus, kGzipped},
     {Props, &Settings::statisticsHost, "/statistics/www/wwwroot/gateway.php?act=111&data=", !kNeedsStatus, kGzipped},
     {Purchase, &Settings::statisticsHost, "/statistics/www/wwwroot/gateway.php?act=114&data=", !kNeedsStatus, kGzipped},
-    {Reachability, &Settings::statisticsHost, "/statistics/www/wwwroot/gateway.php?act=115&data=", !kNeedsStatus, kGzipped},
+    {Reachability, &Settings::statisticsHost, "/statistics/www/wwwroot/gateway.php?act=115&data=", !kNeedsStatus,
+     kGzipped},
 };
 
 } // namespace

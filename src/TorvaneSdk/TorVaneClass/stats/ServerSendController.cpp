@@ -19,7 +19,8 @@ ServerSendController* ServerSendController::getInstance() {
 }
 
 ServerSendController::ServerSendController()
-    : _firstLaunchSec(TorvaneFile::getInstance()->getFirstLaunchSec()), _firstLaunchDay(stats::dayOf(_firstLaunchSec)) {}
+    : _firstLaunchSec(TorvaneFile::getInstance()->getFirstLaunchSec()), _firstLaunchDay(stats::dayOf(_firstLaunchSec)) {
+}
 
 bool ServerSendController::isSendCheckOk(SERVER_TYPE kind) const {
     return isSendCheckOk(_lastSuccess.at(kind), _firstLaunchSec, _firstLaunchDay, getTime());

@@ -135,8 +135,9 @@ void TorvaneRetained::sendRequest(bool full) {
         if (isAccepted(reply))
             _onFullReportAccepted(full, carriedDeviceId);
     };
-    TorvaneNet::getInstance()->post(NET_ACT::RetentionReport, "act=304&data=[" + reportText(_fullReportValues(deviceId)),
-                                    onReply, kFullReportResends, kResendDelaySec);
+    TorvaneNet::getInstance()->post(NET_ACT::RetentionReport,
+                                    "act=304&data=[" + reportText(_fullReportValues(deviceId)), onReply,
+                                    kFullReportResends, kResendDelaySec);
 }
 
 void TorvaneRetained::_onFullReportAccepted(bool full, bool carriedDeviceId) {
