@@ -1,0 +1,158 @@
+#include "StatisticsFixture.h"
+
+#include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
+#include "TorvaneSdk/TorVaneClass/ad/AdUtils.h"
+#include "TorvaneSdk/TorVaneClass/core/TorvaneSdk.h"
+#include "TorvaneSdk/TorVaneClass/stats/TorvaneAdStatistics.h"
+#include "TorvaneSdk/TorVaneClass/stats/TorvaneLevelStatistics.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr int kMode = 7;
+
+class LevelReportTest : public test::ReportingFixture {
+protected:
+    void launch(bool sampled) {
+        file.setLevelStatisticsUser(sampled);
+        file.setGTStatisticsUser(true);
+        TorvaneSdk::getInstance()->init(&delegate, kMode, test::kGroup);
+    }
+    Json lastReport() const { return received("level_report").back()[0]; }
+
+    TorvaneLevelStatistics& levels = *TorvaneLevelStatistics::getInstance();
+    TorvaneTool& tool = *TorvaneTool::getInstance();
+    TorvaneDelegate delegate;
+};
+
+class AdReportTest : public test::ReportingFixture {
+protected:
+    std::vector<std::string> queries(const std::string& endpoint) const {
+        settle();
+        std::vector<std::string> texts;
+        for (const Json& request : gateway.requests(endpoint)) {
+            const std::string& target = request["target"].string_value();
+            texts.push_back(target.substr(target.find('?') + 1));
+        }
+        return texts;
+    }
+
+    TorvaneAdStatistics& ads = *TorvaneAdStatistics::getInstance();
+};
+
+TEST_F(LevelReportTest, EachValueHasItsPosition) {
+    java.stored.insert({{"4levelFailNum", 3},
+                        {"4levelQuitNum", 2},
+                        {"4LevelAdClick", 114},
+                        {"TotalAdShowNum", 203},
+                        {"TotalInterstitialAdClickNum", 204},
+                        {"TotalBannerAdClickNum", 209},
+                        {"TotalInterstitialAdValidClickNum", 210},
+                        {"TotalInterstitialAdValidClickNum0", 211},
+                        {"TotalInterstitialAdValidClickNum1", 212},
+                        {"TotalInterstitialAdClickNum0", 213},
+                        {"TotalInterstitialAdClickNum1", 223}});
+    launch(true);
+    for (int index = -1; index <= 10; ++index) {
+        levels.setLevelGameSpareForIndex(index, 121 + index);
+        levels.setPlayerGameSpareForIndex(index, 214 + index);
+    }
+    pass(60);
+    levels.setCurEnterLevelTimeSec(test::kStartTime + 20);
+    levels.statistics_levelFinish(kMode, 5, 108, 109, 110, 111, 112, "moves");
+
+    const Json report = lastReport();
+    EXPECT_EQ(report["f"], json("[5,12,7,2,1,40,60,108,109,110,111,112,1,114,1,0,1,0,0,0,"
+                                "121,122,123,124,125,126,127,128,129,130]"));
+    EXPECT_EQ(report["g"], json(R"(["install",6,203,204,112,12,60,0,209,210,211,212,213,
+                                    214,215,216,217,218,219,220,7,11,223,0])"));
+    std::vector<std::string> device;
+    for (const Json& text : report["h"].array_items())
+        device.push_back(tool.decrypt(text.string_value()));
+    EXPECT_THAT(device, ElementsAre("14", "Slate 7", "640x1136", "en", "NZ"));
+    EXPECT_EQ(tool.decompress(report["r"].string_value()), "moves");
+    EXPECT_EQ(report["rl"], 5);
+    EXPECT_THAT(gateway.requests("level_report").back()["target"].string_value(),
+                AllOf(HasSubstr(R"(?act=203&data=[{"f":[5,12,)"), EndsWith(R"(,"rl":5}]&test=1)")));
+}
+
+TEST_F(LevelReportTest, FirstTimeFactsAreRepeatedUntilAccepted) {
+    java.answer("getPackageName", std::string("a&act=1#"));
+    file.setLevelAdClick(4, 2);
+    launch(true);
+    gateway.override("level_report", {{"body", R"({"status":"1"})"}, {"times", 1}});
+
+    for (const bool isFirst : {true, true, false}) {
+        levels.statistics_levelStart(kMode, 5);
+        const Json report = lastReport();
+        EXPECT_EQ(report["f"][4], int{isFirst});
+        EXPECT_EQ(report["f"][13], isFirst ? 2 : 0);
+        EXPECT_EQ(report["h"].is_array(), isFirst);
+        EXPECT_TRUE(report["r"].is_null());
+        EXPECT_EQ(report["p"], "a&act=1#");
+    }
+}
+
+TEST_F(LevelReportTest, AnEndWithoutAStartTookNoTime) {
+    launch(true);
+    levels.statistics_levelStart(kMode, 1);
+    for (const int seconds : {9, 0}) {
+        pass(9);
+        levels.statistics_levelFinish(kMode, 1, 0, 0, 0, 0, 0, "");
+        EXPECT_EQ(lastReport()["f"][5], seconds);
+    }
+}
+
+TEST_F(LevelReportTest, OutsideTheSampleEventsAreOnlyCounted) {
+    launch(false);
+    ad::AdUtils::shared()->setAdShowing(true);
+    levels.statistics_levelStart(kMode, 5);
+    EXPECT_FALSE(ad::AdUtils::shared()->getAdShowing());
+    pass(20);
+    levels.statistics_levelFinish(kMode, 5, 0, 0, 0, 0, 0, "");
+    EXPECT_EQ(file.getMaxLevel(), 6);
+    EXPECT_EQ(file.getLevelTotalTimeSec(), 20);
+    levels.statistics_levelFail(kMode, 8, 0, 0, "");
+    levels.statistics_levelQuit(kMode, 3, 0, 0, "");
+    settle();
+    levels.statistics_levelReplay(kMode, 2, 0, 0, "");
+
+    EXPECT_THAT((std::array{file.gLSN(), file.gLFN(), file.getLevelFailNum(8), file.getLevelQuitNum(3)}), Each(1));
+    EXPECT_EQ(file.getMaxLevel(), 8);
+    EXPECT_EQ(file.getCurLevel(), 2);
+    const Json payload = received("usage_sync").back();
+    EXPECT_EQ(payload["lv"], 8);
+    EXPECT_THAT(payload["days"]["0"].string_value(), StartsWith("1,20,1,1,1,1,1,1,"));
+    EXPECT_THAT(received("level_report"), IsEmpty());
+}
+
+TEST_F(AdReportTest, AValuableUserIsReportedFromTheTenthClickUntilAccepted) {
+    java.stored["TotalInterstitialAdClickNum"] = 8;
+    file.setDeviceId("device");
+    gateway.override("valuable_user", {{"body", R"({"status":0})"}, {"times", 1}});
+    for (const int reports : {0, 1, 2, 2}) {
+        file.addTotalInterstitialAdClickNum();
+        ads.sendAdVipUser();
+        EXPECT_THAT(received("valuable_user"), SizeIs(reports));
+    }
+    EXPECT_EQ(received("valuable_user").back(), json(R"({"gghm":"device","pn":"the.game"})"));
+}
+
+TEST_F(AdReportTest, PositionsAreReportedOnlyOnceSwitchedOn) {
+    ads.sendAdPositionShow("Back");
+    ads.setOpenAdPositionShowAdStatistics();
+    gateway.override("ad_shows_of_day", {{"body", "0"}, {"times", 1}});
+    for (const auto& [day, placement] : {std::pair{0, "Back"}, {0, "Back"}, {2, "a&b"}, {2, "Back"}, {2, "Back"}}) {
+        goToDay(day);
+        ads.sendAdPositionShow(placement);
+        settle();
+    }
+
+    EXPECT_THAT(queries("ad_position"), ElementsAre("packname=the.game&pos=Back_1", EndsWith("=Back_2"),
+                                                    EndsWith("=a%26b_1"), EndsWith("=Back_3"), EndsWith("=Back_4")));
+    EXPECT_THAT(queries("ad_shows_of_day"), AllOf(SizeIs(2), Each("packname=the.game&times=2&spareDay=1")));
+    EXPECT_EQ(file.getLastSendAdShowDay(), 3);
+}
+
+} // namespace
