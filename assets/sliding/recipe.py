@@ -1,7 +1,6 @@
 """The sliding-tile mode: its room, its tray, and what surrounds the tiles of each cell."""
 
-from artkit import controls, emblems, paint
-from artkit.palette import GOLD
+from artkit import controls, emblems
 
 from . import scenery, tiles
 
@@ -37,8 +36,8 @@ def declare(a):
         "teachfinger.png": emblems.hand,
         "zhi_di.png": emblems.touch_ring,
         "sliding_frame.png": scenery.thumbnail_frame,
-        "sliding_mystery.png": a.job(paint.lettering, "?", 170, GOLD),
-        "sliding_hint.png": a.job(controls.plate, (604, 120), radius=30),
+        "sliding_mystery.png": scenery.mystery,
+        "sliding_hint.png": a.job(controls.plate, (596, 108), radius=20),
     })
     a.image("sliding_wall.jpg", scenery.wall, quality=92)
     a.image("sliding_sideboard.png", scenery.sideboard)

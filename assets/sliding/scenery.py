@@ -17,7 +17,7 @@ FLOOR = CELL * BOARD_SCALE, 0
 
 
 def wall():
-    size = (852, 1388)
+    size = (852, 1084)
     image = light.wallpaper(size, "#8fc7bd", "#79b5ac", (142, 142))
     paint.place(image, light.glow((900, 900), opacity=0.6), (426, 330))
     return paint.stack(image, light.sunbeams(size, 0.3), light.vignette(size, 0.4)).convert("RGB")
@@ -96,6 +96,11 @@ def thumbnail_frame(size=(290, 320), margin=12, width=19):
                        paint.fill(window, paint.gradient(size, IVORY.light, IVORY.base)),
                        paint.inner_shadow(window, 5, (2, 5), 0.4),
                        wood.moulded(depth, width, wood.mitred_grain(size, WALNUT, 3), WALNUT))
+
+
+def mystery():
+    """The question mark on that canvas."""
+    return paint.emboss(masks.text_mask("?", 180, 14, 0.012), GOLD, 4, 6, 4)
 
 
 def gleam():

@@ -54,7 +54,8 @@ def body(width, column, row):
 
 def shadow(width, column, row, reach=(7, 10), full_size=False):
     outline = masks.inside(np.maximum.reduce(_slices(lean(width, column, row) * 0.6, 3)))
-    image = paint.shadow(outline, 5.5, reach, 0.6)
+    # Without its faintest fringe, the sheet trims the shadow to far fewer pixels.
+    image = paint.fill((masks.shift(masks.blur(outline, 5.5), *reach) - 0.04).clip(0), SHADOW, 0.62)
     return image if full_size else image.reduce(2)
 
 

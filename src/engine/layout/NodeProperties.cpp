@@ -150,6 +150,10 @@ constexpr Fitting kFittings[] = {
          return Vec2(1, 1) * std::min({x, y, 1.f});
      }},
     {"cover", [](float x, float y) { return Vec2(1, 1) * std::max(x, y); }},
+    {"grow",
+     [](float x, float y) {
+         return Vec2(1, 1) * std::max({x, y, 1.f});
+     }},
     {"stretch", [](float x, float y) { return Vec2(x, y); }},
 };
 
