@@ -5,6 +5,8 @@
 #include "data/PictureList.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"
+#include "engine/file/Files.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Clipping.h"
 #include "engine/skeleton/Skeleton.h"
 #include "framework/BuildSwitches.h"
@@ -70,6 +72,13 @@ float coverZoom() {
     if (g_slidingTest == kGroupFifteen && g_pppConfig->puzzleSize == Size{4, 4})
         return 1.22f * 0.9f;
     return 1.08f * 0.917f;
+}
+
+/// Decoding a page takes longer than a frame, so it is done in the background while the cover fades in.
+void preloadSkeletonPages(const jigsawLevelCfg& picture) {
+    for (const sceneSpineCfg& spine : picture.sceneSpines)
+        if (const std::string page = spine.name + "0.webp"; files().exists(page))
+            textures().loadAsync(page, [](Texture*) {});
 }
 
 void reportFinishedPictures() {
@@ -152,6 +161,7 @@ void ppPuzzleMain::playPreviewCoverBlock(float fade) {
     if (!g_guideOver)
         return once(kReplayLayerStep.key, kReplayLayerStep.delay, [this](float) { openReplayLayer(); });
     playAnimation("over1");
+    preloadSkeletonPages(*_picture);
     once(kSpineStep.key, kSpineStep.delay, [this](float) {
         playSpine(previewSprite);
         previewSprite->setOpacity(0);

@@ -124,8 +124,10 @@ def test_every_shuffle_of_fifteen_tiles_can_be_solved(launch):
     for _ in range(8):
         assert solution(bot.board(), bot.floor())
         boards.add(tuple(bot.board().values()))
-        bot.replay()
+        # The shuffle is seeded with the second.
         bot.game.wait(1)
+        bot.replay()
+        bot.arrive()
     assert len(boards) == 8
 
 
@@ -139,9 +141,9 @@ def test_drags(launch):
         ("a flick", [(42, 0)], "up", (4, 2)),
         ("a cancelled flick", [(42, 0)], "cancel", (3, 2)),
         ("past a third of the tile", [(55, 0)], "cancel", (4, 2)),
-        ("there and back", [(60, 0), (-55, 0)], "up", (3, 2)),
+        ("there and back", [(90, 0), (-65, 0)], "up", (3, 2)),
         ("against a neighbour", [(-60, 0), (-60, 0)], "up", (3, 2)),
-        ("round a corner", [(79, 0), (79, 0), (0, -79), (0, -79), (0, -79)], "up", (4, 4)),
+        ("round a corner", [(90, 0), (79, 0), (0, -79), (0, -79), (0, -79)], "up", (4, 4)),
         ("no turn between cells", [(79, 0), (0, -79)], "up", (4, 2)),
     ]:
         move_finger(bot, (3, 2), *ways, end=end)
@@ -169,7 +171,8 @@ def test_a_second_finger_does_not_disturb_a_drag(launch):
     move_finger(bot, (3, 1), (40, 0), end=None)
     for phase in ("down", "up"):
         game(phase, *game.find("btnOverJigsawnext").center, 1)
-    shuffled = game.wait(0.5) or bot.board()
+    game.wait(0.5)
+    shuffled = bot.board()
     game("move", *bot.point((4, 1)))
     game("up", *bot.point((4, 1)))
     assert shown_picture(game) == "balloons" and bot.board() == shuffled
@@ -230,7 +233,8 @@ def test_a_damaged_save_starts_afresh_and_an_unshuffled_board_is_not_saved(launc
     bot.next()
     bot.next()
     assert saved_level(bot.game, 1) and saved_level(bot.game, 2) is None
-    assert shown_picture(bot.arrive().game) == "cat" and bot.board() != solved_cells()
+    bot.arrive()
+    assert shown_picture(bot.game) == "cat" and bot.board() != solved_cells()
 
 
 def test_next_and_replay(launch):
@@ -246,7 +250,8 @@ def test_next_and_replay(launch):
     bot.back()
     game.wait(0.4)
     assert not bot.won() and finished_pictures(game) == [] and not game.find(cls="Skeleton")
-    saved = {record["tileIndex"]: (record["pos"]["x"], record["pos"]["y"]) for record in saved_level(game, 3)["boardInfo"]}
+    records = saved_level(game, 3)["boardInfo"]
+    saved = {record["tileIndex"]: (record["pos"]["x"], record["pos"]["y"]) for record in records}
     assert saved == bot.board() != solved_cells()
 
 

@@ -24,9 +24,9 @@ protected:
 TEST_F(JigsawSpines, EachModePlaysItsAnimationsInOrder) {
     // Seen in the middle of each second: an odd number is a running animation, an even one the pose it ended in.
     const std::pair<int, std::vector<int>> cases[] = {
-        {-1, {0, 0}},       {0, {11, 11}},         {1, {11, 12}}, {2, {11, 21, 21}}, {3, {11, 21, 31, 21, 31, 21}},
-        {4, {11, 21, 31, 31}}, {5, {11, 21, 22}},  {6, {0, 0}},   {7, {11, 11}},     {8, {41, 42}},
-        {9, {0, 0}},        {10, {41, 41}},        {11, {11, 12}}, {12, {0, 0}}};
+        {-1, {0, 0}},          {0, {11, 11}},     {1, {11, 12}},  {2, {11, 21, 21}}, {3, {11, 21, 31, 21, 31, 21}},
+        {4, {11, 21, 31, 31}}, {5, {11, 21, 22}}, {6, {0, 0}},    {7, {11, 11}},     {8, {41, 42}},
+        {9, {0, 0}},           {10, {41, 41}},    {11, {11, 12}}, {12, {0, 0}}};
     for (const auto& [mode, expected] : cases) {
         const Ref<Skeleton> toy = createJigsawSpine("toy", 1, static_cast<spineAniType>(mode));
         ASSERT_TRUE(toy);

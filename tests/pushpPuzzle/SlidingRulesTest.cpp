@@ -32,9 +32,9 @@ TileCells solvedWith(int number, Vec2 cell) {
 
 TEST(SlidingRules, ThePuzzleGrowsWithTheLevelOnlyInTheOldGroups) {
     const std::tuple<int, int, std::optional<Size>> cases[] = {
-        {3, 0, {}},         {3, 3, Size{3, 3}},  {5, 4, Size{3, 4}},  {3, 7, Size{3, 4}},
-        {3, 8, Size{4, 4}}, {5, 11, Size{4, 4}}, {3, 12, Size{4, 5}}, {10, 1, Size{4, 5}},
-        {8, 12, Size{4, 4}}, {1, 1, {}},         {4, 9, {}}};
+        {3, 0, {}},          {3, 3, Size{3, 3}},  {5, 4, Size{3, 4}},  {3, 7, Size{3, 4}},
+        {3, 8, Size{4, 4}},  {5, 11, Size{4, 4}}, {3, 12, Size{4, 5}}, {10, 1, Size{4, 5}},
+        {8, 12, Size{4, 4}}, {1, 1, {}},          {4, 9, {}}};
     for (const auto& [group, level, size] : cases)
         EXPECT_EQ(puzzleSizeFor(group, level), size) << "group " << group << ", level " << level;
 }
@@ -77,7 +77,8 @@ TEST(SlidingRules, SolvableBoardsAreExactlyThoseThatSlidesReach) {
 }
 
 TEST(SlidingRules, SoundsGrowWithTheDistance) {
-    for (const auto& [distance, volume] : {std::pair{1.f, 0.1f}, {32.f, 0.1f}, {33.f, 0.2f}, {208.f, 0.9f}, {900.f, 1.f}})
+    for (const auto& [distance, volume] :
+         {std::pair{1.f, 0.1f}, {32.f, 0.1f}, {33.f, 0.2f}, {208.f, 0.9f}, {900.f, 1.f}})
         EXPECT_FLOAT_EQ(dragSoundVolume(distance), volume) << distance;
     for (const auto& [distance, dragged, released] :
          {std::tuple{1.f, 0, 0}, {2.f, 1, 1}, {7.5f, 2, 1}, {32.f, 6, 1}, {45.f, 7, 2}, {500.f, 7, 7}}) {
@@ -88,11 +89,11 @@ TEST(SlidingRules, SoundsGrowWithTheDistance) {
 
 TEST(SlidingLook, AShadowDependsOnTheCellAndTheDrag) {
     const std::tuple<int, Vec2, bool, AxisLock, const char*> cases[] = {
-        {5, {0, 2}, false, "", "w3_1y1.png"},        {5, {2, 2}, false, "", "w3_3y.png"},
-        {5, {4, 4}, false, "", "w5_5y.png"},         {5, {2, 0}, true, kAxisColumn, "w1_3y2.png"},
+        {5, {0, 2}, false, "", "w3_1y1.png"},         {5, {2, 2}, false, "", "w3_3y.png"},
+        {5, {4, 4}, false, "", "w5_5y.png"},          {5, {2, 0}, true, kAxisColumn, "w1_3y2.png"},
         {5, {4, 4}, true, kAxisColumn, "w5_5y2.png"}, {5, {2, 4}, true, kAxisColumn, "w5_3y.png"},
         {5, {4, 1}, true, kAxisColumn, "w2_5y1.png"}, {5, {0, 0}, true, kAxisRow, "w1_1y.png"},
-        {4, {3, 0}, false, "", "1_4y1.png"},         {7, {0, 5}, false, "", "q4_1y1.png"}};
+        {4, {3, 0}, false, "", "1_4y1.png"},          {7, {0, 5}, false, "", "q4_1y1.png"}};
     for (const auto& [width, cell, moving, axis, name] : cases)
         EXPECT_EQ(shadowImageAt(width, cell, false, moving, axis), name);
 }
@@ -103,7 +104,8 @@ TEST(SavedBoards, KeepCellsAndCoversAndPassOverBlockers) {
     Json::object uncovered = tileRecord(7, {4, 3});
     uncovered["hasNumberCover"] = true;
 
-    const auto board = readSavedBoard(stateOf(cells, {uncovered, tileRecord(21, {4, 0})}), kGroupWalled, kPuzzle, kGrid);
+    const auto board =
+        readSavedBoard(stateOf(cells, {uncovered, tileRecord(21, {4, 0})}), kGroupWalled, kPuzzle, kGrid);
     ASSERT_TRUE(board);
     cells[7] = {4, 3};
     EXPECT_EQ(board->cells, cells);
