@@ -4,6 +4,7 @@
 #include "framework/PzCoreButton.h"
 #include "framework/QCoreLayer.h"
 #include "framework/util/Layouts.h"
+#include "jigsaw/CJigsawGameLayer.h"
 #include "jigsaw/wall/CJigsawMapLayer.h"
 #include "psdk/MoskInterstitialAd/TorvaneGameOverIconAdLoaders.h"
 #include "pushpPuzzle/pushpPuzzleMain.h"
@@ -13,6 +14,7 @@ using engine::make;
 void registerLayoutClasses() {
     registerNodeLoaderLibrary({
         {"QCoreLayer", make<QCoreLayerLoader>()},
+        {"CJigsawGameLayer", make<CJigsawGameLayerLoader>()},
         {"CJigsawMapLayer", make<CJigsawMapLayerLoader>()},
         {"TorvaneGameOverIconAdLayer", make<TorvaneGameOverIconAdLayerLoader>()},
         {"TorvaneGameOverIconAdCell", make<TorvaneGameOverIconAdCellLoader>()},

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/scene/RenderTexture.h"
+#include "framework/GuideHand.h"
 #include "framework/util/Layouts.h"
 #include "framework/util/Nodes.h"
 #include "framework/util/Sprites.h"
@@ -23,30 +24,9 @@ constexpr ColorF kShade{0, 0, 0, 128.0f / 255};
 constexpr int kShadeTag = 10;
 /// Shapes stand on the bottom of their slot.
 constexpr Vec2 kSourceWindowOffset{0, -30};
-constexpr Vec2 kFingerRest{40, -40};
 
 constexpr float kTouchFingerScale = 0.6f;
 constexpr float kTouchFingerHiddenY = -300;
-
-// Both loops last 13/6 s, so they stay in step.
-
-void loopFinger(Node& finger, Vec2 from, Vec2 to) {
-    finger.setPosition(from + kFingerRest);
-    const auto gesture = act::sequence(act::scaleTo(0, 1.2f), act::moveTo(1.0f / 3, from), act::scaleTo(2.0f / 15, 1),
-                                       act::delay(2.0f / 15), act::moveTo(0.6f, to), act::scaleTo(0.2f, 1.2f),
-                                       act::delay(1.0f / 6), act::easeOut(act::moveTo(0.6f, from + kFingerRest), 3));
-    runActionNew(&finger, act::forever(gesture));
-}
-
-void loopFingerShadow(Node& shadow, Vec2 from, Vec2 to) {
-    shadow.setPosition(from);
-    shadow.setOpacity(0);
-    const auto gesture =
-        act::sequence(act::place(from), act::scaleTo(0, 0.5f), act::delay(0.3f), act::fadeTo(1.0f / 30, 111),
-                      act::scaleTo(2.0f / 15, 0.9f), act::delay(2.0f / 15), act::moveTo(0.6f, to),
-                      act::scaleTo(0.2f, 0.5f), act::fadeTo(1.0f / 30, 0), act::delay(11.0f / 15));
-    runActionNew(&shadow, act::forever(gesture));
-}
 
 void cutWindow(RenderTexture& shade, const std::string& image, Vec2 position) {
     const Ref<Sprite> window = getSpriteU(image);
@@ -97,8 +77,7 @@ void CVossaGameLayer3D::showTeachLayer() {
     const Vec2 from = shapeArea()->toWorld(shape.home());
     const Vec2 to = targetCentre(*_board, shape);
     drawGuideShade(to);
-    loopFingerShadow(*member("spFingerDi"), from, to);
-    loopFinger(*member("spFinger"), from, to);
+    mimeDrag(*member("spFinger"), *member("spFingerDi"), from, to);
     controlFingerHide(false);
 }
 

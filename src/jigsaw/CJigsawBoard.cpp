@@ -17,6 +17,8 @@
 #include "jigsaw/CPieceContainer.h"
 #include "jigsaw/PieceOrders.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {

@@ -21,8 +21,8 @@ class Skeleton;
 
 enum eGameJigsawMode : int {
     kJigsawNormal = 1,
-    kJigsawSceneView = 2, ///< A finished picture, with every piece at home.
-    kJigsawEditor = 3,    ///< For developers: tries out the picture's skeletons.
+    kJigsawSceneView = 2,  ///< A finished picture, with every piece at home.
+    kJigsawEditor = 3,     ///< For developers: tries out the picture's skeletons.
     kJigsawActionTest = 4, ///< For developers: overlay images to drag about.
     kJigsawAutoplay = 5,
 };

@@ -9,6 +9,8 @@
 #include "jigsaw/CJigsawBoard.h"
 #include "jigsaw/CJigsawGameLayer.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -27,20 +29,13 @@ struct ActionImage {
 };
 
 constexpr ActionImage kActionImages[] = {
-    {"scene4_action_37_44_bg.png", {43.06, 767.8}},
-    {"scene4_action_39_46_bg.png", {301.35, 767.8}},
-    {"scene4_action_1_3_bg.png", {115.9, -53.96}},
-    {"scene4_action_23_30_bg.png", {559.75, 363.29}},
-    {"scene4_action_27_34_bg.png", {300.66, 642.84}},
-    {"scene4_action_27_34_qian.png", {299.58, 361.23}},
-    {"scene4_action_41_48_bg.png", {555.93, 754.91}},
-    {"scene4_action_4_6_bg.png", {497.81, -57.22}},
-    {"scene4_action_35_36_bg.png", {557.81, 708.54}},
-    {"scene4_action_13_32_bg.png", {52.67, 361.31}},
-    {"scene4_action_13_32_qian.png", {-61.45, 361.17}},
-    {"scene4_action_20_21_bg.png", {110.79, 362.0}},
-    {"scene4_action_20_21_qian.png", {99.3, 363.49}},
-    {"scene4_action_8_15_bg.png", {117.23, 63.77}},
+    {"scene4_action_37_44_bg.png", {43.06, 767.8}},     {"scene4_action_39_46_bg.png", {301.35, 767.8}},
+    {"scene4_action_1_3_bg.png", {115.9, -53.96}},      {"scene4_action_23_30_bg.png", {559.75, 363.29}},
+    {"scene4_action_27_34_bg.png", {300.66, 642.84}},   {"scene4_action_27_34_qian.png", {299.58, 361.23}},
+    {"scene4_action_41_48_bg.png", {555.93, 754.91}},   {"scene4_action_4_6_bg.png", {497.81, -57.22}},
+    {"scene4_action_35_36_bg.png", {557.81, 708.54}},   {"scene4_action_13_32_bg.png", {52.67, 361.31}},
+    {"scene4_action_13_32_qian.png", {-61.45, 361.17}}, {"scene4_action_20_21_bg.png", {110.79, 362.0}},
+    {"scene4_action_20_21_qian.png", {99.3, 363.49}},   {"scene4_action_8_15_bg.png", {117.23, 63.77}},
     {"scene4_action_10_18_bg.png", {488.25, 65.05}},
 };
 

@@ -36,7 +36,10 @@ const T* itemAt(const std::vector<T>& items, int index) {
 
 } // namespace
 
-CJigsawGameLayer::CJigsawGameLayer() = default;
+// The layout makes its root before the nodes that need this sheet.
+CJigsawGameLayer::CJigsawGameLayer() {
+    cachePlists({"jigsawUi"}, false);
+}
 
 CJigsawGameLayer::~CJigsawGameLayer() {
     _boardReleaseWhenQuit();

@@ -66,7 +66,7 @@ void CJigsawGameLayer::onGuideStart(bool showMask) {
     _guideStencil->clear();
     for (const Rect& hole : holes)
         _guideStencil->fillRect(hole.origin, {hole.maxX(), hole.maxY()}, kHoleColor);
-    mimeDrag(_spFinger, _spFingerDi, holes[0].center(), holes[1].center());
+    mimeDrag(*_spFinger, *_spFingerDi, holes[0].center(), holes[1].center());
     controlFingerHide(false);
 }
 

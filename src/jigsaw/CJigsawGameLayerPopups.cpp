@@ -150,7 +150,8 @@ void CJigsawGameLayer::onBack(Sender, Event) {
     playClickSound();
     if (g_bCfg->finishOnBack)
         g_data->setJigsawState(_board->level(), 1, false);
-    playAnimation("out", [this] { returnToWall(); }, kLockInput);
+    playAnimation(
+        "out", [this] { returnToWall(); }, kLockInput);
 }
 
 void CJigsawGameLayer::returnToWall() {

@@ -2,8 +2,8 @@
 // picture around the first of them, which lies at the node's origin.
 #pragma once
 
-#include "jigsaw/PieceGrid.h"
 #include "engine/scene/Node.h"
+#include "jigsaw/PieceGrid.h"
 
 class CJigsawBoard;
 class CPiece;
