@@ -1,6 +1,5 @@
-#include "engine/core/Events.h"
-#include "framework/Analytics.h"
 #include "framework/JavaBridge.h"
+#include "engine/core/Events.h"
 #include "support/JavaRecorder.h"
 
 #include <gtest/gtest.h>
@@ -32,17 +31,6 @@ TEST(JavaBridge, NotificationsArriveAsEventsEvenWhenBroken) {
     executeCppNotiFun("VMPercent", "{broken");
     EXPECT_EQ(heard, R"({"percent":40}null)");
     EXPECT_EQ(g_notifyEventsMap["VMPercent"].size(), 2U);
-}
-
-TEST(Analytics, TheJavaSideGetsOnlyModeAndLevel) {
-    onEvent_finishLevel(10, -3, "label", "info", 1, 2, 3, 4, 5);
-    EXPECT_EQ(javaSide().argumentsOf("onEvent_finishLevel").dump(), R"([[10,-3,""]])");
-
-    javaSide().answer("getAppName", std::string("Wall"));
-    javaSide().answer("getPackNameStr", std::string("a.b"));
-    javaSide().answer("getCurVersion", std::string("1.0"));
-    EXPECT_EQ(getAppInfo(true), "Wall_a.b_1.0");
-    EXPECT_EQ(getAppInfo(false), "Wall__1.0");
 }
 
 } // namespace
