@@ -72,6 +72,10 @@ JNIEXPORT jlong JNICALL Java_picturewall_host_Engine_nowMillis(JNIEnv*, jclass) 
     return engine::wallClock().unixMilliseconds();
 }
 
+JNIEXPORT void JNICALL Java_picturewall_host_Engine_storeText(JNIEnv* env, jclass, jstring key, jstring text) {
+    engine::store().setString(engine::java::toText(env, key), engine::java::toText(env, text));
+}
+
 JNIEXPORT jint JNICALL Java_picturewall_host_Engine_randomBits(JNIEnv*, jclass) {
     return static_cast<jint>(engine::rng()());
 }

@@ -26,6 +26,8 @@ struct HttpReply {
     std::string error;
 
     bool succeeded() const { return status >= 200 && status < 300; }
+    /// Status 200 and no other.
+    bool isOk() const { return status == 200; }
 };
 
 struct Download {

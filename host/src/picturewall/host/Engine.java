@@ -13,6 +13,9 @@ public final class Engine {
     /** From the game's generator, which follows --seed. */
     public static native int randomBits();
 
+    /** Writes into the engine's key-value store. Only on the engine's thread. */
+    public static native void storeText(String key, String text);
+
     static void beginFrame() {
         MainThread.runDueWork();
     }
