@@ -47,15 +47,18 @@ JNIEXPORT void JNICALL Java_com_facebook_appevents_b_AdSourceUtils_nativeSendLog
     AdSourceUtils::getInstance()->sendLogs();
 }
 
-JNIEXPORT void JNICALL Java_com_facebook_appevents_b_AdSourceUtils_receiveGoogleReferrerApi(JNIEnv* env, jclass, jstring referrer) {
+JNIEXPORT void JNICALL Java_com_facebook_appevents_b_AdSourceUtils_receiveGoogleReferrerApi(JNIEnv* env, jclass,
+                                                                                            jstring referrer) {
     AdSourceUtils::getInstance()->platformCallback_onGoogleReferrerApiGot(toText(env, referrer));
 }
 
-JNIEXPORT void JNICALL Java_com_facebook_appevents_b_AdSourceUtils_receiveGoogleReferrerBroadcast(JNIEnv* env, jclass, jstring referrer) {
+JNIEXPORT void JNICALL Java_com_facebook_appevents_b_AdSourceUtils_receiveGoogleReferrerBroadcast(JNIEnv* env, jclass,
+                                                                                                  jstring referrer) {
     AdSourceUtils::getInstance()->platformCallback_onGoogleReferrerBroadcastGot(toText(env, referrer));
 }
 
-JNIEXPORT void JNICALL Java_com_facebook_appevents_b_AdSourceUtils_receiveFacebookApi(JNIEnv* env, jclass, jstring referrer) {
+JNIEXPORT void JNICALL Java_com_facebook_appevents_b_AdSourceUtils_receiveFacebookApi(JNIEnv* env, jclass,
+                                                                                      jstring referrer) {
     AdSourceUtils::getInstance()->platformCallback_onFacebookApiGot(toText(env, referrer));
 }
 

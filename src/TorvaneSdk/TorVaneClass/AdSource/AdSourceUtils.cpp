@@ -144,7 +144,8 @@ void AdSourceUtils::receiveAdSource(const std::string& tag, AdSource* source) {
         return;
     saved().saveAdSource(source);
     ad::AdWorthLogSender::getInstance()->onAdSourceGot(tag, source->channel(), source->subChannelFrom(),
-                                                       source->subChannelCreative(), source->country(), source->price(), "");
+                                                       source->subChannelCreative(), source->country(), source->price(),
+                                                       "");
     if (_current->fromType() == From::None || source->getPriority() > _current->getPriority())
         _adopt(source);
 
@@ -253,7 +254,7 @@ void AdSourceUtils::sendLogs() {
     }
     if (IDFATool::storedId().empty())
         return;
-    const int serverLoginDate = TorvanePlatform::getInstance()->getLongForKey(stats::kServerLoginDateKey, 0);
+    const int serverLoginDate = TorvanePlatform::getInstance()->getLongForKey(stats::retained::kServerLoginDateKey, 0);
     if (serverLoginDate == 0)
         return AdSourcePlatformUtils::requestServerDate();
 

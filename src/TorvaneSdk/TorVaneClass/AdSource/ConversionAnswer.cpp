@@ -38,7 +38,8 @@ AdMobResponseEvent readCampaign(const Json& adEvent) {
     const std::string material = long2String(adEvent["external_customer_id"].int64_value());
     const std::string country = countryCodeForName(fields.front().substr(1));
     const float price = sdk::finiteFloat(sdk::leadingFloat(firstFactor[1]) * sdk::leadingFloat(secondFactor[1]));
-    return {"GoogleS2S", fields[kSubchannelField].c_str(), material.c_str(), country.c_str(), price, S2SRESULT_TYPE::Attributed};
+    return {"GoogleS2S", fields[kSubchannelField].c_str(), material.c_str(), country.c_str(),
+            price,       S2SRESULT_TYPE::Attributed};
 }
 
 } // namespace

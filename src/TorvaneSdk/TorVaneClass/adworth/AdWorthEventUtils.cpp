@@ -79,7 +79,8 @@ struct Engagement {
 };
 
 bool isEngaged(const Engagement& player) {
-    const bool playedEnough = player.isFirstDay ? player.playSeconds >= 20 * kMinute : player.playSeconds > 150 * kMinute;
+    const bool playedEnough =
+        player.isFirstDay ? player.playSeconds >= 20 * kMinute : player.playSeconds > 150 * kMinute;
     return playedEnough && player.interstitials >= 20;
 }
 
