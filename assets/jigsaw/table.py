@@ -9,6 +9,8 @@ FELT = Tone("#4f8f86", "#3d7770", "#2c5c58", "#1b3d3b")
 COLUMNS, ROWS, CELL = 6, 8, 95
 FRAME_WIDTH = 22
 SHADOW_ROOM = 22
+SHELF_WIDTH = 756
+RAIL_HEIGHT = 12
 
 
 def felt(size, seed=0):
@@ -20,7 +22,7 @@ def felt(size, seed=0):
 
 
 def wall(size):
-    return paint.stack(light.wallpaper(size), light.sunbeams(size, 0.3), light.vignette(size, 0.4))
+    return paint.stack(light.wallpaper(size, "#f8dca4", "#ebc27c"), light.sunbeams(size, 0.3), light.vignette(size, 0.16))
 
 
 def _stitches(size):
@@ -44,16 +46,24 @@ def board():
         wood.frame(outer, FRAME_WIDTH + 1, OAK, 8, seed=4))
 
 
-def shelf(size=(1024, 200), rail=14):
+def _rail(seed):
+    return wood.block((SHELF_WIDTH + 16, RAIL_HEIGHT), OAK, 0, 4, seed, scale=0.6)
+
+
+def shelf():
     """A felt runner between two rails. It stretches sideways."""
-    width, height = size
-    y = masks.grid(size)[1]
-    runner = paint.mix(paint.mix(felt(size, 3), FELT.deep, 0.45), SHADOW, 0.55 * np.exp(-np.maximum(y - rail, 0) / 9))
+    size = (SHELF_WIDTH, 186)
+    below_rail = np.maximum(masks.grid(size)[1] - RAIL_HEIGHT, 0)
+    runner = paint.mix(paint.mix(felt(size, 3), FELT.deep, 0.45), SHADOW, 0.55 * np.exp(-below_rail / 9))
     canvas = paint.fill(np.ones(size[::-1]), runner)
-    for seed, middle in enumerate((rail / 2, height - rail / 2)):
-        paint.place(canvas, wood.block((width + 16, rail), OAK, 0, 4, seed, scale=0.6), (width / 2, middle))
+    for seed, middle in enumerate((RAIL_HEIGHT / 2, size[1] - RAIL_HEIGHT / 2)):
+        paint.place(canvas, _rail(seed), (SHELF_WIDTH / 2, middle))
     return canvas
 
 
-def wainscot(size=(1024, 280)):
-    return wood.planks(size, WALNUT._replace(light=OAK.dark), 128, seed=2)
+def wainscot():
+    """Its rail is the upper one of the shelf, which lies over it until the picture is finished."""
+    panelling = wood.planks((SHELF_WIDTH, 266), WALNUT._replace(light=OAK.dark), 108, seed=2)
+    shade = paint.fill(np.exp(-masks.grid((SHELF_WIDTH, 80))[1] / 16), SHADOW, 0.8)
+    paint.place(panelling, shade, (SHELF_WIDTH / 2, 40 + RAIL_HEIGHT))
+    return paint.place(panelling, _rail(0), (SHELF_WIDTH / 2, RAIL_HEIGHT / 2))

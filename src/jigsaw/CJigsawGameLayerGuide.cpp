@@ -54,8 +54,8 @@ bool CJigsawGameLayer::createGuideLayer(bool showMask) {
     mask->addChild(member("lyTechBk"));
     overlay->addChild(mask, kMaskZ);
     _guideStencil = holes;
-    // Over board and tray, but under the buttons and the pause popup.
-    addChild(overlay, _lyBoard->zOrder() + 2);
+    // The guide shades the buttons too, since it puts most of them out of action. A hint shades board and tray only.
+    addChild(overlay, _board->isGuiding() ? 0 : _lyBoard->zOrder() + 2);
     return true;
 }
 

@@ -1,6 +1,7 @@
 """Plays the jigsaw scene by touches, going only by what is on the screen."""
 
 import re
+from collections import Counter
 
 COLUMNS, ROWS = 6, 8
 ALL_PIECES = range(1, COLUMNS * ROWS + 1)
@@ -101,13 +102,13 @@ class JigsawBot:
 
     def shown_move(self):
         """Watches the guide's touch mark for one round: the cell where it presses, and the one where it lets go."""
-        trail = []
-        for _ in range(24):
-            trail.append(self.cell(self.game.find("spFingerDi").center))
+        stays = Counter()
+        for _ in range(22):
+            stays[tuple(map(round, self.game.find("spFingerDi").center))] += 1
             self.game.wait(0.1)
-        resting = [cell for cell, *next_cells in zip(trail, trail[1:], trail[2:], trail[3:]) if set(next_cells) == {cell}]
-        end = max(set(resting), key=trail.count)
-        return next(cell for cell in resting if cell != end), end
+        # It rests at both ends of its way, and longer at the far one.
+        (end, _), (start, _) = stays.most_common(2)
+        return self.cell(start), self.cell(end)
 
     def make_shown_move(self):
         start, end = self.shown_move()
