@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from artkit import emblems, light, paint
+from artkit import light, paint
 from artkit.palette import GOLD, IVORY, WALNUT
 from assets.common import branding
 
@@ -22,10 +22,9 @@ def watermark():
 def cover():
     canvas = table.wall(FRAME)
     for image, centre in (
-        (light.rays(480, colour=GOLD.light), (240, 250)),
-        (branding.logo(), (240, 250)),
-        (paint.lettering("Piece it together!", 44, IVORY, WALNUT.base), (240, 430)),
-        (emblems.puzzle_piece(84), (240, 525)),
+        (light.rays(480, colour=GOLD.light), (240, 280)),
+        (branding.logo(), (240, 280)),
+        (paint.lettering("Piece it together!", 44, IVORY, WALNUT.base), (240, 450)),
     ):
         paint.place(canvas, image, centre)
     return canvas

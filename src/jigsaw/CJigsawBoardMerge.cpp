@@ -34,6 +34,9 @@ void CJigsawBoard::checkPCMerge(CPieceContainer* group) {
 
 void CJigsawBoard::checkPCLock(CPieceContainer* group) {
     group->checkPCLock();
+    // A tap leaves a group on top, where a locked one would hide loose pieces for good.
+    if (group->getLocked())
+        updateZorderAtTpos(group->getTpos());
 }
 
 void CJigsawBoard::mergeTwoPieceContainer(CPieceContainer* base, CPieceContainer* merged) {

@@ -6,6 +6,7 @@
 #include "engine/layout/LayoutFile.h"
 #include "engine/layout/Timelines.h"
 #include "engine/particle/ParticleEmitter.h"
+#include "engine/scene/Backdrop.h"
 #include "engine/scene/Clipping.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -239,6 +240,8 @@ private:
             return make<Node>();
         if (kind == "layer")
             return make<Layer>();
+        if (kind == "backdrop")
+            return make<Backdrop>();
         if (kind == "fill")
             return make<ColorLayer>(kBlack, place.around.parent);
         if (kind == "sprite")

@@ -1,6 +1,7 @@
 // Scenes drawn by real OpenGL on a screen of 4 x 4 pixels.
 #include "engine/file/Files.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Backdrop.h"
 #include "engine/scene/Clipping.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/NinePatch.h"
@@ -294,6 +295,17 @@ TEST_F(Drawing, UnseenNodesCostNoDrawCallAndHugeBatchesSplit) {
         add(scene, cornered(make<Sprite>(sheet)))->setX(i < 14'999 ? 0 : 3);
     EXPECT_EQ(drawCalls(), 2);
     EXPECT_EQ(screen().back(), "R..R");
+}
+
+TEST_F(Drawing, ABackdropIsPaintedOnceAndAgainWhenItMoves) {
+    Node* backdrop = add(scene, make<Backdrop>());
+    add(backdrop, patch('R'));
+    add(backdrop, spriteOf({"G", "B"}));
+    EXPECT_EQ(screen(), (Sketch{"RRRR", "RRRR", "GRRR", "BRRR"}));
+    EXPECT_EQ(drawCalls(), 1);
+
+    backdrop->setY(1);
+    EXPECT_EQ(screen()[1], "GRRR");
 }
 
 TEST_F(Drawing, ACustomCommandRunsInOrderAndClipped) {

@@ -1,0 +1,150 @@
+#include "JigsawFixture.h"
+#include "engine/core/Random.h"
+#include "framework/util/Touches.h"
+#include "jigsaw/PieceOrders.h"
+
+using namespace engine;
+using namespace test;
+
+namespace {
+
+class JigsawTray : public JigsawFixture {
+protected:
+    JigsawTray() { open(); }
+
+    static float offset() { return layer().tray()->contentOffset().x; }
+    static void swipe(Vec2 from, float way) {
+        input().touchDown(from);
+        for (int step = 1; step <= 4; ++step)
+            input().touchMove(from + Vec2{way * step / 4, 0});
+        input().touchUp(from + Vec2{way, 0});
+        runFor(2);
+    }
+    static void expectCellsOnTheirSlots() {
+        int index = 0;
+        for (const Node* cell : layer().tray()->cellsBySlot()) {
+            EXPECT_EQ(cell->tag(), index);
+            EXPECT_TRUE(near(cell->toWorld({}), slot(index++), 17));
+        }
+    }
+};
+
+TEST_F(JigsawTray, OnlyAnUpwardDragFromTheMiddleOfACellLiftsIt) {
+    const std::tuple<Vec2, Vec2, bool> drags[] = {
+        {{0, 0}, {0, 11}, true},   {{0, 0}, {0, 9}, false},   {{0, 0}, {14, 15}, true}, {{0, 0}, {15, 14}, false},
+        {{0, 0}, {-8, 20}, false}, {{0, 30}, {0, 30}, false}, {{0, 20}, {0, 300}, true}};
+    for (const auto& [grip, way, lifts] : drags) {
+        const Vec2 start = slot(1) + grip;
+        input().touchDown(start);
+        input().touchMove(start + way);
+        EXPECT_EQ(layer().tray()->getCell(~1) != nullptr, lifts) << way.x << "," << way.y;
+        input().touchUp(start);
+        runFor(0.5);
+    }
+    EXPECT_EQ(tray().size(), 48u);
+}
+
+TEST_F(JigsawTray, APieceGoesToTheSlotUnderTheFinger) {
+    std::vector<int> order = tray();
+    carry(slot(0), slot(2));
+    EXPECT_EQ(tray(), order) << "a lifted piece is saved at the slot that it left";
+    input().touchUp(slot(2));
+    runFor(0.3);
+    std::rotate(order.begin(), order.begin() + 1, order.begin() + 3);
+    EXPECT_EQ(tray(), order);
+
+    drag(slot(3), at({2, 2}));
+    carry(at({2, 2}), slot(1));
+    runFor(0.2);
+    EXPECT_TRUE(near(layer().tray()->getCell(1)->toWorld({}), slot(2))) << "the others make room";
+    input().touchUp(slot(1));
+    runFor(0.3);
+    std::rotate(order.begin() + 1, order.begin() + 3, order.begin() + 4);
+    EXPECT_EQ(tray(), order);
+    EXPECT_EQ(groupCount(), 0u);
+    expectCellsOnTheirSlots();
+}
+
+TEST_F(JigsawTray, TheRowScrollsWithinItsEndsAndNotAtAllWhenItIsShort) {
+    openWith(block(1, 43));
+    swipe({600, kTrayY}, -500);
+    const float atEnd = offset();
+    EXPECT_NEAR(atEnd, 640 - layer().tray()->getZoomWidth(5), 1);
+
+    drag(slot(4), at({3, 3}));
+    EXPECT_NEAR(offset(), atEnd + layer().tray()->getZoomWidth(1), 1);
+    drag(slot(3), at({3, 5}));
+    swipe({600, kTrayY}, -300);
+    EXPECT_EQ(offset(), 0);
+}
+
+TEST_F(JigsawTray, NoPieceIsLostToACancelledTouchASecondFingerOrARestart) {
+    const int first = tray()[0];
+    carry(slot(0), at({1, 1}));
+    input().touchCancel(at({1, 1}));
+    drag(slot(2), at({4, 4}));
+    ASSERT_TRUE(groupOf(first)) << "the next touch carries the piece on";
+
+    carry(slot(0), at({1, 1}));
+    drag(at({4, 4}), slot(2), 1);
+    input().touchMove(at({2, 2}));
+    input().touchUp(at({2, 2}));
+    runFor(0.3);
+    EXPECT_EQ(groupCount() + tray().size(), 48u);
+    expectCellsOnTheirSlots();
+
+    carry(slot(0), at({1, 1}), 1);
+    layer()._onStart(true, kPicture);
+    input().touchUp(at({1, 1}), 1);
+    EXPECT_EQ(tray().size(), 48u);
+}
+
+TEST_F(JigsawTray, TwoRestlessFingersLoseNoPieceAndLeaveNothingStuck) {
+    Random random(7);
+    const auto somewhere = [&]() -> Vec2 {
+        const int kind = random.below(12);
+        if (kind == 0)
+            return layer().member("btnHint")->boxInWorld().center();
+        if (kind < 4)
+            return {random.real(0, 640), kTrayY};
+        if (kind < 8 && board().isMoveDirected())
+            return board().getGuideRects2World()[kind % 2].center();
+        return at({random.below(6), random.below(8)});
+    };
+    for (int round = 0; round < 40; ++round) {
+        for (int gesture = 0; gesture < 60; ++gesture) {
+            const int finger = random.below(2);
+            const Vec2 point = somewhere();
+            if (const int kind = random.below(8); kind < 4)
+                carry(somewhere(), point, finger);
+            else if (kind < 7)
+                input().touchUp(point, finger);
+            else
+                tap(point);
+            runFrames(random.below(5));
+        }
+        input().cancelTouches();
+        runFor(2);
+        tap(slot(0));
+        std::vector<int> pieces = tray();
+        std::ranges::copy(board().pieceIdsOnBoard(), std::back_inserter(pieces));
+        ASSERT_THAT(pieces, testing::UnorderedElementsAreArray(allPieceIds(48))) << round;
+        ASSERT_FALSE(layer().childTagged(kTouchBlockerTag) || board().getCurDragContainer()) << round;
+        ASSERT_EQ(board().isMoveDirected(), shows("spFinger")) << round;
+    }
+    EXPECT_GT(board().hintsTaken(), 5);
+    EXPECT_LT(groupCount(), board().pieceIdsOnBoard().size()) << "some have merged";
+}
+
+TEST_F(JigsawTray, BounceLimitsRefuseOffsetsBeyondThem) {
+    const auto row = show(make<jigsawScrollView>());
+    row->setCellSize({99, 100}, 10);
+    row->setMapMinOffset(20);
+    row->setMapMaxOffset(30);
+    for (const auto& [wanted, taken] : {std::pair{20, 20}, {21, 20}, {-390, -390}, {-391, -390}}) {
+        row->setContentOffset({wanted, 0});
+        EXPECT_EQ(row->contentOffset().x, taken);
+    }
+}
+
+} // namespace
