@@ -61,12 +61,19 @@ bool CJigsawBoard::onTouchBegan(const Touch& touch) {
 
 /// The group of a directed move is picked up through whatever covers it.
 CPieceContainer* CJigsawBoard::groupToLift(const Touch& touch) const {
+    const Vec2 cell = touchAt(touch).first;
+    CPieceContainer* grazed = nullptr;
     for (CPieceContainer* group : _pieceContainers) {
         const bool allowed = !isMoveDirected() || group == _guideContainer.get();
-        if (allowed && !group->getLocked() && !group->isLifted() && group->isTouchedBy(touch))
+        if (!allowed || group->getLocked() || group->isLifted() || !group->isTouchedBy(touch))
+            continue;
+        // A piece's image reaches far into the next cell, but must not take the touch from a piece that lies there.
+        if (group->piecesByCell().contains(cell))
             return group;
+        if (!grazed)
+            grazed = group;
     }
-    return nullptr;
+    return grazed;
 }
 
 void CJigsawBoard::onTouchMoved(const Touch& touch) {

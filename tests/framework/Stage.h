@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "support/Frames.h"
 #include "support/Printers.h"
+#include "support/Sounds.h"
 
 namespace test {
 
@@ -32,15 +33,6 @@ inline engine::SpriteFrame* addFrame(const std::string& name, int side = 100, en
     const auto texture = engine::make<engine::Texture>(engine::Image(side, side, color), name);
     engine::spriteFrames().add(name, engine::make<engine::SpriteFrame>(texture.get()));
     return engine::spriteFrames().find(name);
-}
-
-/// The sounds started since the last call.
-inline std::vector<std::string> takeSounds() {
-    std::vector<std::string> sounds;
-    for (const json11::Json& entry : engine::journal().take())
-        if (entry["sound"].is_string())
-            sounds.push_back(entry["sound"].string_value());
-    return sounds;
 }
 
 } // namespace test

@@ -35,6 +35,15 @@ TEST_F(JigsawBoard, OnOneCellTheBiggestGroupLiesLowestAndTheTopmostIsLifted) {
     EXPECT_EQ(board().getCurDragContainer(), groupOf(40));
 }
 
+TEST_F(JigsawBoard, APiecesMarginLiftsItOnlyWhereNoOtherPieceLies) {
+    openWith({{20, {2, 2}}, {40, {3, 2}}});
+    for (const auto& [point, id] : {std::pair{at({2, 2}) + Vec2{40, 0}, 20}, {at({3, 2}) + Vec2{70, 70}, 40}}) {
+        input().touchDown(point);
+        EXPECT_EQ(board().getCurDragContainer(), groupOf(id));
+        input().touchUp(point);
+    }
+}
+
 TEST_F(JigsawBoard, MergesChainAndTheSideMovedLastGlowsBrighter) {
     openWith({{20, {1, 2}}, {22, {3, 2}}, {21, {4, 6}}});
     takeSounds();

@@ -13,6 +13,7 @@
 #include "jigsaw/CPieceContainer.h"
 #include "support/JavaRecorder.h"
 #include "support/OnStage.h"
+#include "support/Sounds.h"
 
 #include <gmock/gmock.h>
 
@@ -114,15 +115,6 @@ protected:
             if (const engine::Node* found = findMember(*child, name))
                 return found;
         return node.memberName() == name ? &node : nullptr;
-    }
-
-    /// The sounds started since the last call.
-    static std::vector<std::string> takeSounds() {
-        std::vector<std::string> sounds;
-        for (const json11::Json& entry : engine::journal().take())
-            if (entry["sound"].is_string())
-                sounds.push_back(entry["sound"].string_value());
-        return sounds;
     }
 };
 

@@ -18,7 +18,9 @@ protected:
     }
     static const QCoreLayer& running() { return dynamic_cast<QCoreLayer&>(*director().scene()->children().front()); }
     static std::string textOf(const char* member) { return *layer().member(member)->shownText(); }
-    static void report(Json percent) { events().send("VMPercent", Payload::ofJson(Json::object{{"percent", percent}})); }
+    static void report(Json percent) {
+        events().send("VMPercent", Payload::ofJson(Json::object{{"percent", percent}}));
+    }
 };
 
 TEST_F(JigsawScene, APictureThatIsNotThereIsNotStarted) {
@@ -131,7 +133,8 @@ TEST_F(JigsawScene, AVideoOfNoPiecesEndsAndOnlyItsOwnEndSignalCounts) {
     press("btnShareVido", 0);
     report(100);
     runFor(0.3);
-    EXPECT_EQ(javaSide().argumentsOf("createShareMp4"), Json(Json::array{Json::array{files().writablePath(), "frame", 0}}));
+    EXPECT_EQ(javaSide().argumentsOf("createShareMp4"),
+              Json(Json::array{Json::array{files().writablePath(), "frame", 0}}));
 
     report(40);
     report("60");
