@@ -2,39 +2,20 @@
 
 #include "TorvaneSdk/TorVaneClass/Privacy/TorvaneLanguage.h"
 #include "TorvaneSdk/TorVaneClass/Privacy/TorvanePrivacy.h"
+#include "TorvaneSdk/TorVaneClass/Tool/ScreenLayout.h"
 #include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdUtils.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdUtilsBanner.h"
-#include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widget/ControlButton.h"
 
-#include <algorithm>
-
 using namespace engine;
 
 namespace {
 
-constexpr int kAboveEverything = 999999;
-constexpr const char* kCloseTimeline = "close";
-
 Weak<TorvanePrivacyPromptLayer> g_promptOnScreen;
-
-template <class T>
-bool bindAs(T*& member, const std::string& name, Node& node) {
-    member = dynamic_cast<T*>(&node);
-    if (!member)
-        logError("the consent prompt's member %s is of the wrong kind", name.c_str());
-    return true;
-}
-
-/// The scales at which `node` is as wide, and as tall, as the window; the smaller one first.
-std::pair<float, float> scalesToWindow(const Node& node) {
-    const Size window = director().windowSize();
-    return std::minmax({window.width / node.size().width, window.height / node.size().height});
-}
 
 } // namespace
 
@@ -48,7 +29,7 @@ void TorvanePrivacyPromptLayer::Show() {
     const auto prompt = Layer();
     g_promptOnScreen = prompt;
     if (prompt && director().scene())
-        director().scene()->addChild(prompt, kAboveEverything);
+        director().scene()->addChild(prompt, sdk::kAboveEverything);
 }
 
 Ref<TorvanePrivacyPromptLayer> TorvanePrivacyPromptLayer::Layer() {
@@ -59,15 +40,15 @@ Ref<TorvanePrivacyPromptLayer> TorvanePrivacyPromptLayer::Layer() {
 
 bool TorvanePrivacyPromptLayer::bindMember(const std::string& name, Node& node) {
     if (name == "lbPrivacyContent")
-        return bindAs(_sentence, name, node);
+        return sdk::bindAs(_sentence, name, node);
     if (name == "btnPrivacyLink")
-        return bindAs(_link, name, node);
+        return sdk::bindAs(_link, name, node);
     if (name == "btnPrivacyConfirm")
-        return bindAs(_confirm, name, node);
+        return sdk::bindAs(_confirm, name, node);
     if (name == "layerWrapper")
-        return bindAs(_panel, name, node);
+        return sdk::bindAs(_panel, name, node);
     if (name == "ndBg")
-        return bindAs(_backdrop, name, node);
+        return sdk::bindAs(_backdrop, name, node);
     return false;
 }
 
@@ -92,10 +73,7 @@ void TorvanePrivacyPromptLayer::onLayoutLoaded() {
 }
 
 void TorvanePrivacyPromptLayer::onEnterStage() {
-    if (_backdrop)
-        _backdrop->setScale(scalesToWindow(*_backdrop).second);
-    if (_panel)
-        _panel->setScale(scalesToWindow(*_panel).first);
+    sdk::scaleToWindow(_backdrop, _panel);
 }
 
 void TorvanePrivacyPromptLayer::onLeaveStage() {
@@ -111,14 +89,14 @@ void TorvanePrivacyPromptLayer::onLinkClick() {
 void TorvanePrivacyPromptLayer::onConfirmClick() {
     TorvanePrivacy::getInstance()->setPrivacyPromptState(TorvanePrivacy::kConfirmed);
     Timelines* timelines = timelinesOf(*this);
-    if (timelines && timelines->runningName() != kCloseTimeline) {
+    if (timelines && timelines->runningName() != sdk::kCloseTimeline) {
         timelines->setListener(this);
-        timelines->play(kCloseTimeline);
+        timelines->play(sdk::kCloseTimeline);
     }
 }
 
 void TorvanePrivacyPromptLayer::onTimelineCompleted(const std::string& name) {
-    if (name != kCloseTimeline)
+    if (name != sdk::kCloseTimeline)
         return;
     removeFromParent();
     ad::AdUtils::shared()->banner()->show();

@@ -1,11 +1,16 @@
 #pragma once
 
-#include <string>
+#include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneIconPlacement.h"
 
-/// Holds the house ads of the game-over strip and the list screen.
-class TorvaneTableViewAdController {
+/// Holds the house ads of the game-over strip.
+class TorvaneTableViewAdController : public TorvaneIconPlacement {
 public:
     static TorvaneTableViewAdController* getInstance();
 
-    void firstRequestAd(const std::string& deviceId);
+    void init(const std::string& placementId);
+    /// Null before `init`.
+    TorvaneAd* getTorvane() { return _list(); }
+
+private:
+    TorvaneTableViewAdController() = default;
 };

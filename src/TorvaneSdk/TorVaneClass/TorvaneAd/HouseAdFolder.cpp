@@ -1,0 +1,75 @@
+#include "TorvaneSdk/TorVaneClass/TorvaneAd/HouseAdFolder.h"
+
+#include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
+#include "engine/file/Files.h"
+#include "engine/file/Path.h"
+
+#include <algorithm>
+#include <cctype>
+
+using engine::files;
+
+namespace sdk {
+namespace {
+
+constexpr const char* kArchiveSuffix = ".zip";
+
+/// Archives are fetched and unpacked here, out of everything else's way. No ad can have this name.
+std::string stagingFolder() {
+    return files().writablePath() + ".houseAds/";
+}
+
+bool isWebAddress(std::string url) {
+    std::ranges::transform(url, url.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return url.starts_with("http://") || url.starts_with("https://");
+}
+
+} // namespace
+
+std::optional<HouseAdFolder> HouseAdFolder::ofUrl(const std::string& url) {
+    if (!isWebAddress(url) || !url.ends_with(kArchiveSuffix))
+        return std::nullopt;
+    const TorvaneTool* tool = TorvaneTool::getInstance();
+    return named(tool->getFileNameNoSuffix(tool->getFileNameForPath(url)));
+}
+
+std::optional<HouseAdFolder> HouseAdFolder::named(const std::string& name) {
+    // A folder named like a save, a list or a pack's archive would keep that file from being written.
+    const bool isNamedLikeAFile = name.ends_with(".json") || name.ends_with(kArchiveSuffix);
+    if (!engine::path::isPlainName(name) || name.starts_with('.') || isNamedLikeAFile)
+        return std::nullopt;
+    return HouseAdFolder(name);
+}
+
+std::string HouseAdFolder::path() const {
+    return files().writablePath() + _name;
+}
+
+bool HouseAdFolder::exists() const {
+    return files().isDirectory(path()) || files().exists(path());
+}
+
+void HouseAdFolder::remove() const {
+    if (files().exists(layoutPath()) || files().exists(iconLayoutPath()) || files().exists(iconSheetPath()))
+        files().removeDirectory(path());
+}
+
+std::string HouseAdFolder::prepareDownload() const {
+    files().createDirectory(stagingFolder());
+    return stagingFolder() + _name + kArchiveSuffix;
+}
+
+bool HouseAdFolder::install() const {
+    const std::string unpacked = stagingFolder() + _name;
+    const std::string archive = unpacked + kArchiveSuffix;
+    files().removeDirectory(unpacked);
+    // Without its layout, the folder could later not be told from a picture pack, and so never be removed.
+    if (!exists() && TorvaneTool::getInstance()->unCompress(archive.c_str(), "", _name) &&
+        files().exists(unpacked + "/" + kHouseAdLayout))
+        files().rename(unpacked, path());
+    files().removeDirectory(unpacked);
+    files().removeFile(archive);
+    return exists();
+}
+
+} // namespace sdk

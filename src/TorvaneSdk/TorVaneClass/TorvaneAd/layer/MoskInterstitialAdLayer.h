@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/layout/Layout.h"
+#include "engine/layout/Timelines.h"
+#include "engine/scene/Layer.h"
+
+#include <map>
+
+namespace engine {
+class ControlButton;
+}
+
+/// The full-screen house ad. All that it shows comes from the layout that was downloaded with the ad, but it can be
+/// closed whatever that lacks. It reports to `MoskAdLayerController`.
+class MoskInterstitialAdLayer : public engine::Layer, public engine::LayoutClient, public engine::TimelineListener {
+public:
+    /// Puts a new screen on the running scene. One that is up goes without reporting a close.
+    static void Show();
+    /// Reports the impression. Null when the layout is missing or damaged.
+    static engine::Ref<MoskInterstitialAdLayer> Layer();
+    /// The screen that is up, if any.
+    static MoskInterstitialAdLayer* getInstance();
+
+    ~MoskInterstitialAdLayer() override;
+
+    void setContent();
+    /// Closes at once, without the "close" timeline.
+    void removeSelf();
+
+    void setAnimationManager(engine::Timelines* timelines);
+    /// Takes this layer's own entry.
+    void setAnimationManagers(const std::map<engine::Node*, engine::Timelines*>& timelinesByRoot);
+
+    bool bindMember(const std::string& name, engine::Node& node) override;
+    engine::ControlHandler findSelector(const std::string& name) override;
+    void onLayoutLoaded() override;
+    void onTimelineCompleted(const std::string& name) override;
+
+protected:
+    void onEnterStage() override;
+    void onLeaveStage() override;
+
+private:
+    void onCloseClick();
+    void _addCloseButton();
+
+    engine::Ref<engine::Timelines> _timelines;
+    engine::ControlButton* _btnClose = nullptr;
+    engine::ControlButton* _btnDownload = nullptr;
+    engine::Layer* _layerWrapper = nullptr;
+    engine::Node* _nodeTableView = nullptr;
+    engine::Node* _ndBg = nullptr;
+    bool _layoutCanClose = false;
+    bool _closing = false;
+};
+
+using MoskInterstitialAdLayerLoader = engine::LoaderOf<MoskInterstitialAdLayer>;

@@ -1,0 +1,91 @@
+#include "TorvaneSdk/TorVaneClass/ad/AdPreloader.h"
+
+#include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
+#include "TorvaneSdk/TorVaneClass/ad/AdAdapter.h"
+#include "TorvaneSdk/TorVaneClass/ad/AdAdapterFactory.h"
+#include "TorvaneSdk/TorVaneClass/ad/PreloadStrategy.h"
+
+using namespace engine;
+
+namespace ad {
+
+Ref<AdPreloader> AdPreloader::create(PreloadStrategy* strategy) {
+    const auto preloader = make<AdPreloader>();
+    preloader->init(strategy);
+    return preloader;
+}
+
+Ref<AdPreloader> AdPreloader::createFromConfig(const json11::Json& config, AdShowType showType) {
+    const auto strategy = make<PreloadStrategy>();
+    strategy->init(config);
+    AdAdapterFactory::getInstance()->createAllAdaptersFromStrategy(*strategy, showType);
+    return create(strategy);
+}
+
+void AdPreloader::init(PreloadStrategy* strategy) {
+    _completion = nullptr;
+    _running = false;
+    _strategy = strategy;
+}
+
+void AdPreloader::start(Completion completion) {
+    if (_running) {
+        TorvaneTool::AdLog("the last request has not finished");
+        return;
+    }
+    _running = true;
+    _completion = std::move(completion);
+    _loaded.clear();
+    _strategy->start();
+    _preloadCurrentAd();
+}
+
+void AdPreloader::_preloadCurrentAd() {
+    if (!_strategy->isActive())
+        return _finish();
+
+    AdAdapter* adapter = AdAdapterFactory::getInstance()->getAdapter(_strategy->getCurrentAdKey());
+    if (!adapter) {
+        _moveOnAfterFailure({});
+    } else if (!adapter->isCanLoad()) {
+        onLoadFail(adapter);
+    } else if (adapter->isReady()) {
+        TorvaneTool::AdLog("%s: already loaded", adapter->adKey().c_str());
+        onLoadSuccess(adapter);
+    } else {
+        TorvaneTool::AdLog("%s: starts to load", adapter->adKey().c_str());
+        adapter->preload(this);
+    }
+}
+
+void AdPreloader::onLoadSuccess(AdAdapter* adapter) {
+    TorvaneTool::AdLog("%s: loaded", adapter->adKey().c_str());
+    _loaded.emplace_back(adapter);
+    _strategy->onAdPreloadSuccess(adapter->adId());
+    _preloadCurrentAd();
+}
+
+void AdPreloader::onLoadTimeout(AdAdapter* adapter) {
+    TorvaneTool::AdLog("%s: timed out", adapter->adKey().c_str());
+    _moveOnAfterFailure(adapter->adId());
+}
+
+void AdPreloader::onLoadFail(AdAdapter* adapter) {
+    TorvaneTool::AdLog("%s: failed", adapter->adKey().c_str());
+    _moveOnAfterFailure(adapter->adId());
+}
+
+void AdPreloader::_moveOnAfterFailure(const std::string& adId) {
+    _strategy->onAdPreloadFailed(adId);
+    _preloadCurrentAd();
+}
+
+void AdPreloader::_finish() {
+    TorvaneTool::AdLog("all requests have finished");
+    _running = false;
+    // Copies, since the completion may start the next walk.
+    if (const Completion completion = _completion)
+        completion(Loaded(_loaded));
+}
+
+} // namespace ad

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "TorvaneSdk/TorVaneClass/ad/AdListeners.h"
+#include "engine/core/Json.h"
+#include "engine/core/Object.h"
+#include "TorvaneSdk/TorVaneClass/ad/AdType.h"
+
+#include <functional>
+#include <vector>
+
+namespace ad {
+
+class PreloadStrategy;
+
+/// Walks a strategy one load at a time, and hands over the adapters that loaded.
+class AdPreloader : public AdPreloadListener, public engine::Object {
+public:
+    /// In the order in which they loaded.
+    using Loaded = std::vector<engine::Ref<AdAdapter>>;
+    using Completion = std::function<void(const Loaded&)>;
+
+    static engine::Ref<AdPreloader> create(PreloadStrategy* strategy);
+    /// Reads a strategy of the configuration, and registers an adapter for each of its nodes.
+    static engine::Ref<AdPreloader> createFromConfig(const json11::Json& config, AdShowType showType);
+    void init(PreloadStrategy* strategy);
+
+    /// Refused during a walk, whose completion then stays in force. An answer that comes after its time-out runs the
+    /// completion again.
+    void start(Completion completion);
+    bool isRunning() const { return _running; }
+
+    void onLoadSuccess(AdAdapter* adapter) override;
+    void onLoadTimeout(AdAdapter* adapter) override;
+    void onLoadFail(AdAdapter* adapter) override;
+
+private:
+    void _preloadCurrentAd();
+    void _moveOnAfterFailure(const std::string& adId);
+    void _finish();
+
+    engine::Ref<PreloadStrategy> _strategy;
+    Loaded _loaded;
+    Completion _completion;
+    bool _running = false;
+};
+
+} // namespace ad
