@@ -145,7 +145,14 @@ Json describe(const Node& node, bool ancestorsVisible) {
 }
 
 Json tree(Runtime&, const Json&) {
-    return success(director().scene() ? describe(*director().scene(), true) : Json());
+    if (!director().scene())
+        return success();
+    Json::object scene = describe(*director().scene(), true).object_items();
+    Json::array children = scene["children"].array_items();
+    for (const auto& view : director().overlay()->children())
+        children.push_back(describe(*view, true));
+    scene["children"] = std::move(children);
+    return success(std::move(scene));
 }
 
 Json screenshot(Runtime&, const Json& command) {
