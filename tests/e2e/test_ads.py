@@ -1,0 +1,210 @@
+"""Ads in the real program. Without --local-services the test itself plays the networks, through the natives."""
+
+import json
+import random
+
+import pytest
+
+from driver import ROOT, START_TIME
+from sliding_bot import SlidingBot
+from wall_steps import PROGRESS_KEY, Wall, stored_progress
+
+CALLBACKS = "com/facebook/appevents/a/AdJniHelper"
+AD_CLASS = "com/facebook/appevents/a/AdUtils"
+CONFIG = json.loads((ROOT / "assets/sdk/ad.json").read_text())["ad"]
+FIRST, SECOND, THIRD = "admob_interstitial_high", "facebook_interstitial", "admob_interstitial_low"
+BIDDER = "bid_interstitial"
+SLIDING_GROUP = 7
+RESUME_GAP = CONFIG["interstitials"]["pages"]["Back"]["ctrl"]["msg"]
+
+
+class Networks:
+    """The Java side of the ads, played by hand."""
+
+    def __init__(self, game):
+        self.game = game
+
+    def tell(self, callback, *arguments):
+        self.game("native", CALLBACKS, callback, *arguments)
+
+    def loaded(self, key):
+        self.tell("nativeOnAdLoaded", key)
+
+    def failed(self, key):
+        self.tell("nativeOnAdLoadError", key, False, "no fill")
+
+    def calls(self, about=""):
+        """What the library has asked since the last time, about the keys that hold that word."""
+        return [(entry["java"], *entry["args"]) for entry in self.game.log()
+                if entry.get("class") == AD_CLASS and about in str(entry["args"])]
+
+    def shown_on_return(self):
+        """Sends the game to the background and back, and gives the keys that it then shows."""
+        self.game("background")
+        self.game("foreground")
+        self.game.wait(0.4)
+        return [key for method, key in self.calls("interstitial") if method == "show"]
+
+
+@pytest.fixture
+def networks(launch):
+    """Of a game that has just started, and that prices the first interstitial at 8."""
+    game = launch().start(SLIDING_GROUP, COUNTRYKEY="US", awu_2oi2_sc2=json.dumps({FIRST: 8}))
+    game.log()
+    return Networks(game)
+
+
+def past_the_ad_free_levels(**progress):
+    stored = json.loads(stored_progress(**progress)[PROGRESS_KEY])
+    return {PROGRESS_KEY: json.dumps({**stored, "_lvlsPlaying": {"level_othl8_normal": 9}})}
+
+
+def test_start_up_follows_the_configuration(launch):
+    calls = Networks(launch().start(SLIDING_GROUP)).calls()
+    assert calls[:12] == [
+        ("initPlatformAdpters", 0, "admob-app-id"),
+        ("initPlatformAdpters", 1, "facebook-app-id"),
+        ("initPlatformAdpters", 5, "unity-app-id", "unity_interstitial,unity_video"),
+        ("init", "admob_banner", "admob_banner", 400),
+        ("init", "facebook_banner", "facebook_banner", 401),
+        ("preload", "admob_banner"),
+        ("init", FIRST, FIRST, 100),
+        ("init", THIRD, THIRD, 100),
+        ("init", SECOND, SECOND, 101),
+        ("init", "unity_interstitial", "unity_interstitial", 105),
+        ("init", BIDDER, BIDDER, 109),
+        ("preload", FIRST),
+    ]
+    assert [call[3] for call in calls[12:] if call[0] == "init"] == [300, 301, 305, 309]
+
+
+def test_the_waterfall_moves_on_after_an_error_and_after_silence(networks):
+    networks.failed(FIRST)
+    assert networks.calls("interstitial") == [("preload", SECOND)]
+    networks.game.wait(44.9)
+    assert networks.calls("interstitial") == []
+    networks.game.wait(0.2)
+    assert networks.calls("interstitial") == [("preload", THIRD)]
+    networks.loaded(THIRD)
+    assert networks.shown_on_return() == [THIRD]
+
+
+def test_an_ad_expires_after_an_hour_and_its_successor_shows(networks):
+    networks.loaded(FIRST)
+    networks.game("clock", START_TIME + 3600)
+    assert networks.shown_on_return() == []
+    networks.loaded(FIRST)
+    assert networks.shown_on_return() == [FIRST]
+
+
+@pytest.mark.parametrize("price, wins", [(8.5, True), (8, False), (7.5, False)], ids=["won", "tied", "lost"])
+def test_an_auction(networks, price, wins):
+    networks.loaded(FIRST)
+    networks.tell("nativeCallbackOnPriceReady", BIDDER, price)
+    expected = [("bidNotifyWin", BIDDER), ("preload", BIDDER)] if wins else [("bidNotifyLoss", BIDDER)]
+    assert networks.calls() == expected
+    if wins:
+        networks.loaded(BIDDER)
+    assert networks.shown_on_return() == [BIDDER if wins else FIRST]
+
+
+def test_the_resume_ad_skips_an_ads_own_pause_and_keeps_its_gap(networks):
+    networks.loaded(FIRST)
+    networks.tell("nativeOnPauseGameByAd")
+    assert networks.shown_on_return() == []
+    assert networks.shown_on_return() == [FIRST]
+    networks.tell("nativeOnAdShow", FIRST)
+    assert networks.shown_on_return() == [], "it is still up"
+    networks.tell("nativeOnAdClosed", FIRST)
+    networks.loaded(FIRST)
+    networks.game.wait(RESUME_GAP - 1)
+    assert networks.shown_on_return() == []
+    networks.game.wait(1)
+    assert networks.shown_on_return() == [FIRST]
+
+
+def test_the_launch_ad_waits_for_the_second_day(launch):
+    for day, shown in enumerate((False, True)):
+        with launch("--local-services", clock=START_TIME + day * 86400) as game:
+            game.start(SLIDING_GROUP, **past_the_ad_free_levels()).wait(3)
+            assert bool(game.find("btnAdClose")) == shown
+            if shown:
+                game("key", "back")
+                game.wait(0.1)
+                assert not game.find("btnAdClose")
+
+
+def test_banners_rotate(networks):
+    networks.game.wait(3)
+    networks.loaded("admob_banner")
+    networks.game.wait(CONFIG["global"]["bci"] - 0.1)
+    assert networks.calls("banner") == [("showBanner", "admob_banner")]
+    networks.game.wait(0.2)
+    networks.failed("admob_banner")
+    networks.loaded("facebook_banner")
+    assert networks.calls("banner") == [
+        ("preload", "admob_banner"), ("preload", "facebook_banner"),
+        ("hideBanner", "admob_banner"), ("showBanner", "facebook_banner"),
+    ]
+
+
+def test_a_rewarded_video_unlocks_picture_7(launch):
+    game = launch("--local-services").start(SLIDING_GROUP, **stored_progress(opened=7, finished=range(1, 7)))
+    wall = Wall(game).arrive()
+    game.wait_for("btnAdBanner")
+    assert wall.scroll_to(7).mark == "video"
+    wall.press(7)
+    game.wait_for(text="Reward in 5 s")
+    game.wait_for(text="Reward earned. Close to collect it.")
+    game.tap("btnAdClose")
+    game.wait(1)
+    assert wall.frame(7).mark is None
+    wall.play(7)
+    assert game.missing_assets() == [] and "error" not in game.stderr
+
+
+def test_a_house_ad_from_its_list_to_its_close(launch, gateway):
+    game = launch("--local-services", "--services", gateway.url)
+    game.start(SLIDING_GROUP, g_guideOver=True, **past_the_ad_free_levels(opened=2, finished=[1]))
+    Wall(game).arrive().play(2)
+    assert sorted(file.parent.name for file in game.files.glob("*/MoskInterstitialAd.ccbi")) == ["cometCourier", "pebblePond"]
+    SlidingBot(game).arrive().back()
+
+    game.wait_for(image="cometCourier_hero.png")
+    game.wait(1)
+    assert not game.find("btnAdBanner")
+    game.tap(game.find(image="pebblePond_adIcon_face.png"))
+    game.wait_for(image="pebblePond_hero.png")
+    game.wait(1)
+    game.tap("btnDownload")
+    game.tap("btnClose")
+    game.wait_for("btnAdBanner")
+
+    assert not game.find(cls="MoskInterstitialAdLayer")
+    reports = [(report["data"]["cmd"], report["data"]["adsId"]) for report in gateway.requests("house_ad_report")]
+    assert reports == [("Impressions", "101"), ("Impressions", "102"), ("Click", "102")]
+    assert [click["fields"]["pn"] for click in gateway.requests("house_ad_tracking")] == ["com.torvane.pebblepond"]
+    assert game.java_calls("showMarketForTorvane") == [["com.torvane.pebblepond"]]
+    assert game.missing_assets() == [] and "error" not in game.stderr
+
+
+def test_callbacks_in_any_order_leave_the_ads_working(networks):
+    chance = random.Random(11)
+    units = [FIRST, SECOND, THIRD, BIDDER, "torvane_interstitial", "admob_banner", "admob_video", "bid_video"]
+    extra_arguments = {
+        "nativeOnAdStartLoading": (), "nativeOnAdLoaded": (), "nativeOnAdLoadError": (True, "%s%n"),
+        "nativeOnChangeLoadedState2Failed": (), "onSdkAdContinue": (), "nativeOnAdShow": (), "nativeOnAdClicked": (),
+        "nativeOnAdClosed": (), "nativeOnVideoAdRewardGot": (), "nativeCallbackOnPriceReady": (9.5,),
+    }
+    for _ in range(60):
+        for callback in chance.choices(list(extra_arguments), k=40):
+            networks.tell(callback, chance.choice([*units, "unknown", "", None]), *extra_arguments[callback])
+        if chance.random() < 0.2:
+            networks.tell("nativeOnPauseGameByAd")
+        networks.shown_on_return()
+
+    for key in units:
+        networks.tell("nativeOnAdClosed", key)
+    networks.game.wait(RESUME_GAP + 1)
+    networks.loaded(FIRST)
+    assert networks.shown_on_return() == [FIRST]

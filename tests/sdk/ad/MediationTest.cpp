@@ -1,0 +1,311 @@
+#include "TorvaneSdk/TorVaneClass/ad/AdCheckChain.h"
+#include "TorvaneSdk/TorVaneClass/ad/AdGlobalData.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/store/Store.h"
+#include "sdk/ad/AdFixture.h"
+
+using namespace ad;
+using namespace testing;
+using json11::Json;
+using test::runFor;
+
+namespace {
+
+// The strategy of "main" is a ring: a, b, c and back to a.
+constexpr const char* kConfig = R"({
+  "global": {"showGap": 30, "bci": 10},
+  "banners": {"load_strategy": {"root": "top", "strategy": {
+    "top": {"platform": "admob", "suc": 1, "suc_next": "low"}, "low": {"platform": "facebook", "suc": 2, "suc_next": "top"}}}},
+  "interstitials": {
+    "pools": {"main": {"a": 3, "b": 2, "c": 1, "unserved": 0}},
+    "pools_load_strategy": {"main": {"root": "a", "strategy": {
+      "a": {"platform": "admob", "fail": 1, "fail_next": "b"},
+      "b": {"platform": "facebook", "fail": 1, "fail_next": "c"},
+      "c": {"platform": "unity", "fail": 1, "fail_next": "a"}}}},
+    "bidders": {"criteo": "x", "other": "y"},
+    "pages": {"After": {"pools": ["main", "nothing"]}, "Bids": {"ctrl": {"level": 1}, "pools": ["main", "criteo", "other"]}}},
+  "videos": {
+    "pools": {"main": {"v": 1}},
+    "pools_load_strategy": {"main": {"root": "v", "strategy": {"v": {"platform": "admob"}}}},
+    "pages": {"Relive": {"pools": ["main"]}, "Later": {"ctrl": {"d": 2}, "pools": ["main"]}}}})";
+
+class MediationTest : public test::AdFixture {
+protected:
+    void SetUp() override {
+        engine::store().setString("COUNTRYKEY", "US");
+        engine::store().setString("awu_2oi2_sc2", R"({"a":5,"b":3,"c":3})");
+        configure(kConfig);
+        java.calls.clear();
+    }
+
+    static void fail(const std::string& key) { unit(key).sdkCallbackOnAdLoadError(false, "no"); }
+    static void pass(double seconds) { engine::wallClock().advance(seconds); }
+
+    void askForBids() {
+        file.setMaxLevel(1);
+        interstitials.preload("Bids");
+    }
+};
+
+TEST(AdTypeTest, FollowsThePlatformAndTheKindOfPlacement) {
+    const std::map<std::string, std::vector<int>> codesByShowType{{"admob", {400, 100, 300, 999}},
+                                                                  {"facebook", {401, 101, 301, 999}},
+                                                                  {"unity", {999, 105, 305, 999}},
+                                                                  {"torvane", {206, 206, 206, 999}},
+                                                                  {"Facebook", {999, 999, 999, 999}}};
+    for (const auto& [platform, codes] : codesByShowType) {
+        for (int showType = 0; showType < 4; ++showType)
+            EXPECT_EQ(AdAdapterFactory::adTypeForPlatform(AdShowType(showType), platform), AdType(codes[showType])) << platform;
+    }
+}
+
+TEST_F(MediationTest, AWalkEndsBeforeItVisitsANodeTwice) {
+    for (const char* key : {"a", "b", "c"})
+        fail(key);
+    EXPECT_THAT(keysOf("preload"), ElementsAre("b", "c"));
+    interstitials.preload("After");
+    EXPECT_THAT(keysOf("preload"), ElementsAre("a"));
+}
+
+TEST_F(MediationTest, AFacebookUnitRestsForMoreThanAMinuteAfterAFailure) {
+    fail("a");
+    fail("b");
+    pass(60);
+    EXPECT_TRUE(unit("a").isCanLoad());
+    EXPECT_FALSE(unit("b").isCanLoad());
+    fail("c");
+    java.calls.clear();
+    interstitials.preload("After");
+    fail("a");
+    EXPECT_THAT(keysOf("preload"), ElementsAre("a", "c"));
+    pass(1);
+    EXPECT_TRUE(unit("b").isCanLoad());
+}
+
+TEST_F(MediationTest, ASilentLoadIsDelayedThenTimedOutAndMayStillArrive) {
+    std::vector<std::string> heard;
+    unit("a").registOnRequestDelayed("first", [&] {
+        unit("a").unregistOnRequestDelayed("first");
+        heard.emplace_back("delayed");
+    });
+    unit("a").registOnRequestTimeout("name", [&] { heard.emplace_back("timed out"); });
+    unit("a").registOnRequestTimeout("name", [&] { heard.emplace_back("the name was taken"); });
+    runFor(10.1);
+    EXPECT_EQ(unit("a").state(), AdAdapter::State::Delayed);
+    runFor(35);
+    EXPECT_THAT(heard, ElementsAre("delayed", "timed out"));
+    unit("a").sdkCallbackOnAdLoaded();
+    EXPECT_TRUE(interstitials.isReady("After"));
+}
+
+TEST_F(MediationTest, ANetworkThatContinuesIsNoLongerTimed) {
+    unit("a").sdkCallbackOnSdkAdContinue();
+    runFor(46);
+    EXPECT_THAT(keysOf("preload"), Not(Contains("b")));
+}
+
+TEST_F(MediationTest, AnAdLastsAnHourAndSoDoesItsSuccessor) {
+    unit("a").sdkCallbackOnAdLoaded();
+    pass(59 * 60);
+    EXPECT_TRUE(interstitials.isReady("After"));
+    pass(60);
+    EXPECT_FALSE(interstitials.isReady("After"));
+    interstitials.preload("After");
+    unit("a").sdkCallbackOnAdLoaded();
+    EXPECT_TRUE(interstitials.isReady("After"));
+}
+
+TEST_F(MediationTest, TheAuctionWaitsForThePoolsAndGivesTheWinnerTheNearestKey) {
+    askForBids();
+    EXPECT_EQ(unit("x").adType(), AdType::CriteoInterstitial);
+    bidder("x").nativeCallbackOnPriceReady(3.1f);
+    bidder("y").nativeCallbackOnPriceReady(3.4f);
+    EXPECT_THAT(keysOf("bidNotifyWin"), IsEmpty());
+
+    fail("a");
+    unit("b").sdkCallbackOnAdLoaded();
+    interstitials.preload("Bids");
+    EXPECT_THAT(keysOf("bidNotifyWin"), IsEmpty()) << "the walk has started again";
+    fail("a");
+    EXPECT_THAT(keysOf("bidNotifyWin"), ElementsAre("y"));
+    EXPECT_THAT(keysOf("bidNotifyLoss"), ElementsAre("x"));
+    EXPECT_EQ(bidder("y").assignedAdKey(), "b");
+
+    unit("y").sdkCallbackOnAdLoaded();
+    interstitials.show("Bids", countClose);
+    EXPECT_THAT(keysOf("show"), ElementsAre("y"));
+    unit("y").sdkCallbackOnAdClosed();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(bidder("y").state(), AdBidder::State::Querying);
+}
+
+TEST_F(MediationTest, ABidderHasFourSecondsFromTheLastRequest) {
+    int calls = 0;
+    bidder("x").requestPrice([] { FAIL() << "replaced"; });
+    runFor(3);
+    bidder("x").requestPrice([&] { ++calls; });
+    runFor(3.9);
+    EXPECT_EQ(calls, 0);
+    runFor(0.2);
+    bidder("x").notifyLoss();
+    EXPECT_EQ(calls, 1);
+    EXPECT_THAT(keysOf("bidNotifyLoss"), IsEmpty());
+    bidder("x").nativeCallbackOnPriceReady(1);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(MediationTest, ChainsCheckTheLevelTheDayAndTheGap) {
+    const auto passes = [](const char* ctrl) { return AdCheckChain::create()->initForIntersitialPage(Json::parse(ctrl))->check(); };
+    file.setMaxLevel(5);
+    EXPECT_TRUE(passes(R"({"level":5,"d":1})"));
+    EXPECT_FALSE(passes(R"({"level":6})"));
+    EXPECT_FALSE(passes(R"({"d":2})"));
+
+    AdGlobalData::getInstance()->updateLastInstersitialAdShowTime();
+    pass(29.9);
+    EXPECT_FALSE(passes("{}"));
+    EXPECT_TRUE(passes(R"({"msg":29})"));
+    EXPECT_TRUE(AdCheckChain::create()->initForVideoPage(Json::parse(R"({"msg":99})"))->check());
+    pass(0.2);
+    EXPECT_TRUE(passes("{}"));
+    pass(24 * 3600);
+    EXPECT_TRUE(passes(R"({"d":2})"));
+}
+
+TEST_F(MediationTest, OneInterstitialShowsAtATimeAndItsCloseReloadsThePage) {
+    unit("a").sdkCallbackOnAdLoaded();
+    interstitials.show("After", countClose);
+    unit("a").sdkCallbackOnAdShow();
+    interstitials.show("After", [] { FAIL() << "refused"; });
+    interstitials.preload("After");
+    EXPECT_TRUE(ads.getAdShowing());
+    EXPECT_THAT(keysOf("show"), ElementsAre("a"));
+    EXPECT_THAT(keysOf("preload"), IsEmpty());
+
+    unit("a").sdkCallbackOnAdClosed();
+    unit("a").sdkCallbackOnAdClosed();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(ads.getAdShowing());
+    EXPECT_THAT(keysOf("preload"), ElementsAre("a"));
+    EXPECT_EQ(file.getTotalAdShowNum(), 1);
+}
+
+TEST_F(MediationTest, AShowThatFailsCallsBackAtOnceAndOnlyARealPageReloads) {
+    for (const char* key : {"a", "b", "c"})
+        fail(key);
+    java.calls.clear();
+    interstitials.show("After", countClose);
+    EXPECT_THAT(keysOf("preload"), ElementsAre("a"));
+    unit("a").sdkCallbackOnAdLoaded();
+    unit("a").sdkCallbackChangeLoadedState2Failed();
+    interstitials.show("Unknown", countClose);
+    interstitials.show("Bids", countClose);
+    videos.showVideo("Unknown", [] { FAIL(); }, countClose);
+    videos.showVideo("Later", [] { FAIL(); }, countClose);
+    EXPECT_EQ(closes, 5);
+    EXPECT_THAT(keysOf("preload"), IsEmpty());
+    EXPECT_THAT(keysOf("show"), IsEmpty());
+}
+
+TEST_F(MediationTest, AClickIsValidWhenTheCloseComesMoreThanFourSecondsLater) {
+    for (const int secondsAway : {4, 5, -1}) {
+        pass(100);
+        unit("a").sdkCallbackOnAdLoaded();
+        interstitials.show("After", {});
+        unit("a").sdkCallbackOnAdShow();
+        if (secondsAway >= 0)
+            unit("a").sdkCallbackOnAdClicked();
+        pass(secondsAway >= 0 ? secondsAway : 20);
+        unit("a").sdkCallbackOnAdClosed();
+        videos.showVideo("Relive", {}, {});
+    }
+    EXPECT_EQ(file.getTotalInterstitialAdClickNum_admob(), 2);
+    EXPECT_EQ(file.getLevelAdClick(0), 2);
+    EXPECT_EQ(file.getTotalInterstitialAdValidClickNum(), 1);
+    EXPECT_EQ(file.getTotalInterstitialAdValidClickNum_admob(), 1);
+}
+
+TEST_F(MediationTest, AVideoLoadsWhenAskedAndItsRewardIsFollowedByTheClose) {
+    std::string heard;
+    videos.preload("Relive");
+    EXPECT_THAT(keysOf("preload"), ElementsAre("v"));
+    unit("v").sdkCallbackOnAdLoaded();
+    videos.showVideo("Relive", [&] { heard += "reward "; }, [&] { heard += "close"; });
+    videos.showVideo("Relive", [] { FAIL(); }, [] { FAIL(); });
+    EXPECT_FALSE(ads.getAdShowing());
+    unit("v").sdkCallbackOnAdVideoAdRewardGot();
+    unit("v").sdkCallbackOnAdClosed();
+    EXPECT_EQ(heard, "reward close");
+    EXPECT_FALSE(videos.hasVideo("Relive"));
+}
+
+TEST_F(MediationTest, TheBannerIsTheLastThatLoadedAndHidingStopsOnlyNewLoads) {
+    unit("a").sdkCallbackOnAdLoaded();
+    ads.banner()->hide();
+    unit("top").sdkCallbackOnAdLoaded();
+    unit("low").sdkCallbackOnAdLoaded();
+    EXPECT_THAT(keysOf("showBanner"), ElementsAre("low"));
+    unit("low").sdkCallbackOnAdClicked();
+    EXPECT_EQ(file.getTotalBannerAdClickNum(), 1);
+
+    java.calls.clear();
+    runFor(29.9);
+    EXPECT_THAT(keysOf("preload"), IsEmpty()) << "an interval of 10 counts as 30";
+    ads.banner()->hide();
+    runFor(30);
+    EXPECT_THAT(keysOf("preload"), IsEmpty());
+    ads.banner()->show();
+    runFor(0.2);
+    EXPECT_THAT(keysOf("preload"), ElementsAre("low")) << "the other is still loaded";
+}
+
+TEST_F(MediationTest, AnyOrderOfEventsLeavesTheFrontsUsable) {
+    const std::vector<std::string> keys{"a", "b", "c", "x", "y", "v", "top", "low"};
+    const std::vector<std::string> pages{"After", "Bids", "Relive", "Later", "Unknown"};
+    const auto any = [](const auto& choices) { return choices[engine::rng()() % choices.size()]; };
+    // Callbacks make further calls, as the game's do.
+    int callsLeft = 0;
+    std::function<void()> step;
+    const std::vector<std::function<void()>> steps{
+        [&] { unit(any(keys)).sdkCallbackOnAdLoaded(); },
+        [&] { fail(any(keys)); },
+        [&] { unit(any(keys)).sdkCallbackOnAdShow(); },
+        [&] { unit(any(keys)).sdkCallbackOnAdClicked(); },
+        [&] { unit(any(keys)).sdkCallbackOnAdClosed(); },
+        [&] { unit(any(keys)).sdkCallbackOnAdVideoAdRewardGot(); },
+        [&] { bidder("x").nativeCallbackOnPriceReady(static_cast<float>(engine::rng()() % 9)); },
+        [&] { interstitials.show(any(pages), step); },
+        [&] { videos.showVideo(any(pages), step, step); },
+        [&] { interstitials.preload(any(pages)); },
+        [&] { pass(40); },
+    };
+    step = [&] {
+        if (callsLeft-- > 0)
+            any(steps)();
+    };
+    file.setMaxLevel(1);
+    for (callsLeft = 5000; callsLeft > 0;)
+        step();
+
+    for (const std::string& key : keys)
+        unit(key).sdkCallbackOnAdClosed();
+    interstitials.show("Unknown", countClose);
+    videos.showVideo("Unknown", {}, countClose);
+    EXPECT_EQ(closes, 2);
+}
+
+class EmptyConfigTest : public test::AdFixture {};
+
+TEST_F(EmptyConfigTest, SectionsOfTheWrongTypeConfigureNothing) {
+    configure(R"({"platform_ids": [{}], "global": 3, "banners": {"ctrl": {}}, "interstitials": [], "videos": "none"})");
+    EXPECT_EQ(java.argumentsOf("initPlatformAdpters").dump(), R"([[0,""]])");
+    EXPECT_EQ(ads.showGap(), 5);
+    ads.banner()->updateAutoRefresh();
+    ads.banner()->show();
+    interstitials.show("After", countClose);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(java.count("init") + java.count("preload"), 0);
+}
+
+} // namespace

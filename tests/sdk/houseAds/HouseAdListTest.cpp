@@ -1,0 +1,198 @@
+#include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
+#include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneAdController.h"
+#include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneIconAdController.h"
+#include "TorvaneSdk/TorVaneClass/core/TorvaneFile.h"
+#include "engine/file/Files.h"
+#include "support/Frames.h"
+#include "support/Gateway.h"
+#include "support/JavaRecorder.h"
+#include "support/Printers.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+using namespace testing;
+using engine::files;
+using json11::Json;
+
+namespace {
+
+class HouseAdListTest : public Test {
+protected:
+    HouseAdListTest() { file.saveCurTimeToFirstLaunchMin(); }
+
+    static std::vector<std::string> completeAd(const std::string& name) {
+        return {name + "/", name + "/MoskInterstitialAd.ccbi", name + "/" + name + "_adIcon.ccbi", name + "/" + name + "_adIcon.plist"};
+    }
+
+    /// Serves an archive with these entries, and gives its address.
+    std::string serve(const std::string& name, const std::vector<std::string>& entries) const {
+        std::string command = "/usr/bin/python3 -c \"import sys, zipfile; a = zipfile.ZipFile(sys.argv[1], 'w'); "
+                              "[a.writestr(n, '') for n in sys.argv[2:]]; a.close()\" '" + served + name + ".zip'";
+        for (const std::string& entry : entries)
+            command += " '" + entry + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return gateway.url() + "/" + name + ".zip";
+    }
+
+    /// The gateway lists one ad for each address, and `list` asks for them.
+    void fetch(TorvaneAd& list, const std::vector<std::string>& urls) const {
+        Json::array offered;
+        for (const std::string& url : urls) {
+            const std::string number = std::to_string(offered.size());
+            offered.push_back(Json::object{{"productId", "app" + number}, {"adsId", "id&" + number}, {"Path", url}});
+        }
+        gateway.set({{"house_ads", offered}});
+        list.requestAdArray("device");
+        test::runFrames(3);
+    }
+
+    void put(const std::vector<std::string>& paths) const {
+        for (const std::string& path : paths)
+            ASSERT_TRUE(path.ends_with('/') ? files().createDirectory(writable + path) : files().write(writable + path, "kept"));
+    }
+
+    std::set<std::string> filesOnDisk() const {
+        std::set<std::string> paths;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(writable)) {
+            if (entry.is_regular_file())
+                paths.insert(entry.path().string().substr(writable.size()) + "=" + *files().read(entry.path().string()));
+        }
+        return paths;
+    }
+
+    const std::string served = test::scratchFolder("served");
+    const std::string writable = files().writablePath();
+    test::Gateway gateway{served};
+    test::JavaRecorder& java = test::javaSide();
+    TorvaneFile& file = *TorvaneFile::getInstance();
+    TorvaneInterstitialAd list{"spot"};
+};
+
+TEST_F(HouseAdListTest, ListsEachAdTwiceSkipsInstalledOnesAndSurvivesARestart) {
+    java.answerWith("isInstalledApp", [](const auto& call) { return std::get<std::string>(call.arguments[0]) == "app1"; });
+    java.answer("getScreenOrientation", std::string("portrait"));
+    java.answer("getCountryCode", std::string("US"));
+    const std::vector urls{serve("a", completeAd("a")), serve("b", completeAd("b")), serve("c", completeAd("c"))};
+    fetch(list, urls);
+    fetch(list, urls);
+
+    EXPECT_EQ(file.getAdDataArrayString("spot"), R"([["app0","id&0","a"],["app0","id&0","a"],["app2","id&2","c"],["app2","id&2","c"]])");
+    EXPECT_EQ(gateway.requests("files").size(), 2u);
+    EXPECT_EQ(gateway.requests("house_ad_list").back()["data"].dump(),
+              R"({"DeviceID":"device","adPList":["app1"],"country":"US","lan":"en","launchDay":1,"maxLevel":0,)"
+              R"("placementId":"spot","screen":"portrait","sdkVersion":2})");
+
+    TorvaneInterstitialAd restarted("spot");
+    std::string turns;
+    for (int turn = 0; turn < 5; ++turn) {
+        turns += restarted.getValidAdResData()[0].string_value().back();
+        restarted.closeAd();
+    }
+    EXPECT_EQ(turns, "aacca");
+}
+
+TEST_F(HouseAdListTest, AFailedReplyKeepsTheListAndAnUnreadableOneEmptiesIt) {
+    fetch(list, {gateway.url() + "/late.zip"});
+    EXPECT_TRUE(list.getValidAdResData().is_null());
+
+    serve("late", completeAd("late"));
+    gateway.override("house_ad_list", {{"body", Json::object{{"status", 0}}}, {"times", 2}});
+    list.requestAdArray("device");
+    test::runFor(6);
+    EXPECT_FALSE(list.getValidAdResData().is_null()) << "the download is tried again";
+
+    gateway.override("house_ad_list", {{"body", Json::object{{"status", 1}, {"data", "rubbish"}}}});
+    fetch(list, {});
+    EXPECT_EQ(file.getAdDataArrayString("spot"), "[]");
+}
+
+TEST_F(HouseAdListTest, ReportsImpressionsAndClicksOfRealAdsOnly) {
+    fetch(list, {serve("a", completeAd("a"))});
+    TorvaneAd& client = list;
+    for (const int index : {-1, 1, 2}) {
+        client.showAd(index);
+        test::runFrames();
+        client.clickAd(index);
+        test::runFrames();
+    }
+    const auto reports = gateway.requests("house_ad_report");
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0]["data"]["cmd"], "Impressions");
+    EXPECT_EQ(reports[1]["data"]["cmd"], "Click");
+    EXPECT_EQ(reports[1]["data"]["adsId"], "id&0");
+    const Json tracking = gateway.requests("house_ad_tracking").at(0);
+    EXPECT_EQ(TorvaneTool::getInstance()->decrypt(tracking["fields"]["dd"].string_value()), "device");
+    EXPECT_THAT(tracking["target"].string_value(), EndsWith("&placementId=spot&adsId=id%260&pn=app0&lan=en&country=&launchDay=1&maxLevel=0"));
+    EXPECT_EQ(java.argumentsOf("showMarketForTorvane").dump(), R"([["app0"]])");
+}
+
+TEST_F(HouseAdListTest, NoAdTouchesAnythingThatIsNotItsOwn) {
+    put({"parrot/", "parrot/picture.webp", "parrot.zip", "save", "list-online.json"});
+    const auto before = filesOnDisk();
+    const auto with = [](std::vector<std::string> entries, const std::string& extra) {
+        entries.push_back(extra);
+        return entries;
+    };
+    const auto examine = [](TorvaneAd& ads) {
+        ads.startDownloadTask();
+        test::runFrames(2);
+        for (int index = 0; index < ads.getAdMaxNum(); ++index)
+            EXPECT_TRUE(ads.getAdResData(index).is_null()) << index;
+        ads.updateIconCcbiPathArray();
+        EXPECT_THAT(ads.getIconCcbiPathArray(), IsEmpty());
+    };
+
+    const std::vector<std::string> hostile{
+        "", "/", ".", "..", "../files", "parrot", "save", gateway.url() + "/", gateway.url() + "/.zip", gateway.url() + "/..zip", gateway.url() + "/...zip",
+        "file://" + served + "parrot.zip", serve("parrot", completeAd("parrot")), serve("save", completeAd("save")),
+        serve("board.json", completeAd("board.json")), serve("wide", with(completeAd("wide"), "list-online.json")),
+        serve("up", with(completeAd("up"), "up/../../save")), serve("other", completeAd("parrot")), serve("bare", {"bare/", "bare/a.png"}),
+        serve("poser", with(completeAd("poser"), "poser/jigsawMapLayer.ccbi"))};
+    fetch(list, hostile);
+    examine(list);
+    EXPECT_EQ(filesOnDisk(), before);
+
+    Json::array records{7, Json::array{"short"}};
+    for (const std::string& resource : hostile)
+        records.push_back(Json::array{"app", "id", resource});
+    file.setAdDataArrayString("stored", Json(records).dump());
+    TorvaneAd stored("stored");
+    examine(stored);
+    EXPECT_EQ(filesOnDisk(), before);
+}
+
+TEST_F(HouseAdListTest, SortsAFoldersFilesAndRemovesIncompleteAds) {
+    put(completeAd("a"));
+    put({"a/s.plist", "a/b.jpg", "a/m.mp3", "a/p.png", "a/s_moskAdPng.png", "a/a_adIcon.png", "a/B.PNG"});
+    put({"noLayout/", "noLayout/noLayout_adIcon.ccbi", "noIcon/", "noIcon/MoskInterstitialAd.ccbi"});
+    file.setAdDataArrayString("icons", R"([["p","1","noLayout"],["p","2","noIcon"],["p","3","a"],["p","3","a"]])");
+    TorvaneIconAdController& icons = *TorvaneIconAdController::getInstance();
+    EXPECT_EQ(icons.getNextIconPath().adIndex, -1);
+    icons.init("icons");
+
+    EXPECT_TRUE(icons.getTorvaneAd()->getAdResData(0).is_null());
+    EXPECT_EQ(icons.getNextIconPath().plistPath, writable + "a/a_adIcon.plist");
+    EXPECT_EQ(icons.getCurShowAdIndex(), 2);
+    EXPECT_THAT(files().list(writable), ElementsAre("a"));
+    EXPECT_EQ(icons.getAdResData().dump(), "[\"" + writable + R"(a",["s.plist"],["b.jpg"],["m.mp3"],["p.png"]])");
+}
+
+TEST_F(HouseAdListTest, ListsWaitForTheDeviceIdAndUnknownPositionsUseZero) {
+    TorvaneAdController& controller = *TorvaneAdController::getInstance();
+    gateway.set({{"house_ads", Json::array{Json::object{{"Path", serve("a", completeAd("a"))}}}}});
+    controller.addAdInit("0", "fallback");
+    controller.firstRequestAdMap("");
+    test::runFrames(3);
+    EXPECT_THAT(gateway.requests("house_ad_list"), IsEmpty());
+
+    controller.firstRequestAdMap("device");
+    test::runFrames(3);
+    EXPECT_TRUE(controller.isHasAd("anywhere"));
+    controller.addAdInit("0", "second");
+    test::runFrames(3);
+    EXPECT_EQ(gateway.requests("house_ad_list").size(), 2u);
+}
+
+} // namespace

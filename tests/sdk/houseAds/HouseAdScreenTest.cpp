@@ -1,0 +1,234 @@
+#include "TorvaneSdk/TorVaneClass/TorvaneAd/MoskAdLayerController.h"
+#include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneAdController.h"
+#include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneIconAdController.h"
+#include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneTableViewAdController.h"
+#include "TorvaneSdk/TorVaneClass/TorvaneAd/layer/MoskInterstitialAdLayer.h"
+#include "TorvaneSdk/TorVaneClass/TorvaneAd/layer/TorvaneIconLayer.h"
+#include "TorvaneSdk/TorVaneClass/TorvaneAd/layer/TorvaneTableViewLayer.h"
+#include "TorvaneSdk/TorVaneClass/ad/AdConditionGameResume.h"
+#include "engine/file/Files.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "psdk/MoskInterstitialAd/TorvaneGameOverIconAdLayer.h"
+#include "psdk/MoskInterstitialAd/TorvaneMapIconAdLayer.h"
+#include "sdk/ad/AdFixture.h"
+#include "support/Gateway.h"
+
+using namespace engine;
+using namespace testing;
+using test::runFor;
+
+namespace {
+
+constexpr const char* kConfig = R"({"global": {"showGap": 0}, "interstitials": {
+  "pools": {"house": {"h": 1}},
+  "pools_load_strategy": {"house": {"root": "h", "strategy": {"h": {"platform": "torvane"}}}},
+  "pages": {"After": {"pools": ["house"]}}}})";
+
+template <class T = Node>
+std::vector<T*> findAll(Node* root, const std::string& name = {}) {
+    std::vector<T*> found;
+    if (auto* match = dynamic_cast<T*>(root); match && (name.empty() || root->memberName() == name || root->name() == name))
+        found.push_back(match);
+    for (Node* child : root->children())
+        std::ranges::copy(findAll<T>(child, name), std::back_inserter(found));
+    return found;
+}
+
+/// With the two house ads that the build makes, downloaded and ready: cometCourier twice, then pebblePond twice.
+class HouseAdScreenTest : public test::AdFixture {
+protected:
+    void SetUp() override {
+        file.setDeviceId("device");
+        configure(kConfig);
+        test::runFrames(3);
+        interstitials.preload("After");
+        ASSERT_TRUE(interstitials.isReady("After"));
+    }
+
+    void open() {
+        interstitials.show("After", countClose);
+        runFor(1);
+    }
+
+    static void tapOn(const Node* node) { tap(node->boxInWorld().center()); }
+    void press(const std::string& name) const { tapOn(findAll(scene, name).at(0)); }
+    static MoskInterstitialAdLayer* screen() { return MoskInterstitialAdLayer::getInstance(); }
+    static int indexOnScreen() { return MoskAdLayerController::getInstance()->getCurAdIndex(); }
+    void replaceLayout(const std::string& text) const { ASSERT_TRUE(files().write(comet + "MoskInterstitialAd.ccbi", text)); }
+
+    void expectNothingLeft() const {
+        EXPECT_EQ(screen(), nullptr);
+        EXPECT_FALSE(ads.getAdShowing());
+        EXPECT_TRUE(ad::AdConditionGameResume::shared()->isResumeCanShow());
+        EXPECT_THAT(files().searchPaths(), ElementsAre("assets/"));
+        EXPECT_EQ(spriteFrames().find("cometCourier_hero.png"), nullptr);
+        EXPECT_EQ(textures().find(comet + "cometCourier_scene.jpg"), nullptr);
+        EXPECT_EQ(textures().find(comet + "cometCourier_parts.png"), nullptr);
+    }
+
+    test::Gateway gateway;
+    const std::string comet = files().writablePath() + "cometCourier/";
+};
+
+TEST_F(HouseAdScreenTest, CoversTheGameUntilItIsClosedOnce) {
+    int heardBelow = 0;
+    const auto game = show(make<Node>());
+    game->listenToTouches({.began = [&](const Touch&) { return ++heardBelow; }});
+    game->listenToKeys({.released = [&](KeyEvent&) { ++heardBelow; }});
+    open();
+    EXPECT_THAT(log.lines, IsEmpty());
+    EXPECT_FALSE(ad::AdConditionGameResume::shared()->isResumeCanShow());
+    tap({5, 600});
+    input().keyUp(Key::Back);
+    EXPECT_EQ(heardBelow, 0);
+
+    press("btnClose");
+    press("btnClose");
+    runFor(4);
+    EXPECT_EQ(closes, 1);
+    expectNothingLeft();
+}
+
+TEST_F(HouseAdScreenTest, PickingAnotherAdReplacesTheScreenWithoutAClose) {
+    open();
+    const auto cells = findAll<TorvaneTableViewCell>(scene);
+    ASSERT_EQ(cells.size(), 1u);
+    tapOn(cells[0]);
+    runFor(1);
+    EXPECT_EQ(indexOnScreen(), 2);
+    EXPECT_EQ(findAll<MoskInterstitialAdLayer>(scene).size(), 1u);
+    EXPECT_EQ(gateway.requests("house_ad_report").size(), 2u);
+    EXPECT_EQ(closes, 0);
+
+    tapOn(findAll<TorvaneTableViewCell>(scene).at(0));
+    screen()->removeSelf();
+    runFor(1);
+    EXPECT_EQ(closes, 1);
+    expectNothingLeft();
+}
+
+TEST_F(HouseAdScreenTest, ASceneReplacedUnderTheAdClosesIt) {
+    open();
+    director().replaceScene(make<Scene>());
+    test::runFrames();
+    EXPECT_EQ(closes, 1);
+    expectNothingLeft();
+    open();
+    EXPECT_NE(screen(), nullptr);
+}
+
+TEST_F(HouseAdScreenTest, TheCloseCallbackMayOpenTheNextAd) {
+    interstitials.show("After", [&] {
+        interstitials.preload("After");
+        interstitials.show("After", countClose);
+    });
+    runFor(1);
+    press("btnClose");
+    runFor(1);
+    EXPECT_NE(screen(), nullptr);
+    EXPECT_EQ(indexOnScreen(), 1);
+    EXPECT_EQ(closes, 0);
+}
+
+TEST_F(HouseAdScreenTest, AnAdWhoseFolderIsLostFailsAndTheNextOneShows) {
+    files().removeDirectory(comet);
+    interstitials.show("After", countClose);
+    EXPECT_EQ(closes, 1);
+    expectNothingLeft();
+    open();
+    EXPECT_EQ(indexOnScreen(), 2);
+}
+
+struct BrokenLayout {
+    const char* name;
+    const char* text;
+    bool opens;
+};
+
+class BrokenHouseAdTest : public HouseAdScreenTest, public WithParamInterface<BrokenLayout> {};
+
+TEST_P(BrokenHouseAdTest, NeverBlocksTheInterstitials) {
+    replaceLayout(GetParam().text);
+    open();
+    ASSERT_EQ(screen() != nullptr, GetParam().opens);
+    if (screen())
+        press("btnClose");
+    runFor(4);
+    EXPECT_EQ(closes, 1);
+    expectNothingLeft();
+}
+
+constexpr BrokenLayout kBrokenLayouts[] = {
+    {"Rubbish", "\x01 what", false},
+    {"OtherRoot", "layer", false},
+    {"GameClass", "MoskInterstitialAd\n  CJigsawMapLayer", false},
+    {"IncludedGameClass", "MoskInterstitialAd\n  include jigsawMapLayer.ccbi", false},
+    {"ScreenInAScreen", "MoskInterstitialAd\n  MoskInterstitialAd", false},
+    {"NoMembers", "MoskInterstitialAd", true},
+    {"WrongKinds", "MoskInterstitialAd\n  node @ndBg @layerWrapper @btnDownload", true},
+    {"NoTimeline", "MoskInterstitialAd\n  button @btnClose size=50,50 at=99,99 tap=onCloseClick", true},
+    {"EndlessTimeline", "MoskInterstitialAd\n  button @btnClose size=50,50 at=99,99 tap=onCloseClick\ntimeline close 600", true},
+};
+INSTANTIATE_TEST_SUITE_P(, BrokenHouseAdTest, ValuesIn(kBrokenLayouts), [](const auto& info) { return info.param.name; });
+
+TEST_F(HouseAdScreenTest, ScalesItsBackdropToCoverAndItsContentToFit) {
+    replaceLayout("MoskInterstitialAd\n  node @ndBg size=320,1136\n  layer @layerWrapper size=320,1136");
+    open();
+    EXPECT_EQ(findAll(scene, "ndBg").at(0)->scale(), 2);
+    EXPECT_EQ(findAll(scene, "layerWrapper").at(0)->scale(), 1);
+}
+
+TEST_F(HouseAdScreenTest, AnIconIsAsWideAsItsFrameAndCentredInIt) {
+    const auto frame = make<Node>();
+    frame->setSize({50, 80});
+    const auto icon = TorvaneIconLayer::Layer(test::writeFile("abc_adIcon.ccbi", "abc_adIcon size=100,100"));
+    icon->toParentLayer(frame);
+    EXPECT_EQ(icon->boxInWorld(), Rect(0, 15, 50, 50));
+}
+
+TEST_F(HouseAdScreenTest, TheGameOverStripSlidesInAndOpensTheTappedAd) {
+    const auto strip = show(TorvaneGameOverIconAdLayer::Layer());
+    EXPECT_FALSE(strip->isVisible());
+    TorvaneTableViewAdController::getInstance()->init("h");
+    for (int entry = 0; entry < 2; ++entry) {
+        strip->removeFromParent();
+        show(strip);
+    }
+    const auto tables = findAll<TableView>(strip);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables[0]->contentOffset().x, -280);
+    runFor(0.4);
+    EXPECT_LT(tables[0]->contentOffset().x, 0);
+    runFor(0.1);
+    EXPECT_EQ(tables[0]->contentOffset().x, 0);
+
+    tapOn(tables[0]->visibleCell(1));
+    runFor(1);
+    EXPECT_EQ(indexOnScreen(), 2);
+    EXPECT_FALSE(ad::AdConditionGameResume::shared()->isResumeCanShow());
+    press("btnClose");
+    runFor(1);
+    expectNothingLeft();
+}
+
+TEST_F(HouseAdScreenTest, TheMapIconOpensItsAdOnlyWhileItShowsOne) {
+    const auto icon = show(TorvaneMapIconAdLayer::Layer());
+    EXPECT_FALSE(icon->isVisible());
+    TorvaneIconAdController::getInstance()->init("h");
+    icon->removeFromParent();
+    show(icon);
+    EXPECT_TRUE(icon->isVisible());
+
+    tap({300, 300});
+    runFor(1);
+    EXPECT_EQ(screen(), nullptr);
+    for (int taps = 0; taps < 2; ++taps) {
+        tapOn(icon);
+        runFor(1);
+    }
+    EXPECT_NE(screen(), nullptr);
+    EXPECT_EQ(gateway.requests("house_ad_report").size(), 1u);
+}
+
+} // namespace
