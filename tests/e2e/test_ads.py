@@ -49,7 +49,7 @@ class Networks:
 @pytest.fixture
 def networks(launch):
     """Of a game that has just started, and that prices the first interstitial at 8."""
-    game = launch().start(SLIDING_GROUP, COUNTRYKEY="US", awu_2oi2_sc2=json.dumps({FIRST: 8}))
+    game = launch().start(SLIDING_GROUP, awu_2oi2_ci1="US", awu_2oi2_sc2=json.dumps({FIRST: 8}))
     game.log()
     return Networks(game)
 

@@ -33,7 +33,7 @@ constexpr const char* kConfig = R"({
 class MediationTest : public test::AdFixture {
 protected:
     void SetUp() override {
-        engine::store().setString("COUNTRYKEY", "US");
+        engine::store().setString("awu_2oi2_ci1", "US");
         engine::store().setString("awu_2oi2_sc2", R"({"a":5,"b":3,"c":3})");
         configure(kConfig);
         java.calls.clear();
