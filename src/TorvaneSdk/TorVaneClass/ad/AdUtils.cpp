@@ -53,7 +53,7 @@ void AdUtils::initAdUitls() {
     _banner->init(config["banners"], _bannerInterval);
     _interstitial->init(config["interstitials"]);
     _video->init(config["videos"]);
-    AdWorthStatistic::getInstance()->initWithAdJson(config.object_items());
+    AdWorthStatistic::getInstance()->initWithAdJson(config);
 }
 
 void AdUtils::_initPlatformAppId(const Json::array& platforms) {
