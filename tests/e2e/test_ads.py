@@ -178,9 +178,9 @@ def test_a_house_ad_from_its_list_to_its_close(launch, gateway):
     game.wait(1)
     game.tap("btnDownload")
     game.tap("btnClose")
-    game.wait_for("btnAdBanner")
+    game.wait(0.5)
 
-    assert not game.find(cls="MoskInterstitialAdLayer")
+    assert game.find("btnAdBanner") and not game.find(cls="MoskInterstitialAdLayer")
     reports = [(report["data"]["cmd"], report["data"]["adsId"]) for report in gateway.requests("house_ad_report")]
     assert reports == [("Impressions", "101"), ("Impressions", "102"), ("Click", "102")]
     assert [click["fields"]["pn"] for click in gateway.requests("house_ad_tracking")] == ["com.torvane.pebblepond"]

@@ -71,7 +71,8 @@ using engine::java::toText;
 
 extern "C" {
 
-JNIEXPORT jboolean JNICALL Java_picturewall_host_Overlay_add(JNIEnv* env, jclass, jstring name, jstring layout, jboolean modal) {
+JNIEXPORT jboolean JNICALL Java_picturewall_host_Overlay_add(JNIEnv* env, jclass, jstring name, jstring layout,
+                                                             jboolean modal) {
     return engine::addView(toText(env, name), toText(env, layout), modal);
 }
 
@@ -80,7 +81,8 @@ JNIEXPORT void JNICALL Java_picturewall_host_Overlay_remove(JNIEnv* env, jclass,
         view->removeFromParent();
 }
 
-JNIEXPORT void JNICALL Java_picturewall_host_Overlay_setLabel(JNIEnv* env, jclass, jstring name, jstring member, jstring text) {
+JNIEXPORT void JNICALL Java_picturewall_host_Overlay_setLabel(JNIEnv* env, jclass, jstring name, jstring member,
+                                                              jstring text) {
     if (auto* view = engine::findView(toText(env, name)))
         view->setText(toText(env, member), toText(env, text));
 }

@@ -28,7 +28,8 @@ Ref<Node> TorvaneGameOverIconAdLayerLoader::createNode() const {
 }
 
 Ref<TorvaneGameOverIconAdCell> TorvaneGameOverIconAdCell::Layer() {
-    return sdk::loadScreen<TorvaneGameOverIconAdCell, TorvaneGameOverIconAdCellLoader>("TorvaneGameOverIconAdCell.ccbi", "TorvaneGameOverIconAdCell");
+    return sdk::loadScreen<TorvaneGameOverIconAdCell, TorvaneGameOverIconAdCellLoader>("TorvaneGameOverIconAdCell.ccbi",
+                                                                                       "TorvaneGameOverIconAdCell");
 }
 
 void TorvaneGameOverIconAdCell::setContent(const std::string& iconLayoutPath) {
@@ -47,7 +48,8 @@ void TorvaneGameOverIconAdCell::onTimelineCompleted(const std::string& name) {
 }
 
 Ref<TorvaneGameOverIconAdLayer> TorvaneGameOverIconAdLayer::Layer() {
-    return sdk::loadScreen<TorvaneGameOverIconAdLayer, TorvaneGameOverIconAdLayerLoader>("TorvaneGameOverIconAdLayer.ccbi", "TorvaneGameOverIconAdLayer");
+    return sdk::loadScreen<TorvaneGameOverIconAdLayer, TorvaneGameOverIconAdLayerLoader>(
+        "TorvaneGameOverIconAdLayer.ccbi", "TorvaneGameOverIconAdLayer");
 }
 
 bool TorvaneGameOverIconAdLayer::hasContent() {

@@ -18,7 +18,8 @@ constexpr int kBeforeTheScene = -999999;
 } // namespace
 
 Ref<TorvaneMapIconAdLayer> TorvaneMapIconAdLayer::Layer() {
-    const auto layer = sdk::loadScreen<TorvaneMapIconAdLayer, TorvaneMapIconAdLayerLoader>("TorvaneMapIconAdLayer.ccbi", "TorvaneMapIconAdLayer");
+    const auto layer = sdk::loadScreen<TorvaneMapIconAdLayer, TorvaneMapIconAdLayerLoader>("TorvaneMapIconAdLayer.ccbi",
+                                                                                           "TorvaneMapIconAdLayer");
     if (layer)
         layer->setContent();
     return layer;
@@ -32,7 +33,8 @@ bool TorvaneMapIconAdLayer::bindMember(const std::string& name, Node& node) {
 
 void TorvaneMapIconAdLayer::onEnterStage() {
     setVisible(_showNextIcon());
-    _touches = input().listenToTouches({.began = [this](const Touch& touch) { return _claimTouch(touch); }, .swallows = true}, kBeforeTheScene);
+    _touches = input().listenToTouches(
+        {.began = [this](const Touch& touch) { return _claimTouch(touch); }, .swallows = true}, kBeforeTheScene);
 }
 
 void TorvaneMapIconAdLayer::onLeaveStage() {

@@ -56,7 +56,8 @@ TEST(AdTypeTest, FollowsThePlatformAndTheKindOfPlacement) {
                                                                   {"Facebook", {999, 999, 999, 999}}};
     for (const auto& [platform, codes] : codesByShowType) {
         for (int showType = 0; showType < 4; ++showType)
-            EXPECT_EQ(AdAdapterFactory::adTypeForPlatform(AdShowType(showType), platform), AdType(codes[showType])) << platform;
+            EXPECT_EQ(AdAdapterFactory::adTypeForPlatform(AdShowType(showType), platform), AdType(codes[showType]))
+                << platform;
     }
 }
 
@@ -156,7 +157,9 @@ TEST_F(MediationTest, ABidderHasFourSecondsFromTheLastRequest) {
 }
 
 TEST_F(MediationTest, ChainsCheckTheLevelTheDayAndTheGap) {
-    const auto passes = [](const char* ctrl) { return AdCheckChain::create()->initForIntersitialPage(Json::parse(ctrl))->check(); };
+    const auto passes = [](const char* ctrl) {
+        return AdCheckChain::create()->initForIntersitialPage(Json::parse(ctrl))->check();
+    };
     file.setMaxLevel(5);
     EXPECT_TRUE(passes(R"({"level":5,"d":1})"));
     EXPECT_FALSE(passes(R"({"level":6})"));
@@ -201,8 +204,10 @@ TEST_F(MediationTest, AShowThatFailsCallsBackAtOnceAndOnlyARealPageReloads) {
     unit("a").sdkCallbackChangeLoadedState2Failed();
     interstitials.show("Unknown", countClose);
     interstitials.show("Bids", countClose);
-    videos.showVideo("Unknown", [] { FAIL(); }, countClose);
-    videos.showVideo("Later", [] { FAIL(); }, countClose);
+    videos.showVideo(
+        "Unknown", [] { FAIL(); }, countClose);
+    videos.showVideo(
+        "Later", [] { FAIL(); }, countClose);
     EXPECT_EQ(closes, 5);
     EXPECT_THAT(keysOf("preload"), IsEmpty());
     EXPECT_THAT(keysOf("show"), IsEmpty());
@@ -231,8 +236,10 @@ TEST_F(MediationTest, AVideoLoadsWhenAskedAndItsRewardIsFollowedByTheClose) {
     videos.preload("Relive");
     EXPECT_THAT(keysOf("preload"), ElementsAre("v"));
     unit("v").sdkCallbackOnAdLoaded();
-    videos.showVideo("Relive", [&] { heard += "reward "; }, [&] { heard += "close"; });
-    videos.showVideo("Relive", [] { FAIL(); }, [] { FAIL(); });
+    videos.showVideo(
+        "Relive", [&] { heard += "reward "; }, [&] { heard += "close"; });
+    videos.showVideo(
+        "Relive", [] { FAIL(); }, [] { FAIL(); });
     EXPECT_FALSE(ads.getAdShowing());
     unit("v").sdkCallbackOnAdVideoAdRewardGot();
     unit("v").sdkCallbackOnAdClosed();

@@ -23,13 +23,15 @@ protected:
     HouseAdListTest() { file.saveCurTimeToFirstLaunchMin(); }
 
     static std::vector<std::string> completeAd(const std::string& name) {
-        return {name + "/", name + "/MoskInterstitialAd.ccbi", name + "/" + name + "_adIcon.ccbi", name + "/" + name + "_adIcon.plist"};
+        return {name + "/", name + "/MoskInterstitialAd.ccbi", name + "/" + name + "_adIcon.ccbi",
+                name + "/" + name + "_adIcon.plist"};
     }
 
     /// Serves an archive with these entries, and gives its address.
     std::string serve(const std::string& name, const std::vector<std::string>& entries) const {
         std::string command = "/usr/bin/python3 -c \"import sys, zipfile; a = zipfile.ZipFile(sys.argv[1], 'w'); "
-                              "[a.writestr(n, '') for n in sys.argv[2:]]; a.close()\" '" + served + name + ".zip'";
+                              "[a.writestr(n, '') for n in sys.argv[2:]]; a.close()\" '" +
+                              served + name + ".zip'";
         for (const std::string& entry : entries)
             command += " '" + entry + "'";
         EXPECT_EQ(std::system(command.c_str()), 0);
@@ -50,14 +52,16 @@ protected:
 
     void put(const std::vector<std::string>& paths) const {
         for (const std::string& path : paths)
-            ASSERT_TRUE(path.ends_with('/') ? files().createDirectory(writable + path) : files().write(writable + path, "kept"));
+            ASSERT_TRUE(path.ends_with('/') ? files().createDirectory(writable + path)
+                                            : files().write(writable + path, "kept"));
     }
 
     std::set<std::string> filesOnDisk() const {
         std::set<std::string> paths;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(writable)) {
             if (entry.is_regular_file())
-                paths.insert(entry.path().string().substr(writable.size()) + "=" + *files().read(entry.path().string()));
+                paths.insert(entry.path().string().substr(writable.size()) + "=" +
+                             *files().read(entry.path().string()));
         }
         return paths;
     }
@@ -71,14 +75,16 @@ protected:
 };
 
 TEST_F(HouseAdListTest, ListsEachAdTwiceSkipsInstalledOnesAndSurvivesARestart) {
-    java.answerWith("isInstalledApp", [](const auto& call) { return std::get<std::string>(call.arguments[0]) == "app1"; });
+    java.answerWith("isInstalledApp",
+                    [](const auto& call) { return std::get<std::string>(call.arguments[0]) == "app1"; });
     java.answer("getScreenOrientation", std::string("portrait"));
     java.answer("getCountryCode", std::string("US"));
     const std::vector urls{serve("a", completeAd("a")), serve("b", completeAd("b")), serve("c", completeAd("c"))};
     fetch(list, urls);
     fetch(list, urls);
 
-    EXPECT_EQ(file.getAdDataArrayString("spot"), R"([["app0","id&0","a"],["app0","id&0","a"],["app2","id&2","c"],["app2","id&2","c"]])");
+    EXPECT_EQ(file.getAdDataArrayString("spot"),
+              R"([["app0","id&0","a"],["app0","id&0","a"],["app2","id&2","c"],["app2","id&2","c"]])");
     EXPECT_EQ(gateway.requests("files").size(), 2u);
     EXPECT_EQ(gateway.requests("house_ad_list").back()["data"].dump(),
               R"({"DeviceID":"device","adPList":["app1"],"country":"US","lan":"en","launchDay":1,"maxLevel":0,)"
@@ -124,7 +130,8 @@ TEST_F(HouseAdListTest, ReportsImpressionsAndClicksOfRealAdsOnly) {
     EXPECT_EQ(reports[1]["data"]["adsId"], "id&0");
     const Json tracking = gateway.requests("house_ad_tracking").at(0);
     EXPECT_EQ(TorvaneTool::getInstance()->decrypt(tracking["fields"]["dd"].string_value()), "device");
-    EXPECT_THAT(tracking["target"].string_value(), EndsWith("&placementId=spot&adsId=id%260&pn=app0&lan=en&country=&launchDay=1&maxLevel=0"));
+    EXPECT_THAT(tracking["target"].string_value(),
+                EndsWith("&placementId=spot&adsId=id%260&pn=app0&lan=en&country=&launchDay=1&maxLevel=0"));
     EXPECT_EQ(java.argumentsOf("showMarketForTorvane").dump(), R"([["app0"]])");
 }
 
@@ -144,12 +151,26 @@ TEST_F(HouseAdListTest, NoAdTouchesAnythingThatIsNotItsOwn) {
         EXPECT_THAT(ads.getIconCcbiPathArray(), IsEmpty());
     };
 
-    const std::vector<std::string> hostile{
-        "", "/", ".", "..", "../files", "parrot", "save", gateway.url() + "/", gateway.url() + "/.zip", gateway.url() + "/..zip", gateway.url() + "/...zip",
-        "file://" + served + "parrot.zip", serve("parrot", completeAd("parrot")), serve("save", completeAd("save")),
-        serve("board.json", completeAd("board.json")), serve("wide", with(completeAd("wide"), "list-online.json")),
-        serve("up", with(completeAd("up"), "up/../../save")), serve("other", completeAd("parrot")), serve("bare", {"bare/", "bare/a.png"}),
-        serve("poser", with(completeAd("poser"), "poser/jigsawMapLayer.ccbi"))};
+    const std::vector<std::string> hostile{"",
+                                           "/",
+                                           ".",
+                                           "..",
+                                           "../files",
+                                           "parrot",
+                                           "save",
+                                           gateway.url() + "/",
+                                           gateway.url() + "/.zip",
+                                           gateway.url() + "/..zip",
+                                           gateway.url() + "/...zip",
+                                           "file://" + served + "parrot.zip",
+                                           serve("parrot", completeAd("parrot")),
+                                           serve("save", completeAd("save")),
+                                           serve("board.json", completeAd("board.json")),
+                                           serve("wide", with(completeAd("wide"), "list-online.json")),
+                                           serve("up", with(completeAd("up"), "up/../../save")),
+                                           serve("other", completeAd("parrot")),
+                                           serve("bare", {"bare/", "bare/a.png"}),
+                                           serve("poser", with(completeAd("poser"), "poser/jigsawMapLayer.ccbi"))};
     fetch(list, hostile);
     examine(list);
     EXPECT_EQ(filesOnDisk(), before);

@@ -28,7 +28,8 @@ constexpr const char* kConfig = R"({"global": {"showGap": 0}, "interstitials": {
 template <class T = Node>
 std::vector<T*> findAll(Node* root, const std::string& name = {}) {
     std::vector<T*> found;
-    if (auto* match = dynamic_cast<T*>(root); match && (name.empty() || root->memberName() == name || root->name() == name))
+    if (auto* match = dynamic_cast<T*>(root);
+        match && (name.empty() || root->memberName() == name || root->name() == name))
         found.push_back(match);
     for (Node* child : root->children())
         std::ranges::copy(findAll<T>(child, name), std::back_inserter(found));
@@ -55,7 +56,9 @@ protected:
     void press(const std::string& name) const { tapOn(findAll(scene, name).at(0)); }
     static MoskInterstitialAdLayer* screen() { return MoskInterstitialAdLayer::getInstance(); }
     static int indexOnScreen() { return MoskAdLayerController::getInstance()->getCurAdIndex(); }
-    void replaceLayout(const std::string& text) const { ASSERT_TRUE(files().write(comet + "MoskInterstitialAd.ccbi", text)); }
+    void replaceLayout(const std::string& text) const {
+        ASSERT_TRUE(files().write(comet + "MoskInterstitialAd.ccbi", text));
+    }
 
     void expectNothingLeft() const {
         EXPECT_EQ(screen(), nullptr);
@@ -168,9 +171,11 @@ constexpr BrokenLayout kBrokenLayouts[] = {
     {"NoMembers", "MoskInterstitialAd", true},
     {"WrongKinds", "MoskInterstitialAd\n  node @ndBg @layerWrapper @btnDownload", true},
     {"NoTimeline", "MoskInterstitialAd\n  button @btnClose size=50,50 at=99,99 tap=onCloseClick", true},
-    {"EndlessTimeline", "MoskInterstitialAd\n  button @btnClose size=50,50 at=99,99 tap=onCloseClick\ntimeline close 600", true},
+    {"EndlessTimeline",
+     "MoskInterstitialAd\n  button @btnClose size=50,50 at=99,99 tap=onCloseClick\ntimeline close 600", true},
 };
-INSTANTIATE_TEST_SUITE_P(, BrokenHouseAdTest, ValuesIn(kBrokenLayouts), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, BrokenHouseAdTest, ValuesIn(kBrokenLayouts),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(HouseAdScreenTest, ScalesItsBackdropToCoverAndItsContentToFit) {
     replaceLayout("MoskInterstitialAd\n  node @ndBg size=320,1136\n  layer @layerWrapper size=320,1136");

@@ -14,7 +14,8 @@ inline constexpr int kAboveEverything = 999999;
 inline constexpr const char* kCloseTimeline = "close";
 
 /// Reads a layout that may be a stranger's: it can name one class, once. Null when the file is missing or damaged.
-engine::Ref<engine::Node> loadScreenLayout(const std::string& file, const std::string& className, engine::NodeLoader* loader);
+engine::Ref<engine::Node> loadScreenLayout(const std::string& file, const std::string& className,
+                                           engine::NodeLoader* loader);
 
 /// Null also when the root is of another class.
 template <class Root, class Loader = engine::LoaderOf<Root>>

@@ -53,7 +53,8 @@ MoskAdLayerController* MoskAdLayerController::getInstance() {
     return instance;
 }
 
-void MoskAdLayerController::openInterstitialAdLayer(TorvaneAdType kind, TorvaneAd* list, int index, ad::AdAdapterTorvane* adapter) {
+void MoskAdLayerController::openInterstitialAdLayer(TorvaneAdType kind, TorvaneAd* list, int index,
+                                                    ad::AdAdapterTorvane* adapter) {
     TorvaneTool::AdLog("MoskAdLayerController_open:%s", screenName(kind));
     // An icon does not take the screen from an adapter, whose front would wait for ever.
     if (_phase != Phase::Idle && _adapter && !adapter)

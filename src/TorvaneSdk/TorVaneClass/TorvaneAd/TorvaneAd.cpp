@@ -58,9 +58,12 @@ void TorvaneAd::requestAdArrayOnceIdentified() {
 
 void TorvaneAd::requestAdArray(const std::string& deviceId) {
     _deviceId = deviceId;
-    const std::string request = getRequestAdUrl(_placementId, TorvanePlatform::getInstance()->getScreenOrientation(), deviceId);
+    const std::string request =
+        getRequestAdUrl(_placementId, TorvanePlatform::getInstance()->getScreenOrientation(), deviceId);
     TorvaneTool::AdLog("TorvaneAd_requestAdUrl:%s", request.c_str());
-    TorvaneNet::getInstance()->sendHttp(NET_ACT::HouseAdList, request, [this](const std::string& body) { _onListReply(body); }, kListResends, kResendDelaySeconds);
+    TorvaneNet::getInstance()->sendHttp(
+        NET_ACT::HouseAdList, request, [this](const std::string& body) { _onListReply(body); }, kListResends,
+        kResendDelaySeconds);
 }
 
 void TorvaneAd::_onListReply(const std::string& body) {
@@ -128,26 +131,33 @@ void TorvaneAd::clickAd(int index) {
     TorvanePlatform::getInstance()->showMarketForTorvane(productId);
 }
 
-std::string TorvaneAd::getRequestAdUrl(const std::string& placementId, const std::string& screen, const std::string& deviceId) {
+std::string TorvaneAd::getRequestAdUrl(const std::string& placementId, const std::string& screen,
+                                       const std::string& deviceId) {
     TorvaneTool::AdLog("TorvaneAdMin_getRequestAdUrl:%d", launchDay());
-    const std::string text = requestText(placementId, deviceId, {{"adPList", TorvaneAdController::getInstance()->getInstalledAdArray()}, {"screen", screen}, {"sdkVersion", kSdkVersion}});
+    const std::string text = requestText(placementId, deviceId,
+                                         {{"adPList", TorvaneAdController::getInstance()->getInstalledAdArray()},
+                                          {"screen", screen},
+                                          {"sdkVersion", kSdkVersion}});
     TorvaneTool::AdLog("TorvaneAd_requestAdData:%s", text.c_str());
     return TorvaneTool::getInstance()->encrypt(text);
 }
 
-std::string TorvaneAd::getShowAdUrl(const std::string& placementId, const std::string& deviceId, const std::string& adsId) {
+std::string TorvaneAd::getShowAdUrl(const std::string& placementId, const std::string& deviceId,
+                                    const std::string& adsId) {
     const std::string text = requestText(placementId, deviceId, {{"adsId", adsId}, {"cmd", "Impressions"}});
     TorvaneTool::AdLog("TorvaneAdUrl_ShowAdUrl:%s", text.c_str());
     return TorvaneTool::getInstance()->encrypt(text);
 }
 
-std::string TorvaneAd::getClickAdUrl(const std::string& placementId, const std::string& deviceId, const std::string& adsId) {
+std::string TorvaneAd::getClickAdUrl(const std::string& placementId, const std::string& deviceId,
+                                     const std::string& adsId) {
     const std::string text = requestText(placementId, deviceId, {{"adsId", adsId}, {"cmd", "Click"}});
     TorvaneTool::AdLog("TorvaneAdUrl_ClickAdUrl:%s", text.c_str());
     return TorvaneTool::getInstance()->encrypt(text);
 }
 
-std::string TorvaneAd::getClickAdUrl_s2s(const std::string& productId, const std::string& placementId, const std::string& deviceId, const std::string& adsId) {
+std::string TorvaneAd::getClickAdUrl_s2s(const std::string& productId, const std::string& placementId,
+                                         const std::string& deviceId, const std::string& adsId) {
     const std::pair<const char*, std::string> fields[] = {
         {"&placementId=", placementId},
         {"&adsId=", adsId},

@@ -43,10 +43,14 @@ public:
     void clickAd(int index);
     virtual void closeAd() {}
 
-    static std::string getRequestAdUrl(const std::string& placementId, const std::string& screen, const std::string& deviceId);
-    static std::string getShowAdUrl(const std::string& placementId, const std::string& deviceId, const std::string& adsId);
-    static std::string getClickAdUrl(const std::string& placementId, const std::string& deviceId, const std::string& adsId);
-    static std::string getClickAdUrl_s2s(const std::string& productId, const std::string& placementId, const std::string& deviceId, const std::string& adsId);
+    static std::string getRequestAdUrl(const std::string& placementId, const std::string& screen,
+                                       const std::string& deviceId);
+    static std::string getShowAdUrl(const std::string& placementId, const std::string& deviceId,
+                                    const std::string& adsId);
+    static std::string getClickAdUrl(const std::string& placementId, const std::string& deviceId,
+                                     const std::string& adsId);
+    static std::string getClickAdUrl_s2s(const std::string& productId, const std::string& placementId,
+                                         const std::string& deviceId, const std::string& adsId);
 
     /// Fetches the archives of all the ads that are not on disk yet.
     void startDownloadTask();

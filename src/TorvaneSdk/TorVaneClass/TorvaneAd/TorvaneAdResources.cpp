@@ -75,11 +75,12 @@ void TorvaneAd::_download(int index, const std::string& url, const HouseAdFolder
     TorvaneTool::AdLog("TorvaneAd_startDownloadTask_url:%s", url.c_str());
     TorvaneTool::AdLog("TorvaneAd_writablePath:%s", files().writablePath().c_str());
     // The folder travels with the download: by its end, a newer list may have another ad at this index.
-    TorvaneNet::getInstance()->downloadFile(url, folder.prepareDownload(), [this, index, folder](const std::string& status) {
-        TorvaneTool::AdLog("TorvaneAd_startDownloadTask_responseStr:%s", status.c_str());
-        if (status == sdk::kDownloadSuccess && folder.install())
-            _unpackedFolder(index);
-    });
+    TorvaneNet::getInstance()->downloadFile(
+        url, folder.prepareDownload(), [this, index, folder](const std::string& status) {
+            TorvaneTool::AdLog("TorvaneAd_startDownloadTask_responseStr:%s", status.c_str());
+            if (status == sdk::kDownloadSuccess && folder.install())
+                _unpackedFolder(index);
+        });
 }
 
 Json TorvaneAd::getAdResData(int index) {
@@ -109,7 +110,8 @@ void TorvaneAd::updateIconCcbiPathArray() {
     _icons.clear();
     for (int index = 0; index < getAdMaxNum(); ++index) {
         const IconCcbiPathData icon = getIconCcbiPath(index);
-        if (icon.adIndex != IconCcbiPathData::kNoIcon && std::ranges::count(_icons, icon.ccbiPath, &IconCcbiPathData::ccbiPath) == 0)
+        if (icon.adIndex != IconCcbiPathData::kNoIcon &&
+            std::ranges::count(_icons, icon.ccbiPath, &IconCcbiPathData::ccbiPath) == 0)
             _icons.push_back(icon);
     }
 }

@@ -72,9 +72,15 @@ public:
     // A name that is taken keeps its first callback.
     void registOnAdStartLoad(const std::string& name, const Callback& call) { _startLoadCallbacks.emplace(name, call); }
     void registOnAdLoaded(const std::string& name, const Callback& call) { _loadedCallbacks.emplace(name, call); }
-    void registOnAdLoadFailed(const std::string& name, const Callback& call) { _loadFailedCallbacks.emplace(name, call); }
-    void registOnRequestTimeout(const std::string& name, const Callback& call) { _requestTimeoutCallbacks.emplace(name, call); }
-    void registOnRequestDelayed(const std::string& name, const Callback& call) { _requestDelayedCallbacks.emplace(name, call); }
+    void registOnAdLoadFailed(const std::string& name, const Callback& call) {
+        _loadFailedCallbacks.emplace(name, call);
+    }
+    void registOnRequestTimeout(const std::string& name, const Callback& call) {
+        _requestTimeoutCallbacks.emplace(name, call);
+    }
+    void registOnRequestDelayed(const std::string& name, const Callback& call) {
+        _requestDelayedCallbacks.emplace(name, call);
+    }
     void unregistOnAdStartLoad(const std::string& name) { _startLoadCallbacks.erase(name); }
     void unregistOnAdLoaded(const std::string& name) { _loadedCallbacks.erase(name); }
     void unregistOnAdLoadFailed(const std::string& name) { _loadFailedCallbacks.erase(name); }

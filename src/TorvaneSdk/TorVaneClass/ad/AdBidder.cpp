@@ -19,7 +19,8 @@ void AdBidder::requestPrice(std::function<void()> callback) {
         return;
     _priceCallback = std::move(callback);
     _state = State::Querying;
-    engine::scheduler().once(this, kQueryTimer, kQuerySeconds, [this](float dt) { queryPriceTimeOutCheckCallback(dt); });
+    engine::scheduler().once(this, kQueryTimer, kQuerySeconds,
+                             [this](float dt) { queryPriceTimeOutCheckCallback(dt); });
     AdPlatformUtils::bidQueryPrice(_adapter->adId());
 }
 

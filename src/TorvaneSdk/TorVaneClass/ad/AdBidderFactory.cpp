@@ -29,7 +29,8 @@ AdBidder* AdBidderFactory::getBidder(const std::string& key) const {
     return found == _bidders.end() ? nullptr : found->second.get();
 }
 
-AdBidder* AdBidderFactory::getOrCreateAdapter(AdShowType showType, const std::string& platform, const std::string& key) {
+AdBidder* AdBidderFactory::getOrCreateAdapter(AdShowType showType, const std::string& platform,
+                                              const std::string& key) {
     if (AdBidder* bidder = getBidder(key))
         return bidder;
     AdAdapter* adapter = AdAdapterFactory::getInstance()->getOrCreateAdapter(bidderType(showType, platform), key, key);

@@ -25,7 +25,8 @@ JNIEXPORT void JNICALL Java_com_facebook_appevents_a_AdJniHelper_nativeOnPauseGa
     ad::AdConditionGameResume::shared()->resumeBySdk();
 }
 
-JNIEXPORT void JNICALL Java_com_facebook_appevents_a_AdJniHelper_nativeOnAdStartLoading(JNIEnv* env, jclass, jstring key) {
+JNIEXPORT void JNICALL Java_com_facebook_appevents_a_AdJniHelper_nativeOnAdStartLoading(JNIEnv* env, jclass,
+                                                                                        jstring key) {
     tellAdapter(env, key, &AdAdapter::sdkCallbackOnAdStartLoading);
 }
 
@@ -33,11 +34,13 @@ JNIEXPORT void JNICALL Java_com_facebook_appevents_a_AdJniHelper_nativeOnAdLoade
     tellAdapter(env, key, &AdAdapter::sdkCallbackOnAdLoaded);
 }
 
-JNIEXPORT void JNICALL Java_com_facebook_appevents_a_AdJniHelper_nativeOnAdLoadError(JNIEnv* env, jclass, jstring key, jboolean flag, jstring message) {
+JNIEXPORT void JNICALL Java_com_facebook_appevents_a_AdJniHelper_nativeOnAdLoadError(JNIEnv* env, jclass, jstring key,
+                                                                                     jboolean flag, jstring message) {
     tellAdapter(env, key, &AdAdapter::sdkCallbackOnAdLoadError, flag != JNI_FALSE, toText(env, message));
 }
 
-JNIEXPORT void JNICALL Java_com_facebook_appevents_a_AdJniHelper_nativeOnChangeLoadedState2Failed(JNIEnv* env, jclass, jstring key) {
+JNIEXPORT void JNICALL Java_com_facebook_appevents_a_AdJniHelper_nativeOnChangeLoadedState2Failed(JNIEnv* env, jclass,
+                                                                                                  jstring key) {
     tellAdapter(env, key, &AdAdapter::sdkCallbackChangeLoadedState2Failed);
 }
 
@@ -57,11 +60,13 @@ JNIEXPORT void JNICALL Java_com_facebook_appevents_a_AdJniHelper_nativeOnAdClose
     tellAdapter(env, key, &AdAdapter::sdkCallbackOnAdClosed);
 }
 
-JNIEXPORT void JNICALL Java_com_facebook_appevents_a_AdJniHelper_nativeOnVideoAdRewardGot(JNIEnv* env, jclass, jstring key) {
+JNIEXPORT void JNICALL Java_com_facebook_appevents_a_AdJniHelper_nativeOnVideoAdRewardGot(JNIEnv* env, jclass,
+                                                                                          jstring key) {
     tellAdapter(env, key, &AdAdapter::sdkCallbackOnAdVideoAdRewardGot);
 }
 
-JNIEXPORT void JNICALL Java_com_facebook_appevents_a_AdJniHelper_nativeCallbackOnPriceReady(JNIEnv* env, jclass, jstring key, jfloat price) {
+JNIEXPORT void JNICALL Java_com_facebook_appevents_a_AdJniHelper_nativeCallbackOnPriceReady(JNIEnv* env, jclass,
+                                                                                            jstring key, jfloat price) {
     if (ad::AdBidder* bidder = ad::AdBidderFactory::getInstance()->getBidder(toText(env, key)))
         bidder->nativeCallbackOnPriceReady(price);
 }

@@ -133,7 +133,9 @@ AdPoolItem* AdPage::_getMaxWeightReadyPoolItem() const {
 
 // A bidder that is still being asked does not hold the auction back.
 bool AdPage::_isAuctionPrepareReady() const {
-    const auto isWalking = [](const auto& pool) { return pool.second->preloader && pool.second->preloader->isRunning(); };
+    const auto isWalking = [](const auto& pool) {
+        return pool.second->preloader && pool.second->preloader->isRunning();
+    };
     const auto isLoading = [](const auto& bidder) { return bidder.second->state() == BidderState::Preloading; };
     return std::ranges::none_of(_pools, isWalking) && std::ranges::none_of(_bidders, isLoading);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "TorvaneSdk/TorVaneClass/ad/AdListeners.h"
+#include "TorvaneSdk/TorVaneClass/ad/AdType.h"
 #include "engine/core/Json.h"
 #include "engine/core/Object.h"
-#include "TorvaneSdk/TorVaneClass/ad/AdType.h"
 
 #include <functional>
 #include <vector>

@@ -49,7 +49,8 @@ void AdUtilsBanner::updateAutoRefresh() {
 
 void AdUtilsBanner::_scheduleAutoRefresh() {
     engine::scheduler().cancel(this, kRefreshTimer);
-    engine::scheduler().every(this, kRefreshTimer, static_cast<float>(_intervalSeconds), [this] { updateAutoRefresh(); });
+    engine::scheduler().every(this, kRefreshTimer, static_cast<float>(_intervalSeconds),
+                              [this] { updateAutoRefresh(); });
 }
 
 void AdUtilsBanner::_show(AdAdapter* adapter) {

@@ -43,7 +43,8 @@ void MoskInterstitialAdLayer::Show() {
 }
 
 Ref<MoskInterstitialAdLayer> MoskInterstitialAdLayer::Layer() {
-    const auto screen = sdk::loadScreen<MoskInterstitialAdLayer, MoskInterstitialAdLayerLoader>(sdk::kHouseAdLayout, "MoskInterstitialAd");
+    const auto screen = sdk::loadScreen<MoskInterstitialAdLayer, MoskInterstitialAdLayerLoader>(sdk::kHouseAdLayout,
+                                                                                                "MoskInterstitialAd");
     if (screen) {
         screen->setAnimationManager(timelinesOf(*screen));
         screen->setContent();

@@ -24,11 +24,13 @@ std::vector<IconCcbiPathData> iconsOfOtherAds(TorvaneAd& list, int indexOnScreen
 } // namespace
 
 Ref<TorvaneTableViewCell> TorvaneTableViewCell::Layer() {
-    return sdk::loadScreen<TorvaneTableViewCell, TorvaneTableViewCellLoader>("TorvaneTableViewCell.ccbi", "TorvaneTableViewCell");
+    return sdk::loadScreen<TorvaneTableViewCell, TorvaneTableViewCellLoader>("TorvaneTableViewCell.ccbi",
+                                                                             "TorvaneTableViewCell");
 }
 
 Ref<TorvaneTableViewLayer> TorvaneTableViewLayer::Layer() {
-    const auto layer = sdk::loadScreen<TorvaneTableViewLayer, TorvaneTableViewLayerLoader>("TorvaneTableViewLayer.ccbi", "TorvaneTableViewLayer");
+    const auto layer = sdk::loadScreen<TorvaneTableViewLayer, TorvaneTableViewLayerLoader>("TorvaneTableViewLayer.ccbi",
+                                                                                           "TorvaneTableViewLayer");
     if (layer)
         layer->setContent();
     return layer;
