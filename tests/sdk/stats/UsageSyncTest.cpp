@@ -1,6 +1,7 @@
 #include "StatisticsFixture.h"
 
 #include "TorvaneSdk/TorVaneClass/ad/AdUtils.h"
+#include "TorvaneSdk/TorVaneClass/adworth/AdWorthUtils.h"
 #include "TorvaneSdk/TorVaneClass/stats/GTDataChange.h"
 #include "TorvaneSdk/TorVaneClass/stats/GameToolNet.h"
 #include "TorvaneSdk/TorVaneClass/stats/ServerSendController.h"
@@ -69,6 +70,8 @@ TEST(ThrottleTest, APauseResetsItUnlessAnAdIsShowing) {
 }
 
 TEST_F(UsageSyncTest, ThePayloadDescribesTheInstall) {
+    ad::AdWorthUtils::getInstance();
+    settle(); // The country, which would otherwise arrive between the two payloads.
     usage.setMaxLv(6);
     pass(90);
     usage.setCustomInt4(44);
