@@ -7,6 +7,8 @@ from wall_steps import Wall, saved_progress, stored_progress
 GROUP = 7
 BUILT_IN = 20
 FIRST_PACK = BUILT_IN + 1
+#: The hundreds of an ad type.
+VIDEO_AD_TYPES = 3
 
 
 def open_wall(game, **progress):
@@ -131,6 +133,40 @@ def test_left_over_pieces_open_further_pictures(launch):
     assert (saved["_openedJigsawCnt"], saved["_jigsawPiecesLeft"]) == (3, 4)
     assert any("-1002" in str(entry["args"]) for entry in game.history("java"))
     wall.play(2)
+
+
+def start_countdown(game):
+    """Presses picture 7, the first behind a video, while one is ready."""
+    wall = open_wall(game, opened=8, finished=range(1, 6))
+    assert (wall.frame(6).mark, wall.scroll_to(7).mark) == (None, "video")
+    game.wait(2)
+    wall.press(7)
+    game.wait(0.5)
+    assert (wall.frame(7).state, wall.frame(7).progress) == ("busy", "10%")
+    assert not game.find("btnAdClose")
+    return wall
+
+
+def test_a_video_unlocks_its_picture_even_when_closed_early(launch):
+    game = launch("--local-services")
+    wall = start_countdown(game)
+    game.wait(1)
+    game.tap("btnAdClose")
+    game.wait(0.2)
+    frame = wall.frame(7)
+    assert (frame.state, frame.mark, frame.has_hint, wall.frame(8).mark) == ("opened", None, True, "video")
+    wall.play(7)
+
+
+def test_the_start_button_comes_back_when_the_video_falls_through(launch):
+    game = launch("--local-services")
+    wall = start_countdown(game)
+    for _, key, ad_type in game.java_calls("init"):
+        if ad_type // 100 == VIDEO_AD_TYPES:
+            game("native", "com/facebook/appevents/a/AdJniHelper", "nativeOnChangeLoadedState2Failed", key)
+    game.wait(5)
+    assert not game.find("btnAdClose")
+    assert (wall.frame(7).state, wall.frame(7).mark) == ("opened", "video")
 
 
 def test_without_a_video_to_show_a_marked_picture_opens_at_once(launch):
