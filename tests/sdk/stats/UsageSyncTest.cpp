@@ -20,6 +20,8 @@ protected:
     UsageSyncTest() {
         file.setGTStatisticsUser(true);
         file.setDeviceId("device");
+        // A country that arrived later would change the payload.
+        engine::store().setString("awu_2oi2_ci1", "NZ");
         start();
     }
 
