@@ -156,6 +156,19 @@ def test_without_a_wall_a_new_game_follows_and_the_tenth_asks_for_a_rating(launc
     assert (view.board, view.score, len(view.shapes)) == (frozenset(), 0, 3)
 
 
+@pytest.mark.parametrize("number, ads", [(3, 0), (4, 1)])
+def test_the_first_interstitial_follows_the_fourth_game(launch, number, ads):
+    game = launch()
+    bot = open_blocks(game, number, BLOCKS_ONLY_GROUP, saved_game(POSTS, [DOT, BIG_SQUARE]))
+    game.wait(20)  # Any sooner, and the launch would take the ad.
+    game("native", "com/facebook/appevents/a/AdJniHelper", "nativeOnAdLoaded", "admob_interstitial_high")
+    bot.drop(0, (0, 0))
+    assert game.java_calls("show") == []
+    game.wait_for("lbCurScoreO")
+    game.wait(0.4)
+    assert len(game.java_calls("show")) == ads
+
+
 @pytest.mark.parametrize("size, seed", [("640x1136", 1), ("1080x2340", 2), ("1536x2048", 3)])
 def test_whole_games_agree_with_the_rules(launch, size, seed):
     game = launch("--size", size, seed=seed)
