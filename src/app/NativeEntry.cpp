@@ -7,7 +7,7 @@
 extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void* /*reserved*/) {
-    engine::logInfo("main: the library is loaded");
+    engine::logDebug("main: the library is loaded");
     // Never deleted: the engine's registry holds it for as long as the process lives.
     new AppShell;
     return engine::java::attach(machine);

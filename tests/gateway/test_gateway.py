@@ -33,7 +33,9 @@ def test_a_mistyped_override_is_an_error_rather_than_a_test_that_passes(tmp_path
                 gateway.override(endpoint, **how)
 
 
-@pytest.mark.parametrize("text", ["plain text", "0" * 31, codec.scramble("cut short")[:-9]])
+@pytest.mark.parametrize(
+    "text", ["plain text", "0" * 31, codec.scramble("cut short")[:-9]], ids=["plain", "zeros", "cut short"]
+)
 def test_the_codec_refuses_what_is_not_scrambled(text):
     with pytest.raises(ValueError):
         codec.unscramble(text)

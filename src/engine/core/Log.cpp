@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -36,6 +38,19 @@ void logError(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
     writeLine("error: " + formatTextList(format, arguments));
+    va_end(arguments);
+}
+
+void logDebug(const char* format, ...) {
+    static const bool enabled = [] {
+        const char* level = std::getenv("PICTUREWALL_LOG");
+        return level != nullptr && std::string_view(level) == "debug";
+    }();
+    if (!enabled)
+        return;
+    va_list arguments;
+    va_start(arguments, format);
+    writeLine("debug: " + formatTextList(format, arguments));
     va_end(arguments);
 }
 
