@@ -13,6 +13,10 @@ class pushpEntity : public CellTile<pushpBoard> {
 public:
     pushpBoard* getpushpBoard() const { return _board; }
     void setpushpBoard(pushpBoard* board) { _board = board; }
+
+private:
+    // The sliding tile keeps its sprite to itself.
+    using CellTile::getSprite;
 };
 
 extern template class TileBoard<pushpEntity, pushpMapAssisant>;
