@@ -36,3 +36,8 @@ const bool kReady = [] {
 }();
 
 } // namespace
+
+/// Fontconfig links its patterns by offsets, which the leak checker cannot follow.
+extern "C" [[gnu::visibility("default"), gnu::used, gnu::retain]] const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
