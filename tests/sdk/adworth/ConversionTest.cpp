@@ -95,7 +95,6 @@ TEST_F(ConversionTest, RequestsAreWrittenByteForByte) {
 }
 
 TEST_F(ConversionTest, ThePublishersClockStandsInForTheOutsideOne) {
-    gateway.override("publisher_time", {{"body", R"({"time":42})"}});
     const std::pair<Json::object, std::string> cases[] = {
         {{{"status", 500}}, "timestamp=42.123456"},
         {{{"body", "<html>not JSON</html>"}}, "timestamp=42.123456"},
@@ -103,9 +102,14 @@ TEST_F(ConversionTest, ThePublishersClockStandsInForTheOutsideOne) {
         {{{"body", R"({"unixtime":1e30})"}}, "timestamp=2147483647.123456"},
     };
     for (const auto& [outsideAnswer, timestamp] : cases) {
-        gateway.override("outside_time", once(outsideAnswer));
+        SCOPED_TRACE(Json(outsideAnswer).dump());
+        gateway.reset();
+        gateway.override("publisher_time", {{"body", R"({"time":42})"}});
+        gateway.override("outside_time", outsideAnswer);
         send(S2SEVENT_TYPE::SessionStart);
-        EXPECT_THAT(targets().back(), EndsWith(timestamp)) << Json(outsideAnswer).dump();
+        const std::vector<std::string> sent = targets();
+        ASSERT_THAT(sent, SizeIs(1));
+        EXPECT_THAT(sent[0], EndsWith(timestamp));
     }
 }
 
