@@ -12,7 +12,7 @@ namespace {
 
 // The Java side is found by name and signature alone, so a slip in either, or two arguments swapped, would go unseen.
 TEST(JavaBridge, EveryFunctionCallsItsMethodWithItsSignatureAndArgumentOrder) {
-        const struct {
+    const struct {
         std::function<void()> call;
         std::string className;
         std::string method;
@@ -23,12 +23,13 @@ TEST(JavaBridge, EveryFunctionCallsItsMethodWithItsSignatureAndArgumentOrder) {
          R"([1,-2,"a"])"},
         {[] { bridge::onEvent_failLevel(1, -2, "a", "b"); }, kUtilityClass, "onEvent_failLevel",
          "(IILjava/lang/String;Ljava/lang/String;)V", R"([1,-2,"a","b"])"},
-        {[] { bridge::onEvent_finishLevel(1, -2, "a"); }, kUtilityClass, "onEvent_finishLevel", "(IILjava/lang/String;)V",
-         R"([1,-2,"a"])"},
+        {[] { bridge::onEvent_finishLevel(1, -2, "a"); }, kUtilityClass, "onEvent_finishLevel",
+         "(IILjava/lang/String;)V", R"([1,-2,"a"])"},
         {[] { bridge::onEvent("tap"); }, kUtilityClass, "onEvent", "(Ljava/lang/String;)V", R"(["tap"])"},
         {[] { setIntSpareListForIndex(10, 3); }, kUtilityClass, "return_setIntSpareListForIndex", "(II)V", "[10,3]"},
         {[] { setGroup1_10(7); }, kUtilityClass, "return_setGroup1_10", "(I)V", "[7]"},
-        {[] { ShowHighScore(900, "board"); }, kUtilityClass, "showHighScore", "(ILjava/lang/String;)V", R"([900,"board"])"},
+        {[] { ShowHighScore(900, "board"); }, kUtilityClass, "showHighScore", "(ILjava/lang/String;)V",
+         R"([900,"board"])"},
         {[] { ShowShare("text"); }, kUtilityClass, "ShowShare", "(Ljava/lang/String;)V", R"(["text"])"},
         {[] { sendMail("to", "subject", "body"); }, kUtilityClass, "sendMail",
          "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", R"(["to","subject","body"])"},
@@ -54,7 +55,8 @@ TEST(JavaBridge, EveryFunctionCallsItsMethodWithItsSignatureAndArgumentOrder) {
          "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;", R"(["group","key"])"},
         {[] { getCrashReportId(); }, kUtilityClass, "getCrashKey", "()Ljava/lang/String;", "[]"},
         {[] { getChannel(); }, kUtilityClass, "getSdkChannel", "()Ljava/lang/String;", "[]"},
-        {[] { sendGpCustomEvent("name", 4); }, kUtilityClass, "sendGpCustomEvent", "(Ljava/lang/String;I)V", R"(["name",4])"},
+        {[] { sendGpCustomEvent("name", 4); }, kUtilityClass, "sendGpCustomEvent", "(Ljava/lang/String;I)V",
+         R"(["name",4])"},
         {[] { setScreenKeepOn(); }, kUtilityClass, "setScreenKeepOn", "()V", "[]"},
         {[] { createSaveMp4(480, 640, "frame", 48, "/files/", 24); }, kUtilityClass, "createSaveMp4",
          "(Ljava/lang/String;Ljava/lang/String;I)V", R"(["/files/","frame",48])"},
