@@ -38,8 +38,12 @@ def is_grey(colour):
     return max(colour) - min(colour) < 45
 
 
-def test_a_fresh_install_is_guided_through_two_games_into_free_play(launch):
-    game = launch().start(BLOCKS_ONLY_GROUP)
+@pytest.mark.parametrize("group", [BLOCKS_ONLY_GROUP, None])
+def test_a_fresh_install_is_guided_through_two_games_into_free_play(launch, group):
+    game = launch().start(group)
+    if group is None and game.get("user_group") != BLOCKS_ONLY_GROUP:
+        assert game.get("user_group") in (7, 8, 9, 10, 12)
+        game.tap("btnPlayBlock")
     bot = BlocksBot(game)
     game.wait_for("spFinger")
     before = bot.look()
