@@ -179,6 +179,9 @@ def test_whole_games_agree_with_the_rules(launch, size, seed):
     bot = open_blocks(game)
     bot.play(30)
     assert game("frames", 2)["draw_calls"] <= MOST_DRAW_CALLS
+    stored = stored_game(game)
+    assert [stored[key] for key in ("lvl", "lastScore", "armScore")] == [
+        bot.level.lvl, bot.level.lastScore, bot.level.armScore]
     final = bot.play_to_the_end()
     game.wait_for("lbCurScoreO")
     game.wait(1.2)
