@@ -68,7 +68,8 @@ TEST(AdBridgeTest, CallsTheJavaAdClassByItsFixedSignatures) {
     const std::pair<std::function<void()>, std::string> calls[] = {
         {[] { P::init("id", "key", AdType::AdmobInterstitial); }, "init(Ljava/lang/String;Ljava/lang/String;I)V"},
         {[] { P::initPlatformAdpters(1, "app"); }, "initPlatformAdpters(ILjava/lang/String;)V"},
-        {[] { P::initPlatformAdpters(1, "app", "extra"); }, "initPlatformAdpters(ILjava/lang/String;Ljava/lang/String;)V"},
+        {[] { P::initPlatformAdpters(1, "app", "extra"); },
+         "initPlatformAdpters(ILjava/lang/String;Ljava/lang/String;)V"},
         {[] { P::preload("key"); }, "preload(Ljava/lang/String;)V"},
         {[] { P::show("key"); }, "show(Ljava/lang/String;)V"},
         {[] { P::showVideo("key"); }, "show(Ljava/lang/String;)V"},
