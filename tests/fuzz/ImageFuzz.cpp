@@ -1,7 +1,13 @@
-#include "engine/render/Image.h"
-#include "fuzz/FuzzTarget.h"
+// Pictures come from packs and house ads: a damaged one decodes to nothing, never out of bounds.
+#include "Fuzz.h"
 
-FUZZ_TARGET(bytes) {
-    if (const auto image = engine::Image::decode(bytes))
-        FUZZ_EXPECT(image->width() > 0 && image->height() > 0 && image->width() <= engine::Image::kMaxSide);
+#include "engine/render/Image.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::world();
+    if (const auto image = engine::Image::decode(fuzz::text(data, size)))
+        fuzz::check(image->width() > 0 && image->height() > 0 && image->width() <= engine::Image::kMaxSide &&
+                        image->height() <= engine::Image::kMaxSide,
+                    "decoded image size");
+    return 0;
 }

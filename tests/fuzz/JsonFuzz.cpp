@@ -1,12 +1,14 @@
-#include "engine/core/Json.h"
-#include "fuzz/FuzzTarget.h"
+// Every reply, save and picture list goes through the JSON reader: what its writer gives, it reads back as it was.
+#include "Fuzz.h"
 
-// What the writer gives, the parser reads back as the same value.
-FUZZ_TARGET(bytes) {
+#include "engine/core/Json.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string error;
-    const json11::Json value = json11::Json::parse(bytes, error);
-    if (!error.empty())
-        return;
-    const std::string written = value.dump();
-    FUZZ_EXPECT(json11::Json::parse(written, error).dump() == written && error.empty());
+    const json11::Json value = json11::Json::parse(fuzz::text(data, size), error);
+    if (error.empty()) {
+        const std::string written = value.dump();
+        fuzz::check(json11::Json::parse(written, error).dump() == written && error.empty(), "parse(dump(v)) == v");
+    }
+    return 0;
 }

@@ -1,14 +1,16 @@
-#include "engine/layout/TextFormat.h"
-#include "engine/skeleton/SkeletonData.h"
-#include "fuzz/FuzzTarget.h"
+// Skeletons and atlases are downloaded with picture packs; reading them must end softly.
+#include "Fuzz.h"
 
-// An atlas, a zero byte, and a skeleton.
-FUZZ_TARGET(bytes) {
-    const std::size_t split = bytes.find('\0');
-    try {
-        const engine::AtlasData atlas = engine::readAtlas(engine::format::parseOutline(bytes.substr(0, split)));
-        if (split != std::string_view::npos)
-            engine::readSkeleton(engine::format::parseOutline(bytes.substr(split + 1)), atlas);
-    } catch (const engine::format::FormatError&) {
+#include "engine/skeleton/Skeleton.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::world();
+    const auto [skeleton, atlas] = fuzz::twoParts(fuzz::text(data, size));
+    const std::string atlasFile = test::writeFile("fuzz.atlas", atlas);
+    if (auto loaded = engine::Skeleton::load(test::writeFile("fuzz.skel", skeleton), atlasFile)) {
+        // A skeleton that was read must also survive being run.
+        loaded->update(0.5f);
+        loaded->update(10.0f);
     }
+    return 0;
 }
