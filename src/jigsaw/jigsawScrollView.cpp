@@ -44,18 +44,22 @@ void jigsawScrollView::fitContentTo(int count) {
 
 int jigsawScrollView::addCell(Node* node, Size naturalSize) {
     _naturalCellSize = naturalSize;
+    return appendCell(node, naturalSize);
+}
+
+int jigsawScrollView::appendCell(Node* node, Size naturalSize) {
     if (_cellSize.width == 0)
         _cellSize = naturalSize;
-    fitToCell(node);
+    fitToCell(node, naturalSize);
     node->setPosition(getIdxPostion(cellCount()));
     addChild(node, kCellZ, cellCount());
     _cells.emplace_back(node);
     return cellCount();
 }
 
-void jigsawScrollView::fitToCell(Node* node) const {
-    if (!_naturalCellSize.isEmpty())
-        node->setScale(_cellSize.width / _naturalCellSize.width, _cellSize.height / _naturalCellSize.height);
+void jigsawScrollView::fitToCell(Node* node, Size naturalSize) const {
+    if (!naturalSize.isEmpty())
+        node->setScale(_cellSize.width / naturalSize.width, _cellSize.height / naturalSize.height);
 }
 
 Ref<Node> jigsawScrollView::removeCell(int tag) {

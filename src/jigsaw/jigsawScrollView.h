@@ -40,8 +40,9 @@ public:
 
     /// Makes the tray an empty row as wide as the window, with room for `count` cells.
     void setCellSize(engine::Size size, int count);
-    /// These append a cell, scaled from `naturalSize` to the cell size, and give the number of cells.
-    int addCell(Node* node) { return addCell(node, node->size()); }
+    /// These append a cell, scaled to the cell size, and give the number of cells. `naturalSize` stands for the
+    /// node's own size, and is kept for the nodes that are dragged in later.
+    int addCell(Node* node) { return appendCell(node, node->size()); }
     int addCell(Node* node, engine::Size naturalSize);
     /// Takes the cell off the list, but not off the screen, and renumbers no other.
     engine::Ref<Node> removeCell(int tag);
@@ -98,7 +99,8 @@ private:
     static constexpr int kLiftedCellZ = 100;
 
     int cellCount() const { return static_cast<int>(_cells.size()); }
-    void fitToCell(Node* node) const;
+    int appendCell(Node* node, engine::Size naturalSize);
+    void fitToCell(Node* node, engine::Size naturalSize) const;
     bool sendToSlot(Node* cell, int index, bool animated) const;
     void settleCells(bool animated);
     void fitContentTo(int count);

@@ -139,7 +139,7 @@ void jigsawScrollView::onCellAdd(const Touch& touch, Node* node) {
     updateCellIdx(index, true);
     _cells.emplace_back(node);
 
-    fitToCell(node);
+    fitToCell(node, _naturalCellSize);
     addChild(node, kCellZ, index);
     node->setPosition(inRow);
     node->stopActions();

@@ -136,6 +136,23 @@ TEST_F(JigsawTray, TwoRestlessFingersLoseNoPieceAndLeaveNothingStuck) {
     EXPECT_LT(groupCount(), board().pieceIdsOnBoard().size()) << "some have merged";
 }
 
+TEST_F(JigsawTray, CellsAreScaledFromTheSizeThatTheyWereAddedWith) {
+    jigsawScrollView& row = *show(make<jigsawScrollView>());
+    row.setCellSize({100, 100}, 3);
+    const auto sized = make<Node>();
+    row.addCell(sized, {200, 200});
+    const auto plain = make<Node>();
+    plain->setSize({50, 25});
+    row.addCell(plain);
+    EXPECT_EQ(sized->scaleX(), 0.5f);
+    EXPECT_EQ(std::pair(plain->scaleX(), plain->scaleY()), std::pair(2.f, 4.f));
+
+    const auto returned = make<Node>();
+    const Vec2 point = row.container()->toWorld(row.getIdxPostion(1));
+    row.onDragOut2InEnd({0, point, point, point}, returned);
+    EXPECT_EQ(returned->scaleX(), 0.5f) << "as the first, whose size the row keeps";
+}
+
 TEST_F(JigsawTray, BounceLimitsRefuseOffsetsBeyondThem) {
     const auto row = show(make<jigsawScrollView>());
     row->setCellSize({99, 100}, 10);
