@@ -132,9 +132,9 @@ SpriteBatch* TileBoard<Tile, Grid>::createBkSpritesCross(const std::string& batc
 }
 
 template <class Tile, class Grid>
-void TileBoard<Tile, Grid>::addFlowFntLabel(const std::string& text, const std::string& fontFile, const Vec2& cell,
+void TileBoard<Tile, Grid>::addFlowFntLabel(const std::string& text, const std::string& fntFile, const Vec2& cell,
                                             const LabelSetup& setUp, float seconds, const Vec2& offset, int zOrder) {
-    const auto label = make<BitmapLabel>(fontFile, text);
+    const auto label = make<BitmapLabel>(fntFile, text);
     label->setPosition(position(cell, kAnchorCenter));
     _tileLayer->addChild(label, zOrder);
     if (setUp)

@@ -82,7 +82,7 @@ public:
     engine::SpriteBatch* createBkSpritesCross(const std::string& batchFile, const std::vector<std::string>& names,
                                               const CrossSpriteSetup& setUp, int zOrder);
     /// A label that floats away from a cell and then removes itself.
-    void addFlowFntLabel(const std::string& text, const std::string& fontFile, const engine::Vec2& cell,
+    void addFlowFntLabel(const std::string& text, const std::string& fntFile, const engine::Vec2& cell,
                          const LabelSetup& setUp, float seconds, const engine::Vec2& offset, int zOrder);
 
     // Storage.

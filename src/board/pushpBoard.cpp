@@ -18,9 +18,9 @@ Sprite* pushpBoard::createBoardBk(const std::string& name, int rotation, bool, f
     return TileBoard::createBoardBk(name, rotation, false, 0);
 }
 
-void pushpBoard::addFlowFntLabel(const std::string& fontFile, const std::string& text, const Vec2& cell,
+void pushpBoard::addFlowFntLabel(const std::string& fntFile, const std::string& text, const Vec2& cell,
                                  const LabelSetup& setUp, float seconds, const Vec2& offset, int zOrder) {
-    TileBoard::addFlowFntLabel(text, fontFile, cell, setUp, seconds, offset, zOrder);
+    TileBoard::addFlowFntLabel(text, fntFile, cell, setUp, seconds, offset, zOrder);
 }
 
 void pushpBoard::debugDrawLayer(Node* layer, ColorF color) {

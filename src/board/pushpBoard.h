@@ -13,6 +13,10 @@ class pushpEntity : public CellTile<pushpBoard> {
 public:
     pushpBoard* getpushpBoard() const { return _board; }
     void setpushpBoard(pushpBoard* board) { _board = board; }
+
+private:
+    // The sliding tile keeps its sprite to itself.
+    using CellTile::getSprite;
 };
 
 extern template class TileBoard<pushpEntity, pushpMapAssisant>;
@@ -24,7 +28,7 @@ public:
     /// Always a plain sprite: the nine-slice flag and the margin are ignored.
     engine::Sprite* createBoardBk(const std::string& name, int rotation, bool nineSlice, float margin);
     /// Takes the font before the text, unlike the other boards.
-    void addFlowFntLabel(const std::string& fontFile, const std::string& text, const engine::Vec2& cell,
+    void addFlowFntLabel(const std::string& fntFile, const std::string& text, const engine::Vec2& cell,
                          const LabelSetup& setUp, float seconds, const engine::Vec2& offset, int zOrder);
     /// Frames the layer and marks its anchor, in place of an earlier frame.
     void debugDrawLayer(engine::Node* layer, engine::ColorF color);

@@ -57,14 +57,14 @@ public:
     /// The same for the last opened picture and the next one.
     void checkDownloadJigsawsWhenUnlock();
 
-    int getColorStyle() const { return colorStyle; }
-    void setColorStyle(int style) { colorStyle = style; }
-    ModeCfg* getCurModeCfg() const { return _curModeCfg; }
-    void setCurModeCfg(ModeCfg* mode) { _curModeCfg = mode; }
-    std::vector<int> getJigsawSavedLvlsVec() const { return _jigsawSavedLvlsVec; }
+    virtual int getColorStyle() const { return colorStyle; }
+    virtual void setColorStyle(int style) { colorStyle = style; }
+    virtual ModeCfg* getCurModeCfg() const { return _curModeCfg; }
+    virtual void setCurModeCfg(ModeCfg* mode) { _curModeCfg = mode; }
+    virtual std::vector<int> getJigsawSavedLvlsVec() const { return _jigsawSavedLvlsVec; }
     /// How many pictures ship with the app.
-    int getLocalJigsawCnt() const { return _localJigsawCnt; }
-    void setLocalJigsawCnt(int count) { _localJigsawCnt = count; }
+    virtual int getLocalJigsawCnt() const { return _localJigsawCnt; }
+    virtual void setLocalJigsawCnt(int count) { _localJigsawCnt = count; }
 
     /// The names of board types and modes in storage keys.
     std::map<int, std::string> _boardNames{{0, "othr"}, {1, "othl"}, {2, "hexr"}, {3, "othl8"}};

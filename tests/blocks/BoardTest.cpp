@@ -102,6 +102,20 @@ TEST_F(Board, LightsTheLinesThatADropWouldCompleteUntilTheShapeLeaves) {
     EXPECT_EQ(litCount(), 0);
     EXPECT_FALSE(board().shapeIn(0)->ghost()->isShown());
     input().touchMove(finger);
+    EXPECT_EQ(litCount(), 7);
+    const auto looks = [&] {
+        std::vector<std::string> images;
+        for (const auto& child : board().shapeIn(0)->children())
+            images.push_back(child->shownImage());
+        return images;
+    };
+    const auto overTheBoard = looks();
+    input().touchMove(finger + Vec2(0, 900));
+    EXPECT_EQ(litCount(), 0);
+    EXPECT_FALSE(board().shapeIn(0)->ghost()->isShown());
+    EXPECT_EQ(looks(), overTheBoard) << "far from the board a shape keeps its look";
+    input().touchMove(finger);
+    EXPECT_EQ(litCount(), 7);
     input().touchCancel(finger);
     EXPECT_EQ(litCount(), 0);
 }

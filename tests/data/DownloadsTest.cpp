@@ -159,14 +159,27 @@ TEST_F(Downloads, AFailureLeavesNothingBehindAndCanBeTriedAgain) {
 }
 
 TEST_F(Downloads, HostileNamesAndAddressesAreNotFetched) {
+    files().write(served + "list-online.json", R"({"version": "2", "downloadUrlPrefix": "",
+        "list": [["../elk", "", ""], ["elk", "../../tune.mp3", ""], ["/tmp/elk", "", ""], ["elk", "", ""]]})");
     servePack(kWholePack);
+    startWithTheOnlineList();
+    ASSERT_EQ(g_levelsCfgArr.size(), 4u);
+    EXPECT_EQ(g_levelsCfgArr[kElk].name, "elk_pieces48");
+    const Json before = savedState();
+    const std::size_t listRequests = gateway.requests().size();
+
     std::vector<int> statuses;
     const auto note = [&](int status, int) { statuses.push_back(status); };
-    downloadJigsaw("file://" + served + "elk_pieces48.zip", "elk_pieces48", note);
-    downloadJigsaw(gateway.url() + "/elk_pieces48.zip", "..", note);
+    const std::string pack = gateway.url() + "/elk_pieces48.zip";
+    for (const std::string& address :
+         {"file://" + served + "elk_pieces48.zip", "ftp://" + pack.substr(7), std::string()})
+        downloadJigsaw(address, "elk_pieces48", note);
+    for (const char* name : {"..", "../elk_pieces48", "elk_pieces48/../..", "/tmp/elk_pieces48", ""})
+        downloadJigsaw(pack, name, note);
     runFrames(2);
-    EXPECT_THAT(statuses, ElementsAre(kDownloadFailed, kDownloadFailed));
-    EXPECT_THAT(gateway.requests(), IsEmpty());
+    EXPECT_EQ(statuses, std::vector<int>(8, kDownloadFailed));
+    EXPECT_EQ(gateway.requests().size(), listRequests);
+    EXPECT_EQ(savedState(), before);
 }
 
 TEST_F(Downloads, AKillInMidUnpackLeavesThePictureToBeFetchedAgain) {

@@ -32,7 +32,34 @@ def outcome(board, shape, corner):
     """The board after a move, and the points that it scores."""
     filled = board | shifted(shape, corner)
     full = [line for line in LINES if line <= filled]
-    return filled.difference(*full), len(shape) + (5 * len(full) + 5) * len(full)
+    return filled.difference(*full), len(shape) + line_points(len(full))
+
+
+def line_points(lines):
+    return (5 * lines + 5) * lines
+
+
+def level_score(level):
+    """The score that completes a level."""
+    if level < 2:
+        return 80 * level
+    return level_score(level - 1) + level // 10 * 40 + 30 * level + 40
+
+
+@dataclass
+class Level:
+    """The level of a game, with the scores around it, as the stored game keeps them."""
+
+    lvl: int = 1
+    lastScore: int = 0
+    armScore: int = 80
+
+    def add(self, score, points):
+        """Adds one award of points to the score; a level needs more than its target, and comes one at a time."""
+        score += points
+        if score > self.armScore:
+            self.lvl, self.lastScore, self.armScore = self.lvl + 1, self.armScore, level_score(self.lvl + 1)
+        return score
 
 
 def roughness(board):
@@ -71,8 +98,10 @@ def _top_left(shape_node):
 
 
 class BlocksBot:
-    def __init__(self, game):
+    def __init__(self, game, level=None):
         self.game = game
+        #: Followed move by move when the game's level is known at the start.
+        self.level = level
 
     def look(self):
         tree = self.game.tree()
@@ -110,6 +139,10 @@ class BlocksBot:
         self.drop(slot, corner)
         after = self.look()
         assert (after.board, after.score) == (board, view.score + points), f"slot {slot} to {corner} in {view}"
+        if self.level:
+            # The placed cells score first, and the lines they complete apart.
+            placed = len(view.shapes[slot])
+            self.level.add(self.level.add(view.score, placed), points - placed)
         left = {other: shape for other, shape in view.shapes.items() if other != slot}
         if left:
             assert after.shapes == left
@@ -176,4 +209,4 @@ def open_blocks(game, number=5, group=7, saved=None, best=None):
         game("scene", "gameLayer3D.ccbi", None)
     game.wait_for(cls=SCENE)
     game.wait(0.4)
-    return BlocksBot(game)
+    return BlocksBot(game, None if saved else Level())

@@ -82,6 +82,7 @@ def test_a_fresh_install_plays_from_the_guide_to_a_finished_picture(launch, grou
 
     bot.back()
     wall = Wall(game).arrive()
+    assert game.find(image="ui_rays.png"), "the picture just finished is celebrated"
     game.wait_until(lambda: wall.frame(1).state == "finished")
     assert game.missing_assets() == []
 

@@ -29,7 +29,7 @@ Color Image::pixel(int x, int y) const {
 }
 
 void Image::setPixel(int x, int y, Color color) {
-    std::ranges::copy(std::initializer_list{color.r, color.g, color.b, color.a}, &_bytes.at(offsetOf(x, y, _width)));
+    std::ranges::copy(std::initializer_list<std::uint8_t>{color.r, color.g, color.b, color.a}, &_bytes.at(offsetOf(x, y, _width)));
 }
 
 bool Image::isOpaque() const {
