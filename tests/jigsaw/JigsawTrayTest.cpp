@@ -206,6 +206,27 @@ TEST_F(JigsawTray, AHiddenTrayLetsGoOfItsFingerAndKeepsItsContainer) {
     EXPECT_TRUE(container->children().empty());
 }
 
+TEST_F(JigsawTray, TheViewRectAndTheVisibleNodesFollowScaleAndOffset) {
+    const auto holder = make<Node>();
+    holder->setPosition(300, 100);
+    holder->setScale(-2, 1);
+    const auto row = make<jigsawScrollView>(Size{100, 50});
+    holder->addChild(row);
+    layer().addChild(holder);
+    EXPECT_EQ(row->getViewRect(), Rect({100, 100}, {200, 50})) << "a mirrored view reaches to the left";
+
+    const auto near = make<Node>();
+    near->setSize({20, 20});
+    const auto far = make<Node>();
+    far->setSize({20, 20});
+    far->setPosition(150, 0);
+    row->addChild(near);
+    row->addChild(far);
+    EXPECT_EQ(std::pair(row->isNodeVisible(near), row->isNodeVisible(far)), std::pair(true, false));
+    row->setContentOffset({-100, 0});
+    EXPECT_EQ(std::pair(row->isNodeVisible(near), row->isNodeVisible(far)), std::pair(false, true));
+}
+
 TEST_F(JigsawTray, BounceLimitsRefuseOffsetsBeyondThem) {
     const auto row = show(make<jigsawScrollView>());
     row->setCellSize({99, 100}, 10);
