@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 using namespace blocks;
 
@@ -18,6 +19,7 @@ namespace {
 constexpr int kGames = 300;
 constexpr int kMostDeals = 200;
 constexpr int kTimings = 3;
+constexpr int kMostDraws = 500;
 
 struct Deal {
     Field field;
@@ -38,31 +40,92 @@ Field emptyField() {
     return {{8, 8}, {5, 5}, false};
 }
 
-/// Makes the drop that clears most; false when the shape fits nowhere.
-bool playGreedily(Field& field, const Cells& shape) {
-    const Cells drops = field.dropCells(shape);
-    if (drops.empty())
-        return false;
-    const auto linesAt = [&](Cell drop) { return getEraseStatic(field, field.coveredCells(shape, drop)); };
-    const Cell best = std::ranges::max(drops, {}, [&](Cell drop) { return linesAt(drop).lines.size(); });
-    const EraseResult cleared = linesAt(best);
-    for (const Cell cell : field.coveredCells(shape, best))
-        field.set(cell, 1);
+Field afterDrop(const Field& field, const Cells& shape, Cell drop) {
+    Field after = field;
+    const EraseResult cleared = getEraseStatic(field, field.coveredCells(shape, drop));
+    for (const Cell cell : field.coveredCells(shape, drop))
+        after.set(cell, 1);
     for (const auto& [cell, axis] : cleared.axisOfCell)
-        field.set(cell, kBlank);
+        after.set(cell, kBlank);
+    return after;
+}
+
+/// The length of the border between blocks and free cells, with the frame counting as blocks.
+int roughness(const Field& field) {
+    int border = 0;
+    for (const Cell cell : field.allCells())
+        if (field.isBlankAt(cell))
+            for (const Cell step : {Cell{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                border += !field.isBlankAt({cell.x + step.x, cell.y + step.y});
+    return border;
+}
+
+int blocks(const Field& field) {
+    const Cells cells = field.allCells();
+    return static_cast<int>(std::ranges::count_if(cells, [&](Cell cell) { return !field.isBlankAt(cell); }));
+}
+
+/// How a player rates the board after a move: the test bot plays carefully for a while and then recklessly, which
+/// crowds the board; a greedy player takes the most lines.
+using Taste = int (*)(const Field& before, const Field& after);
+
+int greedy(const Field& before, const Field& after) {
+    return blocks(before) - blocks(after);
+}
+
+int careful(const Field&, const Field& after) {
+    return -roughness(after) - blocks(after);
+}
+
+int reckless(const Field&, const Field& after) {
+    return roughness(after) + blocks(after);
+}
+
+/// Makes the move that the taste likes best with any shape that is left; false when none fits.
+bool playOne(Field& field, std::vector<Cells>& left, Taste taste) {
+    std::optional<std::pair<int, Field>> best;
+    std::size_t chosen = 0;
+    for (std::size_t index = 0; index < left.size(); ++index) {
+        for (const Cell drop : field.dropCells(left[index])) {
+            Field after = afterDrop(field, left[index], drop);
+            const int rating = taste(field, after);
+            if (!best || rating > best->first) {
+                best.emplace(rating, std::move(after));
+                chosen = index;
+            }
+        }
+    }
+    if (!best)
+        return false;
+    field = std::move(best->second);
+    left.erase(left.begin() + static_cast<std::ptrdiff_t>(chosen));
     return true;
 }
+
+struct Player {
+    Taste taste;
+    int carefulDeals; ///< Before the taste takes over.
+};
+
+constexpr Player kPlayers[] = {{greedy, 0}, {reckless, 10}, {reckless, 0}};
 
 std::vector<Deal> dealsOfWholeGames(ShapeSource shapes) {
     std::vector<Deal> deals;
     for (int game = 0; game < kGames; ++game) {
+        const Player& player = kPlayers[game % std::size(kPlayers)];
         Field field = emptyField();
-        const auto play = [&](const PatternId& id) { return playGreedily(field, shapes.getPattern(id)->cells); };
-        for (int deal = 0; deal < kMostDeals; ++deal) {
+        bool playing = true;
+        for (int deal = 0; deal < kMostDeals && playing; ++deal) {
             shapes.createLvlSpecies(1 + deal / 3);
-            deals.push_back({field, shapes.drawSet()});
-            if (!std::ranges::all_of(deals.back().ids, play))
-                break;
+            // As the board deals: a set of which at least one shape fits.
+            const auto fits = [&](const ShapeSet& ids) { return shapes.anyFits(field, ids); };
+            deals.push_back({field, drawUntil([&] { return shapes.drawSet(); }, fits, kMostDraws).ids});
+            std::vector<Cells> left;
+            for (const PatternId& id : deals.back().ids)
+                left.push_back(shapes.getPattern(id)->cells);
+            const Taste taste = deal < player.carefulDeals ? careful : player.taste;
+            while (playing && !left.empty())
+                playing = playOne(field, left, taste);
         }
     }
     return deals;
@@ -91,6 +154,7 @@ void SolverSlowestDealOfWholeGames(benchmark::State& state) {
         std::ranges::max(deals, {}, [](const Deal& deal) { return secondsToSolve(shapes, deal); });
     solveRepeatedly(state, shapes, slowest);
     state.counters["deals"] = static_cast<double>(deals.size());
+    state.counters["slowest_ms"] = secondsToSolve(shapes, slowest) * 1000;
 }
 
 /// Two small shapes fit almost anywhere and the large square nowhere, so that every pair of drops is tried.

@@ -103,11 +103,18 @@ void CVossaBoard3D::updatePreview(CVossaShape3D& shape) {
     const DropTarget target = getPutTposOfShape(shape);
     if (_drag->previewDrop == target.drop)
         return;
-    _drag->previewDrop = target.drop;
-    _drag->preview = {};
-
     const Field now = field();
     const DragFit fit = now.isShapeCanPutAt2(shape.cells(), target.drop);
+    if (!fit.near) {
+        // Far from the board the shape keeps the look that it last had.
+        if (std::exchange(_drag->previewDrop, std::nullopt)) {
+            _drag->preview = {};
+            _shape2Normal(shape);
+        }
+        return;
+    }
+    _drag->previewDrop = target.drop;
+    _drag->preview = {};
     if (fit.fits) {
         _drag->preview = getEraseStatic(now, now.coveredCells(shape.cells(), target.drop));
         lightTiles(_drag->preview);

@@ -121,6 +121,7 @@ private:
     void _updateColorBtn();
 
     void _openOverPreKernal();
+    void _openOverKernal() { _openOverKernalGt3(); }
     void _openOverKernalGt3();
     void fillOverPopup();
     void leaveOverPopup();

@@ -61,7 +61,7 @@ void CVossaGameLayer3D::playPreOverAni() {
 
 void CVossaGameLayer3D::_openOverPreKernal() {
     const std::string levelType = _board->getLvlType(0);
-    _openOverKernalGt3();
+    _openOverKernal();
     onEvent("GameEnd_" + levelType);
 }
 

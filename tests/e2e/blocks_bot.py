@@ -32,7 +32,34 @@ def outcome(board, shape, corner):
     """The board after a move, and the points that it scores."""
     filled = board | shifted(shape, corner)
     full = [line for line in LINES if line <= filled]
-    return filled.difference(*full), len(shape) + (5 * len(full) + 5) * len(full)
+    return filled.difference(*full), len(shape) + line_points(len(full))
+
+
+def line_points(lines):
+    return (5 * lines + 5) * lines
+
+
+def level_score(level):
+    """The score that completes a level."""
+    if level < 2:
+        return 80 * level
+    return level_score(level - 1) + level // 10 * 40 + 30 * level + 40
+
+
+@dataclass
+class Level:
+    """The level of a game, with the scores around it, as the stored game keeps them."""
+
+    lvl: int = 1
+    lastScore: int = 0
+    armScore: int = 80
+
+    def add(self, score, points):
+        """Adds one award of points to the score; a level needs more than its target, and comes one at a time."""
+        score += points
+        if score > self.armScore:
+            self.lvl, self.lastScore, self.armScore = self.lvl + 1, self.armScore, level_score(self.lvl + 1)
+        return score
 
 
 def roughness(board):
@@ -56,6 +83,8 @@ class View:
     board: frozenset
     shapes: dict  # By slot: the cells, counted from the top left corner of their box.
     score: int
+    coins: frozenset = frozenset()  # The cells of the board whose blocks carry a coin.
+    shape_coins: dict = None  # By slot: the cells of the shape that carry one.
 
     def moves(self):
         return [(slot, corner) for slot, shape in self.shapes.items() for corner in corners(self.board, shape)]
@@ -65,24 +94,33 @@ def _blocks(shape_node):
     return [child for child in shape_node.children if child.cls == "Sprite"]
 
 
+def _has_coin(node):
+    return any((part.image or "").startswith("coin_puzzle") for part in node.walk())
+
+
 def _top_left(shape_node):
     xs, ys = zip(*(block.center for block in _blocks(shape_node)))
     return min(xs), max(ys)
 
 
 class BlocksBot:
-    def __init__(self, game):
+    def __init__(self, game, level=None):
         self.game = game
+        #: Followed move by move when the game's level is known at the start, as are the pieces won.
+        self.level = level
+        self.pieces = 0
 
     def look(self):
         tree = self.game.tree()
         board = tree.find("lyBoard1")
         left, bottom, width, height = board.box
         pitch = width / SIDE
-        tiles = [(int((x - left) // pitch), int((bottom + height - y) // pitch))
-                 for x, y in (tile.center for tile in board.find_all(cls="CVossaTile3D"))]
-        shapes = {slot: self._cells(node) for slot, node in self._shape_nodes(tree).items()}
-        return View(frozenset(tiles), shapes, int(tree.find("lbCurScore").text))
+        tiles = {(int((tile.center[0] - left) // pitch), int((bottom + height - tile.center[1]) // pitch)): tile
+                 for tile in board.find_all(cls="CVossaTile3D")}
+        nodes = self._shape_nodes(tree)
+        return View(frozenset(tiles), {slot: self._cells(node) for slot, node in nodes.items()},
+                    int(tree.find("lbCurScore").text), frozenset(cell for cell, tile in tiles.items() if _has_coin(tile)),
+                    {slot: self._cells(node, coins_only=True) for slot, node in nodes.items()})
 
     def carry(self, slot, corner):
         """Picks a shape up and holds it over the board. Gives the finger's position."""
@@ -107,9 +145,16 @@ class BlocksBot:
     def move(self, view, slot, corner):
         """Makes a legal move, checks what comes of it and gives the new view."""
         board, points = outcome(view.board, view.shapes[slot], corner)
+        coins = view.coins | shifted(view.shape_coins[slot], corner)
         self.drop(slot, corner)
         after = self.look()
         assert (after.board, after.score) == (board, view.score + points), f"slot {slot} to {corner} in {view}"
+        assert after.coins == coins & board, f"coins of slot {slot} to {corner} in {view}"
+        self.pieces += len(coins - board)
+        if self.level:
+            # The placed cells score first, and the lines they complete apart.
+            placed = len(view.shapes[slot])
+            self.level.add(self.level.add(view.score, placed), points - placed)
         left = {other: shape for other, shape in view.shapes.items() if other != slot}
         if left:
             assert after.shapes == left
@@ -151,11 +196,11 @@ class BlocksBot:
                 for node in tree.find_all(cls="CVossaShape3D")}
 
     @staticmethod
-    def _cells(shape_node):
+    def _cells(shape_node, coins_only=False):
         pitch = shape_node.box[2] / 5
         left, top = _top_left(shape_node)
-        return frozenset((round((x - left) / pitch), round((top - y) / pitch))
-                         for x, y in (block.center for block in _blocks(shape_node)))
+        return frozenset((round((block.center[0] - left) / pitch), round((top - block.center[1]) / pitch))
+                         for block in _blocks(shape_node) if _has_coin(block) or not coins_only)
 
 
 def saved_game(rows, patterns, **progress):
@@ -176,4 +221,4 @@ def open_blocks(game, number=5, group=7, saved=None, best=None):
         game("scene", "gameLayer3D.ccbi", None)
     game.wait_for(cls=SCENE)
     game.wait(0.4)
-    return BlocksBot(game)
+    return BlocksBot(game, None if saved else Level())

@@ -38,8 +38,12 @@ def is_grey(colour):
     return max(colour) - min(colour) < 45
 
 
-def test_a_fresh_install_is_guided_through_two_games_into_free_play(launch):
-    game = launch().start(BLOCKS_ONLY_GROUP)
+@pytest.mark.parametrize("group", [BLOCKS_ONLY_GROUP, None])
+def test_a_fresh_install_is_guided_through_two_games_into_free_play(launch, group):
+    game = launch().start(group)
+    if group is None and game.get("user_group") != BLOCKS_ONLY_GROUP:
+        assert game.get("user_group") in (7, 8, 9, 10, 12)
+        game.tap("btnPlayBlock")
     bot = BlocksBot(game)
     game.wait_for("spFinger")
     before = bot.look()
@@ -175,8 +179,12 @@ def test_whole_games_agree_with_the_rules(launch, size, seed):
     bot = open_blocks(game)
     bot.play(30)
     assert game("frames", 2)["draw_calls"] <= MOST_DRAW_CALLS
+    stored = stored_game(game)
+    assert [stored[key] for key in ("lvl", "lastScore", "armScore")] == [
+        bot.level.lvl, bot.level.lastScore, bot.level.armScore]
     final = bot.play_to_the_end()
     game.wait_for("lbCurScoreO")
     game.wait(1.2)
     assert game.find("lbCurScoreO").text == game.get(BEST_KEY) == str(final.score)
+    assert game.find("lbPiecesTip", visible=None).text == str(bot.pieces)
     assert game.missing_assets() == []
