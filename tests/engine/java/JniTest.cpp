@@ -1,6 +1,6 @@
 // The seam to Java against a real virtual machine, with its own checks of JNI switched on.
-#include "engine/java/Java.h"
 #include "engine/java/Jni.h"
+#include "engine/java/Java.h"
 #include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
