@@ -1,4 +1,3 @@
-#include "TorvaneSdk/TorVaneClass/adworth/AdWorthDataUtils.h"
 #include "TorvaneSdk/TorVaneClass/adworth/AdWorthUtils.h"
 #include "engine/desktop/Frame.h"
 #include "engine/net/Http.h"
