@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 using namespace engine;
 
@@ -74,6 +75,11 @@ double secondsToFinish(const auto& draw) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// Sleeps out the rest of a frame, as the game does, so that neither way gains from a warm, busy loop.
+void restUntilTheNextFrame(std::chrono::steady_clock::time_point frameStart) {
+    std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(kFrameSeconds));
+}
+
 double median(std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
@@ -91,13 +97,17 @@ void movingSprites(benchmark::State& state) {
     std::vector<double> rawTimes;
     int frame = 0;
     for ([[maybe_unused]] auto step : state) {
+        auto frameStart = std::chrono::steady_clock::now();
         sceneTimes.push_back(secondsToFinish([&] {
             for (int i = 0; const auto& sprite : scene->children())
                 sprite->setPosition(placeOf(i++, frame));
             director().update(kFrameSeconds);
             director().draw();
         }));
+        restUntilTheNextFrame(frameStart);
+        frameStart = std::chrono::steady_clock::now();
         rawTimes.push_back(secondsToFinish([&] { raw.draw(*sheet, frame); }));
+        restUntilTheNextFrame(frameStart);
         state.SetIterationTime(sceneTimes.back());
         ++frame;
     }
@@ -119,7 +129,9 @@ void fullScreenLayers(benchmark::State& state) {
     }
     std::vector<double> times;
     for ([[maybe_unused]] auto step : state) {
+        const auto frameStart = std::chrono::steady_clock::now();
         times.push_back(secondsToFinish([] { director().draw(); }));
+        restUntilTheNextFrame(frameStart);
         state.SetIterationTime(times.back());
     }
     state.counters["median_ms"] = 1000 * median(times);

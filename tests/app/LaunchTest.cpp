@@ -46,7 +46,14 @@ TEST(Launch, AsksTheJavaSideInOrder) {
     const std::vector<std::string> calls = javaSide().methods();
     EXPECT_THAT(std::vector(calls.begin(), calls.begin() + 3),
                 ElementsAre("getPackageName", "getInstallationUUID", "setLogMode"));
-    EXPECT_LT(std::ranges::find(calls, "setGameLaunchFinished"), std::ranges::find(calls, "getDeviceMemory"));
+    // The index before anything is read, the SDK up and asking for a device id before the first scene's report.
+    std::vector<std::ptrdiff_t> firstCalls;
+    for (const char* method : {"getPackageName", "getInstallationUUID", "setLogMode", "setGameLaunchFinished",
+                               "requestDeviceId", "getDeviceMemory"}) {
+        firstCalls.push_back(std::ranges::find(calls, method) - calls.begin());
+        ASSERT_LT(firstCalls.back(), std::ssize(calls)) << method;
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(firstCalls));
     EXPECT_EQ(javaSide().count("getDeviceMemory"), 1);
     EXPECT_EQ(javaSide().count("getSdkChannel"), 0);
 }

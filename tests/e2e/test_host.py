@@ -31,8 +31,14 @@ def test_every_command_works_and_is_clean_under_the_jni_checks(launch, tmp_path)
     for bad in (["wait", 1], ["nonsense"], ["set", "other", "key", 1], ["clock", "noon"]):
         with pytest.raises(CommandFailed):
             game(*bad)
+    for store in STORES:
+        game.set("wide", VALUES["wide"], store)
+        assert game.get("wide", store) == VALUES["wide"]
+    game("clock", 1767225600)
     game.start(group=2)
     assert "setGameLaunchFinished" in [entry.get("java") for entry in game.log()]
+    game.wait(0.5)
+    assert game.get("wide", "java") == VALUES["wide"]
 
     assert game("native", PLATFORM, "nativeIsTorvaneHasDeviceId") is False
     game("native", PLATFORM, "nativeTorvaneRequesInterstitialAdMapCallback", "device-1")
@@ -42,6 +48,8 @@ def test_every_command_works_and_is_clean_under_the_jni_checks(launch, tmp_path)
             game(*bad)
 
     game("scene", "gameLayer3D.ccbi", {})
+    tree = game("tree")
+    assert {"class", "name", "box", "visible", "children"} <= set(tree) and len(tree["box"]) == 4
     assert game.find(cls="CVossaGameLayer3D")
     for touch in (["down", 10, 600], ["down", 20, 600, 1], ["move", 30, 600], ["up", 30, 600], ["cancel", 20, 600, 1]):
         game(*touch)

@@ -1,12 +1,15 @@
 """The jigsaw scene, played by touches."""
 
 import json
+import os
 import shutil
 import subprocess
 
 import numpy as np
 import pytest
 from PIL import Image
+
+from pathlib import Path
 
 from driver import ROOT
 from jigsaw_bot import ALL_PIECES, home_of, open_jigsaw
@@ -40,7 +43,7 @@ def board_in_screenshot(bot, path):
 
 
 @pytest.mark.parametrize("size", ["640x1136", "1080x2340", "1536x2048"])
-def test_the_first_picture_is_guided_and_can_be_finished(launch, size):
+def test_the_first_picture_is_guided_and_can_be_finished(launch, size, tmp_path):
     game = start(launch, "--size", size)
     bot = open_jigsaw(game, 1)
     assert bot.cells() == {43: (2, 2), 31: (5, 3), 37: (4, 1)}
@@ -52,6 +55,8 @@ def test_the_first_picture_is_guided_and_can_be_finished(launch, size):
 
     bot.solve()
     assert saved_progress(game)["_finishedJigsawDic"]["1"] == 1
+    game.wait(3)
+    assert difference(board_in_screenshot(bot, tmp_path / "whole.png"), source_of(1)) < 4
     assert game.missing_assets() == []
 
 
@@ -144,3 +149,27 @@ def test_the_picture_and_a_video_of_its_assembly_are_saved(launch):
     stream, = json.loads(probe.stdout)["streams"]
     assert (stream["width"], stream["height"]) == (480, 640) and int(stream["nb_frames"]) >= 49
     assert game.missing_assets() == []
+
+
+def test_without_ffmpeg_the_video_fails_and_the_popup_says_so(launch, tmp_path):
+    # Links to every program of the system but the encoder.
+    tools = tmp_path / "bin"
+    tools.mkdir()
+    for folder in dict.fromkeys(os.environ["PATH"].split(os.pathsep)):
+        for program in Path(folder).glob("*") if Path(folder).is_dir() else ():
+            if program.name not in ("ffmpeg", "ffprobe") and not (tools / program.name).exists():
+                (tools / program.name).symlink_to(program)
+    game = launch(environment={"PATH": str(tools)}).start(7, **stored_progress(opened=STILL_PICTURE,
+                                                                               finished=[STILL_PICTURE]))
+    open_jigsaw(game, STILL_PICTURE)
+    game.wait(1)
+    game.tap("btnShareOver")
+    game.wait(0.5)
+    game.tap("btnSaveVideo")
+    assert game.wait_for("lbShareResult").text == "The video could not be made."
+    assert game.find("lbShareVMPercent", visible=None).text == "100%"
+    assert not list((game.data / "gallery").glob("*.mp4"))
+    assert (game.files / "pic.png").exists() and (game.files / "frame48.jpg").exists()
+
+    game.tap("btnSaveVideo")
+    game.wait_until(lambda: len(game.java_calls("createSaveMp4")) == 2)

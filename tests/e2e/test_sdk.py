@@ -6,6 +6,7 @@ import re
 import pytest
 
 PLATFORM = "a/a/a/platform"
+AD_CALLBACKS = "com/facebook/appevents/a/AdJniHelper"
 WALL_GROUP = 7
 PROMPT = "TorvanePrivacyPromptLayer"
 
@@ -70,3 +71,27 @@ def test_java_reaches_the_five_natives(launch):
     again = launch().start()
     assert again.get("UserDeviceId", "java") == "device-1"
     assert again.java_calls("requestDeviceId") == []
+
+
+def test_the_value_of_each_shown_ad_is_booked_per_key_across_a_restart(launch):
+    high, low = "admob_interstitial_high", "facebook_interstitial"
+    first = launch().start(WALL_GROUP, awu_2oi2_ci1="US", awu_2oi2_sc2=json.dumps({high: 8, low: 2.5}))
+    for key in (high, low, high):
+        first("native", AD_CALLBACKS, "nativeOnAdShow", key)
+    assert first.close() == 0
+
+    second = launch().start()
+    second("native", AD_CALLBACKS, "nativeOnAdShow", low)
+    # The statistics enter every configured key, with 0 when it has not been shown.
+    worth, shows = (json.loads(second.get(key)) for key in ("adwdu_213_adType", "adwdu_213_adType_adShow"))
+    assert {key: value for key, value in worth.items() if value} == {high: 16, low: 5}
+    assert {key: value for key, value in shows.items() if value} == {high: 2, low: 2}
+    assert second.get("adwdu_213_total") == 21
+    assert second.get("adwdu_213_total_adShow") == 4
+
+
+def test_a_known_country_asks_for_its_table_twice_at_start_and_no_service(launch, gateway):
+    game = launch("--services", gateway.url).start(WALL_GROUP, awu_2oi2_ci2="JP")
+    game.wait(1)
+    assert [request["fields"]["country"] for request in gateway.requests("ecpm")] == ["JP", "JP"]
+    assert not any(gateway.requests(service) for service in ("geolocation1", "geolocation2", "geolocation3"))

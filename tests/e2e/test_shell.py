@@ -53,6 +53,12 @@ def test_packed_assets_draw_the_same_screens(launch, tmp_path):
     assert all(len(set(screen)) > 100 for screen in screens) and sounds
     assert play("shipped", "--assets", packed) == plain
 
+    # The same pack under another package name cannot be read: so the run above did read the pack.
+    alien = tmp_path / "alien"
+    subprocess.run([ROOT / "tools/pack_assets.py", ROOT / "build/assets", alien, "--package", "a.b"], check=True)
+    game = launch("--assets", alien, data=tmp_path / "alien-data").start(group=7)
+    assert "jigsawMapLayer.ccbi" in game.missing_assets()
+
 
 @pytest.mark.parametrize("star, method, event", [(5, "goRating", "rate2shop"), (4, "sendMail", "rate2feedback")])
 def test_a_rating_reaches_the_java_side_and_is_asked_for_only_once(launch, star, method, event):

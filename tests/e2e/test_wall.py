@@ -95,8 +95,9 @@ def test_the_sound_button_silences_the_wall_for_good(launch):
     assert game.find(image="btnEffectOff.png") and game.sounds() == []
 
 
-def test_the_blocks_only_group_never_sees_the_wall(launch):
-    game = launch().start(11)
+@pytest.mark.parametrize("stored_group", [1, 11])
+def test_the_blocks_only_group_never_sees_the_wall(launch, stored_group):
+    game = launch().start(stored_group)
     assert not game.find(cls="CJigsawMapLayer")
     game.wait_for(cls="CVossaGameLayer3D", seconds=0.25)
 

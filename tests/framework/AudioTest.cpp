@@ -1,9 +1,12 @@
 #include "engine/audio/Audio.h"
 #include "Stage.h"
+#include "engine/layout/Timelines.h"
 #include "engine/store/Store.h"
 #include "framework/CtlAudioMgr.h"
 #include "framework/PzCoreAudio.h"
 #include "framework/VelmConfig.h"
+#include "framework/util/Layouts.h"
+#include "support/Sandbox.h"
 
 #include <gmock/gmock.h>
 
@@ -39,6 +42,21 @@ TEST(SoundManager, SwitchesAndVolumesLastIntoTheNextRun) {
     EXPECT_FALSE(VelmConfig::getCCBAudioEnable());
     EXPECT_EQ(nextRun.efSoundVolume, 0.5f);
     EXPECT_TRUE(nextRun.bgMusicOn);
+}
+
+TEST(SoundManager, TimelineSoundsFollowTheEffectsSwitch) {
+    writeFile("chime.ccbi", "layer\ntimeline ring\n  sound 0:btn.mp3\n");
+    const Ref<Node> layout = putOnStage(loadFromCCB("chime.ccbi"));
+    const auto ring = [&] {
+        takeSounds();
+        timelinesOf(*layout)->play("ring");
+        runFrames(2);
+        return takeSounds();
+    };
+    sound().switchEFSound();
+    EXPECT_THAT(ring(), IsEmpty());
+    sound().switchEFSound();
+    EXPECT_THAT(ring(), ElementsAre("btn.mp3"));
 }
 
 TEST(SoundManager, SwitchingMusicOnResumesPausedTracksAndStartsTheOthers) {

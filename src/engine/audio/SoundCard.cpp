@@ -34,7 +34,8 @@ bool openDevice() {
 std::shared_ptr<Clip> Clip::decode(std::string bytes) {
     auto clip = std::make_shared<Clip>(std::move(bytes));
     if (clip->_bytes.size() >= kStreamFromBytes) {
-        clip->_stream = Mix_LoadMUS_RW(readerOver(clip->_bytes), SDL_TRUE);
+        clip->_streamReader = readerOver(clip->_bytes);
+        clip->_stream = Mix_LoadMUS_RW(clip->_streamReader, SDL_FALSE);
         if (clip->_stream)
             clip->_seconds = static_cast<float>(Mix_MusicDuration(clip->_stream));
     } else if (!clip->_bytes.empty() && clip->samples()) {
@@ -46,11 +47,16 @@ std::shared_ptr<Clip> Clip::decode(std::string bytes) {
 Clip::~Clip() {
     Mix_FreeChunk(_samples);
     Mix_FreeMusic(_stream);
+    if (_streamReader)
+        SDL_RWclose(_streamReader);
 }
 
 Mix_Chunk* Clip::samples() {
-    if (!_samples)
-        _samples = Mix_LoadWAV_RW(readerOver(_bytes), SDL_TRUE);
+    if (!_samples) {
+        SDL_RWops* reader = readerOver(_bytes);
+        _samples = Mix_LoadWAV_RW(reader, SDL_FALSE);
+        SDL_RWclose(reader);
+    }
     return _samples;
 }
 

@@ -5,6 +5,7 @@
 
 struct Mix_Chunk;
 struct _Mix_Music;
+struct SDL_RWops;
 
 namespace engine {
 
@@ -29,6 +30,8 @@ private:
     float _seconds = 0;
     Mix_Chunk* _samples = nullptr;
     _Mix_Music* _stream = nullptr;
+    // Ours to close: the mixer does not close a reader on every path where it fails.
+    SDL_RWops* _streamReader = nullptr;
 };
 
 /// The channels of the sound card, or of a silent one when the machine has none.

@@ -47,6 +47,9 @@ TEST_F(FileService, GoesThroughTheAssetIndex) {
     service.setAssetIndex(&index);
 
     EXPECT_EQ(service.read("a.txt"), "bytes from assets/stored");
+    const std::string own = service.writablePath() + "own.txt";
+    ASSERT_TRUE(service.write(own, "saved"));
+    EXPECT_EQ(service.read(own), "saved from " + own);
     index.cache = "at hand";
     EXPECT_EQ(service.read("a.txt"), "at hand");
 }

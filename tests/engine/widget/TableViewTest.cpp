@@ -21,7 +21,13 @@ protected:
         ++made;
         return make<TableCell>();
     }
-    void onCellTouched(TableView&, TableCell& cell) override { touched.push_back(cell.index()); }
+    void onCellTouched(TableView&, TableCell& cell) override {
+        if (dropTableOnTouch) {
+            table->removeFromParent();
+            table.reset();
+        }
+        touched.push_back(cell.index());
+    }
     void onScrolled(ScrollView&) override { ++scrollNotices; }
 
     void open(ScrollView::Direction direction) {
@@ -50,6 +56,7 @@ protected:
     int count = 10;
     int made = 0;
     int scrollNotices = 0;
+    bool dropTableOnTouch = false;
     Numbers touched;
 };
 
@@ -95,6 +102,19 @@ TEST_F(Tables, ATapTouchesACellAndADragDoesNot) {
     // The last move of 20 points goes on, a twentieth less in every frame, until it is down to one point.
     runFrames(120);
     EXPECT_NEAR(table->contentOffset().x, -20 - 19 / 0.05, 2);
+}
+
+TEST_F(Tables, ATouchedCellMayTakeItsTableWithIt) {
+    open(ScrollView::Direction::Horizontal);
+    show(table);
+    const Weak<TableView> watcher = table;
+    const Weak<TableCell> cell = table->visibleCell(1);
+    dropTableOnTouch = true;
+    tap({150, 100});
+    EXPECT_EQ(touched, Numbers{1});
+    EXPECT_FALSE(watcher);
+    EXPECT_FALSE(cell);
+    runFrames(2);
 }
 
 TEST_F(Tables, ContentPulledPastItsEndResistsAndSpringsBack) {

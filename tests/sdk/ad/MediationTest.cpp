@@ -1,5 +1,6 @@
 #include "TorvaneSdk/TorVaneClass/ad/AdCheckChain.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdGlobalData.h"
+#include "TorvaneSdk/TorVaneClass/ad/AdPlatformUtils.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/store/Store.h"
@@ -58,6 +59,42 @@ TEST(AdTypeTest, FollowsThePlatformAndTheKindOfPlacement) {
         for (int showType = 0; showType < 4; ++showType)
             EXPECT_EQ(AdAdapterFactory::adTypeForPlatform(AdShowType(showType), platform), AdType(codes[showType]))
                 << platform;
+    }
+}
+
+// The Java side finds its methods by these names and signatures, so they may not drift with the C++ types.
+TEST(AdBridgeTest, CallsTheJavaAdClassByItsFixedSignatures) {
+    using P = AdPlatformUtils;
+    const std::pair<std::function<void()>, std::string> calls[] = {
+        {[] { P::init("id", "key", AdType::AdmobInterstitial); }, "init(Ljava/lang/String;Ljava/lang/String;I)V"},
+        {[] { P::initPlatformAdpters(1, "app"); }, "initPlatformAdpters(ILjava/lang/String;)V"},
+        {[] { P::initPlatformAdpters(1, "app", "extra"); },
+         "initPlatformAdpters(ILjava/lang/String;Ljava/lang/String;)V"},
+        {[] { P::preload("key"); }, "preload(Ljava/lang/String;)V"},
+        {[] { P::show("key"); }, "show(Ljava/lang/String;)V"},
+        {[] { P::showVideo("key"); }, "show(Ljava/lang/String;)V"},
+        {[] { P::showBanner("key"); }, "showBanner(Ljava/lang/String;)V"},
+        {[] { P::hideBanner("key"); }, "hideBanner(Ljava/lang/String;)V"},
+        {[] { P::bidQueryPrice("id"); }, "bidQueryPrice(Ljava/lang/String;)V"},
+        {[] { P::bidNotifyWin("id"); }, "bidNotifyWin(Ljava/lang/String;)V"},
+        {[] { P::bidNotifyLoss("id"); }, "bidNotifyLoss(Ljava/lang/String;)V"},
+        {[] { P::nativeAdShow("key"); }, "nativeAdShow(Ljava/lang/String;)V"},
+        {[] { P::nativeAdClicked("key"); }, "nativeAdClicked(Ljava/lang/String;)V"},
+        {[] { P::nativeAdClosed("key"); }, "nativeAdClosed(Ljava/lang/String;)V"},
+        {[] { P::nativeAdChoiceClicked("key"); }, "nativeAdChoiceClicked(Ljava/lang/String;)V"},
+        {[] { P::isReady("key"); }, "isReady(Ljava/lang/String;)Z"},
+        {[] { P::showWithAlpha("key", 0.5f); }, "showWithAlpha(Ljava/lang/String;F)V"},
+        {[] { P::preInit_vungle("app", "units"); }, "preInit_vungle(Ljava/lang/String;Ljava/lang/String;)V"},
+        {[] { P::getNativeAdContent("key"); }, "getNativeAdContent(Ljava/lang/String;)Ljava/lang/String;"},
+        {[] { P::getFacebookAdCacheDir(); }, "getFacebookAdCacheDir()Ljava/lang/String;"},
+    };
+    test::JavaRecorder& java = test::javaSide();
+    for (const auto& [call, expected] : calls) {
+        java.calls.clear();
+        call();
+        ASSERT_THAT(java.calls, SizeIs(1)) << expected;
+        EXPECT_EQ(java.calls[0].className, "com/facebook/appevents/a/AdUtils");
+        EXPECT_EQ(java.calls[0].method + java.calls[0].signature, expected);
     }
 }
 

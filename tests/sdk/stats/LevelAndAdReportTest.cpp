@@ -1,7 +1,10 @@
 #include "StatisticsFixture.h"
 
 #include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
+#include "TorvaneSdk/TorVaneClass/ad/AdAdapter.h"
+#include "TorvaneSdk/TorVaneClass/ad/AdAdapterFactory.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdUtils.h"
+#include "TorvaneSdk/TorVaneClass/ad/AdUtilsInterstitial.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvaneSdk.h"
 #include "TorvaneSdk/TorVaneClass/stats/TorvaneAdStatistics.h"
 #include "TorvaneSdk/TorVaneClass/stats/TorvaneLevelStatistics.h"
@@ -137,6 +140,19 @@ TEST_F(AdReportTest, AValuableUserIsReportedFromTheTenthClickUntilAccepted) {
         EXPECT_THAT(received("valuable_user"), SizeIs(reports));
     }
     EXPECT_EQ(received("valuable_user").back(), json(R"({"gghm":"device","pn":"the.game"})"));
+}
+
+// The unit and the front that showed it each ask; the front counts the click only after asking.
+TEST_F(AdReportTest, AFullScreenClickAsksTwiceForTheValuableUserReport) {
+    java.stored["TotalInterstitialAdClickNum"] = 9;
+    ad::AdAdapter& unit =
+        *ad::AdAdapterFactory::getInstance()->getOrCreateAdapter(ad::AdType::AdmobInterstitial, "clicked", "clicked");
+    unit.show(ad::AdUtils::shared()->interstitial());
+    for (const std::size_t reports : {0u, 2u}) {
+        unit.sdkCallbackOnAdClicked();
+        EXPECT_THAT(received("valuable_user"), SizeIs(reports));
+    }
+    EXPECT_EQ(file.getTotalInterstitialAdClickNum(), 11);
 }
 
 TEST_F(AdReportTest, PositionsAreReportedOnlyOnceSwitchedOn) {

@@ -158,6 +158,16 @@ TEST_F(UsageRecordTest, DamagedPartsOfARecordAreLeftOut) {
     EXPECT_EQ(usage.getUserTotalUseDays(), 2);
 }
 
+// The day index counts from the stored first login, so a record without one would never count again.
+TEST_F(UsageRecordTest, ARecordThatIsNoObjectStartsAnew) {
+    for (const char* stored : {"[1,2]", "7", R"("text")", "{\"0\":"}) {
+        engine::store().setString(GTDataUser::kStoreKey, stored);
+        start();
+        EXPECT_EQ(usageRecord()["firstLoginTime"], kStartTime) << stored;
+        EXPECT_THAT(dayText(0), StartsWith("1,0,1,")) << stored;
+    }
+}
+
 TEST_F(UsageRecordTest, AVeryLongDayIsNotCut) {
     const auto day = GTDataDay::create();
     day->loginGame();

@@ -68,7 +68,8 @@ void GTDataUser::loadAllLocalData() {
     const std::string text = engine::store().getString(kStoreKey);
     std::string error;
     const Json record = Json::parse(text, error);
-    if (!error.empty()) {
+    // A record that is no object would give a first login at 1970, and so no day to count on ever again.
+    if (!error.empty() || !record.is_object()) {
         firstLoginTime = getTime();
         return;
     }
