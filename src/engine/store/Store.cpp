@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -88,6 +89,24 @@ bool setAside(const std::string& path) {
     return !error;
 }
 
+/// Copies the file and its log to a private folder; gives the copy's path, or nothing.
+std::string privateCopy(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    std::string folder = (fs::temp_directory_path(error) / "store-XXXXXX").string();
+    if (error || !mkdtemp(folder.data()))
+        return {};
+    const std::string copy = folder + "/" + fs::path(path).filename().string();
+    fs::copy_file(path, copy, error);
+    if (!error && fs::exists(path + "-wal"))
+        fs::copy_file(path + "-wal", copy + "-wal", error);
+    if (error) {
+        fs::remove_all(folder, error);
+        return {};
+    }
+    return copy;
+}
+
 } // namespace
 
 Store::~Store() {
@@ -104,7 +123,22 @@ void Store::open(const std::string& path) {
     if (status != SQLITE_OK) {
         logError("cannot use the store %s: %s; nothing will be saved", path.c_str(), sqlite3_errstr(status));
         close();
+        readCopy(path);
     }
+}
+
+void Store::readCopy(const std::string& path) {
+    // Its log can be read only where it can be written, for instance when the folder is read-only.
+    const std::string copy = privateCopy(path);
+    if (copy.empty())
+        return;
+    if (load(copy) == SQLITE_OK)
+        logInfo("read the store %s from a copy, for this run only", path.c_str());
+    else
+        _values.clear();
+    close();
+    std::error_code error;
+    std::filesystem::remove_all(std::filesystem::path(copy).parent_path(), error);
 }
 
 bool Store::getBool(const std::string& key, bool fallback) const {

@@ -17,7 +17,8 @@ public:
     Store& operator=(const Store&) = delete;
     ~Store();
 
-    /// A damaged file is set aside and a new one begun. Without a usable file, values last for this run only.
+    /// A damaged file is set aside and a new one begun. Without a usable file, values last for this run only; those of
+    /// a file that can be read but not written are read all the same.
     void open(const std::string& path);
 
     bool getBool(const std::string& key, bool fallback = false) const;
@@ -44,6 +45,7 @@ public:
 
 private:
     int load(const std::string& path);
+    void readCopy(const std::string& path);
     bool writeChanges();
     void close();
 
