@@ -29,9 +29,11 @@ CPieceContainer* groupOf(Node* cell) {
 } // namespace
 
 void CJigsawGameLayer::createTray() {
-    const auto tray = make<jigsawScrollView>();
+    const Ref<jigsawScrollView> tray = jigsawScrollView::create();
     tray->setDelegate(this);
-    tray->setBounces(false);
+    tray->setDirection(jigsawScrollView::Direction::Horizontal);
+    tray->setClippingToBounds(false);
+    tray->setBounceable(false);
     tray->setX(kTrayIndent);
     tray->addDrag2OutCallback([this](Node* cell, const Touch& touch, bool) { onDragOutOfTray(cell, touch); });
     tray->setLiftCallback([](Node* cell, bool lifted) { groupOf(cell)->setLifted(lifted); });

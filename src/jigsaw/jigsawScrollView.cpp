@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace engine;
 
@@ -17,29 +18,22 @@ constexpr float kShiftSeconds = 0.1f;
 
 } // namespace
 
-void jigsawScrollViewDelegate::onScrolled(ScrollView& view) {
-    jigsawScrollViewDidScroll(dynamic_cast<jigsawScrollView*>(&view));
-}
-
-void jigsawScrollViewDelegate::onZoomed(ScrollView& view) {
-    jigsawScrollViewDidZoom(dynamic_cast<jigsawScrollView*>(&view));
-}
-
 void jigsawScrollView::setCellSize(Size size, int count) {
-    clearCells();
+    _cells.clear();
+    _liftedCell.reset();
     _cellSize = size;
-    setSize({director().windowSize().width, size.height});
-    setDirection(Direction::Horizontal);
-    setClips(false);
+    setViewSize({director().windowSize().width, size.height});
     fitContentTo(count);
-    stopGliding();
-    stopAnimatedScroll();
-    settle(false);
+    setDirection(Direction::Horizontal);
+    setClippingToBounds(false);
+    stopDeaccelerating();
+    stopAnimatedContentOffset();
+    relocateContainer(false);
 }
 
 void jigsawScrollView::fitContentTo(int count) {
     _contentCellCount = count;
-    setContentSize({getZoomWidth(std::max(1, count)), _cellSize.height});
+    setContentSize({std::floor(getZoomWidth(std::max(1, count))), _cellSize.height});
 }
 
 int jigsawScrollView::addCell(Node* node, Size naturalSize) {
@@ -74,7 +68,7 @@ void jigsawScrollView::clearCells() {
     _cells.clear();
     _liftedCell.reset();
     _armedIndex = _hoverIndex = kNoIndex;
-    removeChildren();
+    _container->removeChildren();
 }
 
 Node* jigsawScrollView::getCell(int tag) const {
@@ -148,18 +142,18 @@ void jigsawScrollView::refreshCellPostion() {
 }
 
 bool jigsawScrollView::isInScrollView(Vec2 point) const {
-    return Rect({}, viewRect().size).contains(point);
+    return Rect({}, getViewRect().size).contains(point);
 }
 
 bool jigsawScrollView::isOnScrollViewHorizontalLine(Vec2 point) const {
-    return point.y > 0 && point.y < viewRect().size.height;
+    return point.y > 0 && point.y < getViewRect().size.height;
 }
 
 bool jigsawScrollView::checkIsCanMove(Vec2 offset) const {
-    if (direction() == Direction::Both)
+    if (_direction == Direction::Both)
         return false;
-    const auto along = [this](Vec2 vector) { return direction() == Direction::Vertical ? vector.y : vector.x; };
-    const float atEnd = along(size().toVec2() - contentSize().toVec2());
+    const auto along = [this](Vec2 vector) { return _direction == Direction::Vertical ? vector.y : vector.x; };
+    const float atEnd = along(_viewSize.toVec2() - getContentSize().toVec2());
     return (_mapMinOffset != kNoLimit && along(offset) > _mapMinOffset) ||
            (_mapMaxOffset != kNoLimit && along(offset) < atEnd - _mapMaxOffset);
 }

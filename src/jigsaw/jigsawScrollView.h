@@ -4,32 +4,113 @@
 // A cell's tag is its slot. A lifted cell has the complement of the slot that it left.
 #pragma once
 
-#include "engine/widget/ScrollView.h"
+#include "engine/scene/Layer.h"
 
 #include <functional>
+#include <vector>
 
 class jigsawScrollView;
 
-class jigsawScrollViewDelegate : public engine::ScrollViewDelegate {
+class jigsawScrollViewDelegate {
 public:
+    virtual ~jigsawScrollViewDelegate() = default;
+    /// Whenever the content offset is set, and in every frame of an animated scroll.
     virtual void jigsawScrollViewDidScroll(jigsawScrollView* /*tray*/) {}
     virtual void jigsawScrollViewDidZoom(jigsawScrollView* /*tray*/) {}
-
-private:
-    void onScrolled(engine::ScrollView& view) final;
-    void onZoomed(engine::ScrollView& view) final;
 };
 
-class jigsawScrollView : public engine::ScrollView {
+/// A window onto a larger container that one finger drags and flicks and two pinch. Its own size is the view's;
+/// the content offset is the container's position, and nodes added to the tray go into the container.
+class jigsawScrollView : public engine::Layer {
 public:
+    enum class Direction { Horizontal = 0, Vertical = 1, Both = 2 };
+
     /// The flag is false for a cell that was let go above or beside the tray.
     using DragOutCallback = std::function<void(Node* cell, const engine::Touch& touch, bool belowOrSwept)>;
     using LiftCallback = std::function<void(Node* cell, bool lifted)>;
 
     static constexpr int kNoIndex = -10001;
     static constexpr float kNoLimit = -1;
+    /// Of an animated scroll or zoom that is given no duration.
+    static constexpr float kAnimationSeconds = 0.15f;
 
-    using ScrollView::ScrollView;
+    /// Without a container it makes a plain one.
+    explicit jigsawScrollView(engine::Size viewSize = {200, 200}, Node* container = nullptr);
+    static engine::Ref<jigsawScrollView> create() { return engine::make<jigsawScrollView>(); }
+    static engine::Ref<jigsawScrollView> create(engine::Size viewSize, Node* container) {
+        return engine::make<jigsawScrollView>(viewSize, container);
+    }
+    bool initWithViewSize(engine::Size viewSize, Node* container);
+
+    // The view and its content
+
+    /// Not owned.
+    void setDelegate(jigsawScrollViewDelegate* delegate) { _delegate = delegate; }
+    jigsawScrollViewDelegate* getDelegate() const { return _delegate; }
+    Direction getDirection() const { return _direction; }
+    virtual void setDirection(Direction direction) { _direction = direction; }
+    /// Whether the content may be pulled past its ends, to spring back.
+    bool isBounceable() const { return _bounceable; }
+    void setBounceable(bool bounceable) { _bounceable = bounceable; }
+    bool isClippingToBounds() const { return _clippingToBounds; }
+    void setClippingToBounds(bool clipping) { _clippingToBounds = clipping; }
+
+    engine::Size getViewSize() const { return _viewSize; }
+    void setViewSize(engine::Size size);
+    Node* getContainer() const { return _container; }
+    /// Replaces the container and all that is in it. Null is ignored.
+    void setContainer(Node* container);
+    engine::Size getContentSize() const { return _container->size(); }
+    void setContentSize(engine::Size size);
+    /// The view in world points.
+    engine::Rect getViewRect() const;
+    /// Whether a node of the container shows in the view.
+    bool isNodeVisible(const Node* node) const;
+    bool hasVisibleParents() const;
+    /// Holds or lets go the actions and timers of the container and of the nodes in it.
+    void pause(Node* sender);
+    void resume(Node* sender);
+
+    void setTouchEnabled(bool enabled);
+    void setSwallowTouches(bool swallows) { setSwallowsTouches(swallows); }
+    bool isDragging() const { return _dragging; }
+    bool isTouchMoved() const { return _touchMoved; }
+
+    // Scrolling and zooming
+
+    engine::Vec2 getContentOffset() const { return _container->position(); }
+    /// Without bouncing, the offset is kept between the least and the greatest.
+    void setContentOffset(engine::Vec2 offset, bool animated = false);
+    void setContentOffsetInDuration(engine::Vec2 offset, float seconds);
+    void stopAnimatedContentOffset();
+    /// The offsets at which the content's far corner, and its near one, meet those of the view.
+    engine::Vec2 minContainerOffset() const;
+    engine::Vec2 maxContainerOffset() const;
+    void updateInset();
+    /// Brings content that lies past its ends back.
+    void relocateContainer(bool animated);
+    /// A step of gliding on after a flick, at a speed that falls in every frame.
+    void deaccelerateScrolling(float seconds);
+    /// A step of an animated scroll, and its end.
+    void performedAnimatedScroll(float seconds);
+    void stoppedAnimatedScroll(Node* node);
+
+    float getZoomScale() const { return _container->scale(); }
+    /// About the point between two pinching fingers, else about the middle of the view.
+    void setZoomScale(float scale);
+    void setZoomScale(float scale, bool animated);
+    void setZoomScaleInDuration(float scale, float seconds);
+    void updateTweenAction(float value, const std::string& key);
+
+    /// How far bouncing content may be pulled past its start, and past its end.
+    void setMapMinOffset(float limit) { _mapMinOffset = limit; }
+    void setMapMaxOffset(float limit) { _mapMaxOffset = limit; }
+    /// True for an offset beyond those limits.
+    bool checkIsCanMove(engine::Vec2 offset) const;
+
+    void removeChild(Node* child, engine::Cleanup cleanup = engine::Cleanup::Yes) override;
+    /// Empties the container, and takes all but the container off the tray.
+    void removeChildren(engine::Cleanup cleanup = engine::Cleanup::Yes) override;
 
     /// Called for a cell that leaves the tray, just before it is removed.
     void addDrag2OutCallback(DragOutCallback callback) { _dragOutCallback = std::move(callback); }
@@ -64,7 +145,7 @@ public:
 
     // Geometry
 
-    engine::Vec2 realPosInScroll(engine::Vec2 point) const { return point - contentOffset(); }
+    engine::Vec2 realPosInScroll(engine::Vec2 point) const { return point - getContentOffset(); }
     /// `point` is in the tray's space.
     bool isInScrollView(engine::Vec2 point) const;
     bool isOnScrollViewHorizontalLine(engine::Vec2 point) const;
@@ -72,12 +153,6 @@ public:
     /// Whether a drag from this point of the container may lift a cell.
     bool isInDragZoom(engine::Vec2 point) const;
     static bool isWantDragOut(engine::Vec2 start, engine::Vec2 current);
-
-    /// How far bouncing content may be pulled past its start, and past its end.
-    void setMapMinOffset(float limit) { _mapMinOffset = limit; }
-    void setMapMaxOffset(float limit) { _mapMaxOffset = limit; }
-    /// True for an offset beyond those limits.
-    bool checkIsCanMove(engine::Vec2 offset) const;
 
     // Dragging
 
@@ -92,7 +167,9 @@ public:
     void onDragOut2InEnd(const engine::Touch& touch, Node* node);
 
 protected:
-    bool allowsOffset(engine::Vec2 offset) const override { return !checkIsCanMove(offset); }
+    void adoptChild(Node* child) override;
+    void drawWithChildren(engine::Renderer& renderer, const engine::Affine& toWorld) override;
+    void onLeaveStage() override;
 
 private:
     static constexpr int kCellZ = 1;
@@ -113,6 +190,37 @@ private:
     void armAt(engine::Vec2 point);
     void liftTo(engine::Vec2 point);
     void handOver(Node* cell, const engine::Touch& touch, bool belowOrSwept);
+
+    // The scrolling of the row
+    bool beginTouch(const engine::Touch& touch);
+    void moveTouch(const engine::Touch& touch);
+    void endTouch(const engine::Touch& touch);
+    void forgetTouch(const engine::Touch& touch);
+    void scrollBy(const engine::Touch& touch);
+    void startDeaccelerating();
+    void stopDeaccelerating();
+    void notifyScrolled();
+    float fingerDistance() const;
+
+    jigsawScrollViewDelegate* _delegate = nullptr;
+    Direction _direction = Direction::Both;
+    bool _dragging = false;
+    engine::Ref<Node> _container;
+    bool _touchMoved = false;
+    engine::Vec2 _maxInset;
+    engine::Vec2 _minInset;
+    bool _bounceable = true;
+    bool _clippingToBounds = true;
+    /// The last move of the dragging finger, at which the content glides on when it is let go.
+    engine::Vec2 _scrollDistance;
+    /// In the tray's space: the dragging finger at its last counted move, or the middle between two.
+    engine::Vec2 _touchPoint;
+    /// In the container's space, as a pinch began; 0 when there is none.
+    float _touchLength = 0;
+    std::vector<engine::Touch> _touches;
+    engine::Size _viewSize;
+    float _minScale = 1;
+    float _maxScale = 1;
 
     DragOutCallback _dragOutCallback;
     LiftCallback _liftCallback;

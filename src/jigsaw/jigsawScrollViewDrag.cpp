@@ -17,6 +17,8 @@ constexpr float kLiftToAngle = 110;
 
 constexpr int kFewestCellsToScroll = 3;
 constexpr float kInsertSeconds = 0.16f;
+/// A row that has lost cells glides back within its ends from further than this.
+constexpr float kFarFromStart = 10;
 
 } // namespace
 
@@ -30,17 +32,17 @@ bool jigsawScrollView::isWantDragOut(Vec2 start, Vec2 current) {
 }
 
 bool jigsawScrollView::onTouchBegan(const Touch& touch) {
-    const bool carriedByAnother = _liftedCell && !touches().empty();
-    return !carriedByAnother && ScrollView::onTouchBegan(touch);
+    const bool carriedByAnother = _liftedCell && !_touches.empty();
+    return !carriedByAnother && beginTouch(touch);
 }
 
 void jigsawScrollView::onTouchMoved(const Touch& touch) {
     if (!isVisible() || onDragIn2Out(touch))
         return;
-    if (cellCount() < kFewestCellsToScroll || getZoomWidth(cellCount()) < size().width)
-        container()->setX(0);
+    if (cellCount() < kFewestCellsToScroll || getZoomWidth(cellCount()) < _viewSize.width)
+        _container->setX(0);
     else
-        ScrollView::onTouchMoved(touch);
+        moveTouch(touch);
 }
 
 void jigsawScrollView::onTouchEnded(const Touch& touch) {
@@ -49,19 +51,19 @@ void jigsawScrollView::onTouchEnded(const Touch& touch) {
         forgetTouch(touch);
     if (isVisible())
         onDragIn2OutEnd(touch);
-    ScrollView::onTouchEnded(touch);
+    endTouch(touch);
 }
 
 /// A lifted cell stays where it is, for the next touch to carry on.
 void jigsawScrollView::onTouchCancelled(const Touch& touch) {
     _armedIndex = kNoIndex;
-    ScrollView::onTouchCancelled(touch);
+    forgetTouch(touch);
 }
 
 /// Gives whether the move is used up, and so must not scroll.
 bool jigsawScrollView::onDragIn2Out(const Touch& touch) {
     const Vec2 inTray = toLocal(touch.position);
-    const Vec2 inRow = container()->toLocal(touch.position);
+    const Vec2 inRow = _container->toLocal(touch.position);
     if (inTray.y < 0) {
         refreshCellPostion();
         if (_liftedCell)
@@ -71,7 +73,7 @@ bool jigsawScrollView::onDragIn2Out(const Touch& touch) {
 
     // A quick drag has left the cell's middle by its first move.
     if (touch.previous == touch.start)
-        armAt(container()->toLocal(touch.start));
+        armAt(_container->toLocal(touch.start));
     if (!isInScrollView(inTray)) {
         if (!isOnScrollViewHorizontalLine(inTray))
             liftTo(inRow);
@@ -103,7 +105,7 @@ void jigsawScrollView::liftTo(Vec2 point) {
     _liftedCell = getCell(_armedIndex);
     if (!_liftedCell)
         return;
-    stopGliding();
+    stopDeaccelerating();
     _liftedCell->stopActions();
     _liftedCell->setPosition(point);
     _liftedCell->setZOrder(kLiftedCellZ);
@@ -120,7 +122,7 @@ void jigsawScrollView::onCellMove(const Touch& touch) {
         return updateCellPostion(false);
     }
     _layoutDirty = true;
-    const Node* hovered = getCell(container()->toLocal(touch.position));
+    const Node* hovered = getCell(_container->toLocal(touch.position));
     if (!hovered || hovered->tag() == _hoverIndex)
         return;
     _hoverIndex = hovered->tag();
@@ -134,7 +136,7 @@ void jigsawScrollView::onCellAdd(const Touch& touch, Node* node) {
     _hoverIndex = kNoIndex;
     if (!isInScrollViewZoom(touch))
         return;
-    const Vec2 inRow = container()->toLocal(touch.position);
+    const Vec2 inRow = _container->toLocal(touch.position);
     const int index = std::clamp(getPostionIdx(inRow), 0, cellCount() - (_liftedCell ? 1 : 0));
     updateCellIdx(index, true);
     _cells.emplace_back(node);
@@ -175,7 +177,8 @@ void jigsawScrollView::TouchEndCheck(const Touch& touch) {
         handOver(removeCell(_liftedCell->tag()), touch, true);
     if (cellCount() != _contentCellCount) {
         fitContentTo(cellCount());
-        settle(true);
+        if (std::abs(getContentOffset().x) > kFarFromStart)
+            startDeaccelerating();
     }
 }
 

@@ -1,6 +1,8 @@
 #include "blocks/BlockScene.h"
 #include "data/CEffectPool.h"
 #include "data/CGuide.h"
+#include "engine/core/Events.h"
+#include "framework/CGConst.h"
 #include "framework/BuildSwitches.h"
 #include "framework/GameConfig.h"
 #include "framework/PzCoreAudio.h"
@@ -128,6 +130,34 @@ TEST_F(Board, AQuickClickLeavesTheShapeInItsSlot) {
     EXPECT_FLOAT_EQ(board().shapeIn(1)->scale(), board().slotScale());
     drop(1, {0, 0});
     EXPECT_EQ(board().progress.score, 4);
+}
+
+TEST_F(Board, ARefusedShapeGoesHomeAtItsSpeedAndNothingIsTakenMeanwhile) {
+    resume({"#"}, {kDot, kDot});
+    carry(0, {0, 0});
+    CVossaShape3D& refused = *board().shapeIn(0);
+    const float seconds = refused.position().distanceTo(refused.home()) / g_bCfg->moveBackSpeed;
+    ASSERT_GT(seconds, 0.1f);
+    input().touchUp(finger);
+    runFor(seconds - 0.05);
+    EXPECT_FALSE(near(refused.position(), refused.home()));
+    tap(layer->slotTouchArea(1)->boxInWorld().center());
+    EXPECT_EQ(board().shapeIn(1)->state, CVossaShape3D::State::AtRest);
+    runFor(0.1);
+    EXPECT_TRUE(near(refused.position(), refused.home()));
+    drop(1, {1, 0});
+    EXPECT_EQ(board().progress.score, 1);
+}
+
+TEST_F(Board, AGuidedGameIsNeverStoredAndComesBackAsPrepared) {
+    open(1);
+    const json11::Json prepared = board().getStateData();
+    drop(1, {5, 5});
+    events().send(g_const->evtEnterBackground, {});
+    EXPECT_EQ(store().getString(kSaveKey), "");
+    layer->_onStart(false);
+    EXPECT_TRUE(board().isGuided());
+    EXPECT_EQ(board().getStateData(), prepared);
 }
 
 TEST_F(Board, ASecondFingerTakesNothing) {

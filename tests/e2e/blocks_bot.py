@@ -83,6 +83,8 @@ class View:
     board: frozenset
     shapes: dict  # By slot: the cells, counted from the top left corner of their box.
     score: int
+    coins: frozenset = frozenset()  # The cells of the board whose blocks carry a coin.
+    shape_coins: dict = None  # By slot: the cells of the shape that carry one.
 
     def moves(self):
         return [(slot, corner) for slot, shape in self.shapes.items() for corner in corners(self.board, shape)]
@@ -90,6 +92,10 @@ class View:
 
 def _blocks(shape_node):
     return [child for child in shape_node.children if child.cls == "Sprite"]
+
+
+def _has_coin(node):
+    return any((part.image or "").startswith("coin_puzzle") for part in node.walk())
 
 
 def _top_left(shape_node):
@@ -100,18 +106,21 @@ def _top_left(shape_node):
 class BlocksBot:
     def __init__(self, game, level=None):
         self.game = game
-        #: Followed move by move when the game's level is known at the start.
+        #: Followed move by move when the game's level is known at the start, as are the pieces won.
         self.level = level
+        self.pieces = 0
 
     def look(self):
         tree = self.game.tree()
         board = tree.find("lyBoard1")
         left, bottom, width, height = board.box
         pitch = width / SIDE
-        tiles = [(int((x - left) // pitch), int((bottom + height - y) // pitch))
-                 for x, y in (tile.center for tile in board.find_all(cls="CVossaTile3D"))]
-        shapes = {slot: self._cells(node) for slot, node in self._shape_nodes(tree).items()}
-        return View(frozenset(tiles), shapes, int(tree.find("lbCurScore").text))
+        tiles = {(int((tile.center[0] - left) // pitch), int((bottom + height - tile.center[1]) // pitch)): tile
+                 for tile in board.find_all(cls="CVossaTile3D")}
+        nodes = self._shape_nodes(tree)
+        return View(frozenset(tiles), {slot: self._cells(node) for slot, node in nodes.items()},
+                    int(tree.find("lbCurScore").text), frozenset(cell for cell, tile in tiles.items() if _has_coin(tile)),
+                    {slot: self._cells(node, coins_only=True) for slot, node in nodes.items()})
 
     def carry(self, slot, corner):
         """Picks a shape up and holds it over the board. Gives the finger's position."""
@@ -136,9 +145,12 @@ class BlocksBot:
     def move(self, view, slot, corner):
         """Makes a legal move, checks what comes of it and gives the new view."""
         board, points = outcome(view.board, view.shapes[slot], corner)
+        coins = view.coins | shifted(view.shape_coins[slot], corner)
         self.drop(slot, corner)
         after = self.look()
         assert (after.board, after.score) == (board, view.score + points), f"slot {slot} to {corner} in {view}"
+        assert after.coins == coins & board, f"coins of slot {slot} to {corner} in {view}"
+        self.pieces += len(coins - board)
         if self.level:
             # The placed cells score first, and the lines they complete apart.
             placed = len(view.shapes[slot])
@@ -184,11 +196,11 @@ class BlocksBot:
                 for node in tree.find_all(cls="CVossaShape3D")}
 
     @staticmethod
-    def _cells(shape_node):
+    def _cells(shape_node, coins_only=False):
         pitch = shape_node.box[2] / 5
         left, top = _top_left(shape_node)
-        return frozenset((round((x - left) / pitch), round((top - y) / pitch))
-                         for x, y in (block.center for block in _blocks(shape_node)))
+        return frozenset((round((block.center[0] - left) / pitch), round((top - block.center[1]) / pitch))
+                         for block in _blocks(shape_node) if _has_coin(block) or not coins_only)
 
 
 def saved_game(rows, patterns, **progress):

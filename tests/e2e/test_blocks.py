@@ -186,4 +186,5 @@ def test_whole_games_agree_with_the_rules(launch, size, seed):
     game.wait_for("lbCurScoreO")
     game.wait(1.2)
     assert game.find("lbCurScoreO").text == game.get(BEST_KEY) == str(final.score)
+    assert game.find("lbPiecesTip", visible=None).text == str(bot.pieces)
     assert game.missing_assets() == []

@@ -43,7 +43,7 @@ def board_in_screenshot(bot, path):
 
 
 @pytest.mark.parametrize("size", ["640x1136", "1080x2340", "1536x2048"])
-def test_the_first_picture_is_guided_and_can_be_finished(launch, size):
+def test_the_first_picture_is_guided_and_can_be_finished(launch, size, tmp_path):
     game = start(launch, "--size", size)
     bot = open_jigsaw(game, 1)
     assert bot.cells() == {43: (2, 2), 31: (5, 3), 37: (4, 1)}
@@ -55,6 +55,8 @@ def test_the_first_picture_is_guided_and_can_be_finished(launch, size):
 
     bot.solve()
     assert saved_progress(game)["_finishedJigsawDic"]["1"] == 1
+    game.wait(3)
+    assert difference(board_in_screenshot(bot, tmp_path / "whole.png"), source_of(1)) < 4
     assert game.missing_assets() == []
 
 

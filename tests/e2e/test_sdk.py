@@ -88,3 +88,10 @@ def test_the_value_of_each_shown_ad_is_booked_per_key_across_a_restart(launch):
     assert {key: value for key, value in shows.items() if value} == {high: 2, low: 2}
     assert second.get("adwdu_213_total") == 21
     assert second.get("adwdu_213_total_adShow") == 4
+
+
+def test_a_known_country_asks_for_its_table_twice_at_start_and_no_service(launch, gateway):
+    game = launch("--services", gateway.url).start(WALL_GROUP, awu_2oi2_ci2="JP")
+    game.wait(1)
+    assert [request["fields"]["country"] for request in gateway.requests("ecpm")] == ["JP", "JP"]
+    assert not any(gateway.requests(service) for service in ("geolocation1", "geolocation2", "geolocation3"))

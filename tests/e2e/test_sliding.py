@@ -62,6 +62,7 @@ def test_a_fresh_install_plays_from_the_guide_to_a_finished_picture(launch, grou
     assert game.get("g_guideOver") and not bot.in_guide() and finished_pictures(game) == []
     assert bool(game.find("previewSprite")) == (group != 7)
     assert set(bot.board().values()) <= bot.floor()
+    assert bot.board() != solved_cells(15 if group == 8 else 20), "the board after the guide is shuffled"
     assert game("frames", 1)["draw_calls"] <= 30
     remaining = bot.solve(leave=12)
     unfinished = bot.board()

@@ -85,7 +85,7 @@ protected:
             ids.push_back(id.int_value());
         return ids;
     }
-    static Vec2 slot(int index) { return layer().tray()->container()->toWorld(layer().tray()->getIdxPostion(index)); }
+    static Vec2 slot(int index) { return layer().tray()->getContainer()->toWorld(layer().tray()->getIdxPostion(index)); }
 
     static void carry(Vec2 from, Vec2 to, int finger = 0) {
         engine::input().touchDown(from, finger);

@@ -158,6 +158,8 @@ TEST_F(JigsawScene, AutoplayAssemblesPicturesOfEverySizeInWaves) {
         for (int second = 0; second < 40 && !board().isOver(); ++second)
             runFor(1);
         EXPECT_TRUE(board().isOver()) << sizeType;
+        for (const Json& entry : journal().take())
+            EXPECT_TRUE(entry["missing"].is_null()) << sizeType << ": " << entry.dump();
     }
     EXPECT_THAT(*files().read(files().writablePath() + "jigsawLog.txt"), testing::StartsWith("-------------\n2026/3/"));
     EXPECT_EQ(g_data->_finishedJigsawDic["2"], 0);

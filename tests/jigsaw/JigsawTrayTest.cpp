@@ -12,13 +12,22 @@ class JigsawTray : public JigsawFixture {
 protected:
     JigsawTray() { open(); }
 
-    static float offset() { return layer().tray()->contentOffset().x; }
+    static float offset() { return layer().tray()->getContentOffset().x; }
     static void swipe(Vec2 from, float way) {
         input().touchDown(from);
         for (int step = 1; step <= 4; ++step)
             input().touchMove(from + Vec2{way * step / 4, 0});
         input().touchUp(from + Vec2{way, 0});
         runFor(2);
+    }
+    /// Ten cells of 99 × 100 points from the bottom left, above the scene so that it hears touches first.
+    static Ref<jigsawScrollView> rowOfTen() {
+        const auto row = make<jigsawScrollView>();
+        row->setCellSize({99, 100}, 10);
+        for (int cell = 0; cell < 10; ++cell)
+            row->addCell(make<Node>(), {99, 100});
+        layer().addChild(row, 100);
+        return row;
     }
     static void expectCellsOnTheirSlots() {
         int index = 0;
@@ -148,9 +157,74 @@ TEST_F(JigsawTray, CellsAreScaledFromTheSizeThatTheyWereAddedWith) {
     EXPECT_EQ(std::pair(plain->scaleX(), plain->scaleY()), std::pair(2.f, 4.f));
 
     const auto returned = make<Node>();
-    const Vec2 point = row.container()->toWorld(row.getIdxPostion(1));
+    const Vec2 point = row.getContainer()->toWorld(row.getIdxPostion(1));
     row.onDragOut2InEnd({0, point, point, point}, returned);
     EXPECT_EQ(returned->scaleX(), 0.5f) << "as the first, whose size the row keeps";
+}
+
+TEST_F(JigsawTray, AFlickGlidesOnAndTheRowComesBackWithinItsEnds) {
+    for (const bool bounceable : {true, false}) {
+        const auto row = rowOfTen();
+        row->setBounceable(bounceable);
+        input().touchDown({500, 80});
+        for (int step = 1; step <= 5; ++step) {
+            input().touchMove({500.f - 40 * step, 80});
+            runFrames(1);
+        }
+        EXPECT_EQ(row->getContentOffset().x, -160) << "the first step only starts the drag";
+        input().touchUp({300, 80});
+        float farthest = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            runFrames(1);
+            farthest = std::min(farthest, row->getContentOffset().x);
+        }
+        EXPECT_EQ(farthest < -360, bounceable) << "only a bouncing row glides past its end";
+        EXPECT_EQ(row->getContentOffset(), Vec2(-360, 0));
+    }
+}
+
+TEST_F(JigsawTray, AHiddenTrayLetsGoOfItsFingerAndKeepsItsContainer) {
+    const auto row = rowOfTen();
+    Node* container = row->getContainer();
+    input().touchDown({500, 80});
+    input().touchMove({300, 80});
+    row->setVisible(false);
+    input().touchUp({300, 80});
+    row->setVisible(true);
+    EXPECT_FALSE(row->isDragging());
+    const float offset = row->getContentOffset().x;
+    input().touchDown({500, 80}, 1);
+    input().touchMove({400, 80}, 1);
+    input().touchMove({300, 80}, 1);
+    EXPECT_EQ(row->getContentOffset().x, offset - 100) << "the next touch scrolls";
+    input().touchUp({300, 80}, 1);
+
+    row->addChild(make<Node>());
+    row->removeChildren();
+    EXPECT_EQ(row->getContainer(), container);
+    EXPECT_EQ(row->getContainer()->parent(), row.get());
+    EXPECT_TRUE(container->children().empty());
+}
+
+TEST_F(JigsawTray, TheViewRectAndTheVisibleNodesFollowScaleAndOffset) {
+    const auto holder = make<Node>();
+    holder->setPosition(300, 100);
+    holder->setScale(-2, 1);
+    const auto row = make<jigsawScrollView>(Size{100, 50});
+    holder->addChild(row);
+    layer().addChild(holder);
+    EXPECT_EQ(row->getViewRect(), Rect({100, 100}, {200, 50})) << "a mirrored view reaches to the left";
+
+    const auto near = make<Node>();
+    near->setSize({20, 20});
+    const auto far = make<Node>();
+    far->setSize({20, 20});
+    far->setPosition(150, 0);
+    row->addChild(near);
+    row->addChild(far);
+    EXPECT_EQ(std::pair(row->isNodeVisible(near), row->isNodeVisible(far)), std::pair(true, false));
+    row->setContentOffset({-100, 0});
+    EXPECT_EQ(std::pair(row->isNodeVisible(near), row->isNodeVisible(far)), std::pair(false, true));
 }
 
 TEST_F(JigsawTray, BounceLimitsRefuseOffsetsBeyondThem) {
@@ -160,7 +234,7 @@ TEST_F(JigsawTray, BounceLimitsRefuseOffsetsBeyondThem) {
     row->setMapMaxOffset(30);
     for (const auto& [wanted, taken] : {std::pair{20, 20}, {21, 20}, {-390, -390}, {-391, -390}}) {
         row->setContentOffset({wanted, 0});
-        EXPECT_EQ(row->contentOffset().x, taken);
+        EXPECT_EQ(row->getContentOffset().x, taken);
     }
 }
 

@@ -64,6 +64,45 @@ TEST(ReferrerTest, OnlyAFacebookReferrerTellsItsCampaign) {
     EXPECT_EQ(price, 0);
 }
 
+TEST(AttributionStorageTest, ASourceIsStoredWholeOrReadAsTheEmptyRecord) {
+    const std::pair<std::string, AdSourceFromType> cases[] = {
+        {R"({"c":"DE","ch":"facebook","ft":0,"p":0.5,"scc":"v","scf":"p"})", AdSourceFromType::FacebookReferrer},
+        {R"({"c":"DE","ch":"facebook","ft":0,"scc":"v","scf":"p"})", AdSourceFromType::None},
+        {R"(["not","an","object"])", AdSourceFromType::None},
+        {"{damaged", AdSourceFromType::None},
+    };
+    for (const auto& [text, fromType] : cases) {
+        store().setString("asd213_b1_0", text);
+        const engine::Ref<AdSource> source = AdSourceData::getInstance()->getSource(AdSourceFromType::FacebookReferrer);
+        EXPECT_EQ(source->fromType(), fromType) << text;
+        EXPECT_EQ(source->channel(), fromType == AdSourceFromType::None ? "" : "facebook") << text;
+    }
+    const auto source = engine::make<AdSource>();
+    source->init(AdSourceFromType::PlayBroadcast, "ch", "o", "c", "FR", 0.3f);
+    AdSourceData::getInstance()->saveAdSource(source.get());
+    EXPECT_EQ(store().getString("asd213_b1_2"),
+              R"({"c":"FR","ch":"ch","ft":2,"p":0.30000001192092896,"scc":"c","scf":"o"})");
+}
+
+TEST(AttributionStorageTest, TheLogIsCutPerEntryAndStopsGrowingAtItsLimit) {
+    AdSourceData& saved = *AdSourceData::getInstance();
+    EXPECT_TRUE(saved.isLogSynched());
+    // Entries of 500 and of 501 bytes.
+    saved.addAndSaveLog("tag", std::string(494, 'a'));
+    saved.addAndSaveLog("tag", std::string(495, 'b'));
+    EXPECT_EQ(saved.getSourceLogString(),
+              "@@_@@tag@_@" + std::string(494, 'a') + "@@_@@tag@_@" + std::string(493, 'b') + "_cutted");
+    EXPECT_FALSE(saved.isLogSynched());
+
+    while (saved.getSourceLogString().size() < 2000)
+        saved.addAndSaveLog("entry");
+    const std::string full = saved.getSourceLogString();
+    saved.setLogSynched(true);
+    saved.addAndSaveLog("one more");
+    EXPECT_EQ(saved.getSourceLogString(), full);
+    EXPECT_TRUE(saved.isLogSynched());
+}
+
 /// An attributed install with an advertising id, whose Java side and gateway a test plays.
 class AttributionTest : public Test {
 protected:

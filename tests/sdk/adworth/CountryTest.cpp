@@ -184,6 +184,16 @@ TEST_F(CountryTest, AKeyThatTheTableLacksIsTriedWithoutItsFirstPart) {
         EXPECT_FLOAT_EQ(worth().getEcpmForAdKey(key), ecpm) << key;
 }
 
+TEST_F(CountryTest, WithoutTheAdSdkNothingIsAskedAndNothingIsWorthAnything) {
+    test::writeFile("app.txt", "[ad]\nisUseAdSdk = false\n");
+    store().setString("awu_2oi2_ci1", "US");
+    worth().readEcpmFromServer();
+    test::runFor(0.5);
+    EXPECT_EQ(worth().getCountry(), "");
+    EXPECT_EQ(worth().getEcpmForAdKey("admob_interstitial_high"), 0);
+    EXPECT_THAT(gateway.requests(), IsEmpty());
+}
+
 TEST_F(CountryTest, CountryAndPackageCannotChangeTheQuery) {
     test::javaSide().answer("getPackageName", std::string("the.game&country=JP"));
     gateway.override("geolocation1", {{"body", R"({"status":"success","data":{"geo":{"country_code":"U S#"}}})"}});

@@ -62,6 +62,12 @@ TEST_F(ArchiveTest, UnpacksAPasswordArchiveAndDeletesIt) {
                 ElementsAre("files", "files/fox", "files/fox/parts", "files/fox/parts/empty", "files/fox/picture"));
 }
 
+TEST_F(ArchiveTest, APasswordOpensAPlainArchiveToo) {
+    zipTo(archive, "");
+    ASSERT_TRUE(tool.loadZIP("fox.zip", "secret"));
+    EXPECT_EQ(files().read(writable + "fox/picture"), picture);
+}
+
 TEST_F(ArchiveTest, FallsBackToTheAssetsAndLeavesNothingForAMissingArchive) {
     EXPECT_FALSE(tool.loadZIP("fox.zip", ""));
     EXPECT_THAT(everythingStored(), ElementsAre("files"));

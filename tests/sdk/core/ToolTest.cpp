@@ -37,6 +37,8 @@ TEST_F(ToolTest, TextFunctionsAtTheirEdges) {
     EXPECT_EQ(format("%s", std::string(200000, 'x').c_str()).size(), 102399u);
     EXPECT_EQ(string2Int("  -12px"), -12);
     EXPECT_EQ(string2Int("px"), 0);
+    EXPECT_EQ(string2Int("99999999999"), INT_MAX);
+    EXPECT_EQ(string2Int("-99999999999"), INT_MIN);
     EXPECT_EQ(UrlEncodeHelper::url_encode("a b&-._~é"), "a+b%26-._~%C3%A9");
     EXPECT_EQ(UrlEncodeHelper::url_decode("a+b%26%c3%A9"), "a b&é");
     EXPECT_EQ(UrlEncodeHelper::url_decode("100%"), "100%");

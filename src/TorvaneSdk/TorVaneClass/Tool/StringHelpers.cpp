@@ -4,7 +4,9 @@
 #include "engine/core/Text.h"
 #include "engine/file/Files.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -51,7 +53,10 @@ void rt_split(std::string_view text, std::string_view separators, std::vector<st
 }
 
 int string2Int(const std::string& text) {
-    return static_cast<int>(std::strtol(text.c_str(), nullptr, kDecimal));
+    // Servers send these, so a number too large for an int is held at its bound rather than wrapped.
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<long long>(std::strtoll(text.c_str(), nullptr, kDecimal), Limits::min(),
+                                                  Limits::max()));
 }
 
 float string2Float(const std::string& text) {

@@ -62,7 +62,7 @@ std::optional<std::string> inflateExactly(std::string& packed, std::size_t size)
 } // namespace
 
 std::optional<std::string> decodeZipEntry(const ZipEntry& entry, std::string raw, std::string_view password) {
-    if (entry.enciphered == password.empty())
+    if (entry.enciphered && password.empty())
         return std::nullopt;
     if (entry.enciphered) {
         ZipCipher(password).decipher(raw);

@@ -18,7 +18,7 @@ struct ZipEntry {
 };
 
 /// Nothing unless the content has the entry's size and checksum, which is also what tells a wrong password.
-/// A password is needed for an enciphered entry, and refused for any other.
+/// An enciphered entry needs the password; any other is read as it is, with or without one.
 std::optional<std::string> decodeZipEntry(const ZipEntry& entry, std::string raw, std::string_view password);
 
 } // namespace sdk
