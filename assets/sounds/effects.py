@@ -67,7 +67,7 @@ def bump(force):
     share = (force - 1) / 6
     events = [(0, knock(430 - 110 * share, 0.016 + 0.012 * share, 0.15 + 0.7 * share, force), 1),
               (0, pop(200, 130, 0.1), 0.5 * share)]
-    return _finish(events, FAINT - 3 + 12 * share)
+    return _finish(events, FAINT + (NORMAL - FAINT) * share)
 
 
 def line_clear(variant=0):

@@ -46,6 +46,7 @@ def test_every_command_works_and_is_clean_under_the_jni_checks(launch, tmp_path)
     for bad in (["native", PLATFORM, "nativeSendMessage2Cpp", 1], ["native", "no/Class", "x"], ["scene", "no.ccbi"]):
         with pytest.raises(CommandFailed):
             game(*bad)
+    assert game.missing_assets() == ["no.ccbi"]
 
     game("scene", "gameLayer3D.ccbi", {})
     tree = game("tree")

@@ -95,3 +95,18 @@ def test_a_known_country_asks_for_its_table_twice_at_start_and_no_service(launch
     game.wait(1)
     assert [request["fields"]["country"] for request in gateway.requests("ecpm")] == ["JP", "JP"]
     assert not any(gateway.requests(service) for service in ("geolocation1", "geolocation2", "geolocation3"))
+
+
+def test_a_referrer_from_java_becomes_the_source_and_reaches_the_report(launch, gateway):
+    game = launch("--services", gateway.url)
+    game.set("ReturnServerLoginDate2", 1_773_100_000, "java")
+    game.start(WALL_GROUP, adsource_idfa_real="advertising-id")
+    referrer = "moskgame://referrer.example?pid=spring&video=v7&country=DE&price=0.25"
+    game("native", "com/facebook/appevents/b/AdSourceUtils", "receiveFacebookApi", referrer)
+    game.wait(1)
+
+    items = gateway.requests("attribution_report")[-1]["data"][0]["i"]
+    assert len(items) == 30
+    assert items[:8] == [1_773_100_000, game.get("RandomUUID", "java"), "advertising-id",
+                         "facebook", "spring", "v7", "DE", 0.25]
+    assert [request["fields"]["country"] for request in gateway.requests("ecpm")][-1] == "DE"

@@ -2,9 +2,12 @@
 
 #include "Stage.h"
 #include "engine/particle/ParticleBatch.h"
+#include "engine/scene/Layer.h"
 #include "support/Graphics.h"
+#include "support/Pixels.h"
 #include "support/Sandbox.h"
 
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 #include <numeric>
 
@@ -161,6 +164,133 @@ TEST(TambParticles, WorksWithoutADescriptionAndBeyondItsFirstTotal) {
     system->update(0.1f);
     ASSERT_EQ(system->quads().size(), 50U);
     EXPECT_EQ(system->quads()[49].topRight.position, Vec2(8, 8));
+}
+
+TEST(TambParticles, KeepsSixIndicesForEachSlotOfItsOwn) {
+    const auto system = TambParticleSystemQuad::createWithTotalParticles(2);
+    EXPECT_EQ(std::vector(system->indices().begin(), system->indices().end()),
+              (std::vector<uint16_t>{0, 1, 2, 3, 2, 1, 4, 5, 6, 7, 6, 5}));
+    system->setTotalParticles(5);
+    ASSERT_EQ(system->indices().size(), 30U);
+    EXPECT_EQ(system->indices().back(), 17);
+    EXPECT_EQ(system->indices()[24], 16);
+
+    system->setTexture(addFrame("spark")->texture());
+    system->addParticles(1);
+    system->update(0);
+    const Quad drawn = system->quads()[0];
+    const auto batch = make<ParticleBatch>(system->texture());
+    batch->addChild(system);
+    EXPECT_TRUE(system->indices().empty());
+    EXPECT_EQ(system->deviceBuffers().vertices, 0U);
+    EXPECT_EQ(batch->quadsOf(*system)[0].topRight.position, drawn.topRight.position) << "the batch takes the quads";
+
+    batch->removeChild(system);
+    EXPECT_EQ(system->indices().size(), 30U);
+    EXPECT_EQ(system->indices()[29], 17);
+}
+
+/// The letter drawn at a point of the world, on a screen of 64 × 64.
+char letterAt(const Sketch& screen, int x, int y) {
+    return screen[static_cast<size_t>(63 - y)][static_cast<size_t>(x)];
+}
+
+/// The corners of an upright quad of 8 × 8 points around the centre, from top left to bottom right.
+std::string cornersAround(const Sketch& screen, int x, int y) {
+    return {letterAt(screen, x - 4, y + 3), letterAt(screen, x + 3, y + 3), letterAt(screen, x - 4, y - 4),
+            letterAt(screen, x + 3, y - 4)};
+}
+
+TEST(TambParticles, DrawsFromItsOwnBuffersAlsoAfterTheRendererIsRecreated) {
+    startGraphics({64, 64});
+    const Vec2 births[] = {{12, 12}, {36, 12}, {36, 44}};
+    for (const bool vertexArrays : {true, false}) {
+        SCOPED_TRACE(vertexArrays ? "with a vertex array" : "without");
+        TambParticleSystemQuad::vertexArraysWanted = vertexArrays;
+        const auto system = TambParticleSystemQuad::createWithJsonString(describe({{"maxParticles", 4},
+                                                                                   {"positionType", 1},
+                                                                                   {"startColorGreen", 1},
+                                                                                   {"startColorBlue", 1},
+                                                                                   {"startColorAlpha", 1},
+                                                                                   {"startParticleSizeWidth", 8},
+                                                                                   {"startParticleSizeHeight", 8}}));
+        system->setTexture(textureOf({"RG", "BY"}));
+        system->stopEmitting();
+        putOnStage(system);
+        // Relative to the emitter, each particle stays where it was born.
+        for (const Vec2 birth : births) {
+            system->setPosition(birth);
+            system->addParticles(1);
+        }
+        system->update(0);
+
+        const TambParticleSystemQuad::DeviceBuffers buffers = system->deviceBuffers();
+        ASSERT_NE(buffers.vertices, 0U);
+        const std::string extensions =
+            " " + std::string(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS))) + " ";
+        EXPECT_EQ(buffers.vertexArray != 0,
+                  vertexArrays && extensions.find(" GL_OES_vertex_array_object ") != std::string::npos);
+        GLint usage = 0;
+        GLint bytes = 0;
+        glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
+        glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_USAGE, &usage);
+        glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_SIZE, &bytes);
+        EXPECT_EQ(usage, GL_DYNAMIC_DRAW);
+        EXPECT_EQ(bytes, static_cast<GLint>(4 * sizeof(Quad)));
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+
+        Sketch screen = sketchOf(director().capture());
+        for (const Vec2 birth : births)
+            EXPECT_EQ(cornersAround(screen, static_cast<int>(birth.x), static_cast<int>(birth.y)), "RGBY")
+                << birth.x << ", " << birth.y;
+        EXPECT_EQ(letterAt(screen, 24, 28), '.');
+
+        // What the device holds is what is drawn: a quad moved there alone moves on the screen.
+        Quad moved = system->quads()[0];
+        for (Vertex* corner : {&moved.topLeft, &moved.bottomLeft, &moved.topRight, &moved.bottomRight})
+            corner->position.x += 12;
+        glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(Quad), &moved);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        screen = sketchOf(director().capture());
+        EXPECT_EQ(cornersAround(screen, 24, 12), "RGBY");
+        EXPECT_EQ(letterAt(screen, 12, 12), '.');
+
+        // A new context has none of the old names, so the system must not rely on them.
+        events().send("event_renderer_recreated");
+        const TambParticleSystemQuad::DeviceBuffers remade = system->deviceBuffers();
+        EXPECT_NE(remade.vertices, 0U);
+        EXPECT_NE(remade.vertices, buffers.vertices);
+        EXPECT_NE(remade.indices, buffers.indices);
+        const GLuint old[] = {buffers.vertices, buffers.indices};
+        glDeleteBuffers(2, old);
+        // What is drawn next must not find the system's buffers or vertex array still bound.
+        const auto patch = make<ColorLayer>(colorOf('W'), Size{4, 4});
+        director().scene()->addChild(patch);
+        const auto expectAllDrawn = [&] {
+            const Sketch shown = sketchOf(director().capture());
+            for (const Vec2 birth : births)
+                EXPECT_EQ(cornersAround(shown, static_cast<int>(birth.x), static_cast<int>(birth.y)), "RGBY")
+                    << birth.x << ", " << birth.y;
+            EXPECT_EQ(letterAt(shown, 1, 1), 'W');
+        };
+        expectAllDrawn();
+
+        // A batch holds the quads meanwhile; back on its own, the system draws from buffers made anew.
+        const auto batch = make<ParticleBatch>(system->texture());
+        system->removeFromParent(Cleanup::No);
+        batch->addChild(system);
+        EXPECT_EQ(system->deviceBuffers().vertices, 0U);
+        EXPECT_FALSE(glIsBuffer(remade.vertices));
+        batch->removeChild(system, Cleanup::No);
+        director().scene()->addChild(system);
+        EXPECT_NE(system->deviceBuffers().vertices, 0U);
+        system->update(0);
+        expectAllDrawn();
+        patch->removeFromParent();
+        EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+    }
+    TambParticleSystemQuad::vertexArraysWanted = true;
 }
 
 } // namespace

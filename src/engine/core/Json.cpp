@@ -30,6 +30,9 @@ void writeString(const std::string& text, std::string& out) {
 std::string numberText(const Json& number) {
     if (number.is_integer())
         return std::to_string(number.int64_value());
+    // "-0" would read back as the integer 0, which writes differently.
+    if (number.number_value() == 0)
+        return "0";
     return std::isfinite(number.number_value()) ? engine::formatText("%.17g", number.number_value()) : "null";
 }
 

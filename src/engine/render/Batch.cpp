@@ -152,8 +152,12 @@ void Batch::useProgram(const Surface& surface, const StencilMode& stencil) {
 void Batch::applyBlend() const {
     const bool coversAll =
         _blend == Blend::normal() && _colorsOpaque && !_shader && (!_texture || _texture->isOpaque());
-    setEnabled(GL_BLEND, !coversAll && _blend != Blend::off());
-    glBlendFunc(kBlendFactors[static_cast<int>(_blend.source)], kBlendFactors[static_cast<int>(_blend.destination)]);
+    engine::applyBlend(_blend, !coversAll);
+}
+
+void applyBlend(const Blend& blend, bool needed) {
+    setEnabled(GL_BLEND, needed && blend != Blend::off());
+    glBlendFunc(kBlendFactors[static_cast<int>(blend.source)], kBlendFactors[static_cast<int>(blend.destination)]);
 }
 
 void applyClipping(const Surface& surface, const Rect& clip, const StencilMode& stencil) {

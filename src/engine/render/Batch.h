@@ -50,5 +50,7 @@ private:
 
 /// Sets OpenGL's viewport, scissor box and stencil test. `clip` is in the surface's points.
 void applyClipping(const Surface& surface, const Rect& clip, const StencilMode& stencil);
+/// Sets OpenGL's blending. Drawing that hides all below it needs none.
+void applyBlend(const Blend& blend, bool needed = true);
 
 } // namespace engine

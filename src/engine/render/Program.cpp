@@ -86,6 +86,8 @@ std::string withPrecision(const std::string& fragmentStage) {
 
 } // namespace
 
+constinit const std::string_view Program::kTexturedFragmentStage = kTexturedStage;
+
 Program& Program::of(std::string_view vertexStage, std::string_view fragmentStage) {
     static auto* const programs = new std::map<std::pair<std::string, std::string>, Program>;
     const std::pair<std::string, std::string> texts(vertexStage, fragmentStage);

@@ -14,6 +14,9 @@ enum class Attribute : unsigned { Position, Color, TexCoord, Extra };
 /// A pair of shader texts, linked on first use and kept for the life of the process.
 class Program {
 public:
+    /// The texture times the vertex colour, for a program with a vertex stage of its own.
+    static const std::string_view kTexturedFragmentStage;
+
     static Program& of(std::string_view vertexStage, std::string_view fragmentStage);
     /// The texture times the vertex colour.
     static Program& textured();

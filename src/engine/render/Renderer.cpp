@@ -140,6 +140,10 @@ void Renderer::drawCustom(const Drawing& command) {
     command();
 }
 
+Size Renderer::surfacePoints() const {
+    return _state->passes.empty() ? Size{} : _state->pass().surface.points;
+}
+
 bool Renderer::canSee(Rect localRect, const Affine& toWorld) const {
     return !_state->passes.empty() && _state->pass().clip.intersects(toWorld.apply(localRect));
 }

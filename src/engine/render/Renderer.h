@@ -43,6 +43,8 @@ public:
     void drawTriangles(std::span<const Vertex> vertices, const Material& material, const Affine& toWorld);
     /// Runs OpenGL calls of the caller's own at this point of the drawing order.
     void drawCustom(const Drawing& command);
+    /// The size in points of the surface being drawn, which a custom command projects onto; empty outside any.
+    Size surfacePoints() const;
 
     /// False when nothing of the rectangle can show on the surface within the present clipping.
     bool canSee(Rect localRect, const Affine& toWorld) const;

@@ -52,28 +52,67 @@ Ref<TambParticleSystemQuad> TambParticleSystemQuad::createFrom(const std::option
     return system;
 }
 
+TambParticleSystemQuad::TambParticleSystemQuad() {
+    _frames.reserve(kMostFrames);
+}
+
+TambParticleSystemQuad::~TambParticleSystemQuad() {
+    events().remove(this, kRendererRecreated);
+    freeBuffers();
+}
+
 bool TambParticleSystemQuad::initWithTotalParticles(int count) {
     if (!TambParticleSystem::initWithTotalParticles(count))
         return false;
     allocMemory();
+    initIndices();
+    setupBuffers();
+    events().remove(this, kRendererRecreated);
+    events().listen(this, kRendererRecreated, [this](const Payload& event) { listenRendererRecreated(event); });
     return true;
 }
 
 void TambParticleSystemQuad::setTotalParticles(int count) {
     TambParticleSystem::setTotalParticles(count);
     allocMemory();
+    initIndices();
+    setupBuffers();
 }
 
 void TambParticleSystemQuad::allocMemory() {
-    _quads = std::vector<Quad>(batchNode() ? 0 : totalParticles());
+    const size_t slots = batchNode() ? 0 : static_cast<size_t>(totalParticles());
+    _quads = std::vector<Quad>(slots);
+    _indices = std::vector<uint16_t>(slots * 6);
+}
+
+void TambParticleSystemQuad::initIndices() {
+    // Top-left, bottom-left, top-right, then bottom-right, top-right, bottom-left. The largest total of particles
+    // keeps the last corner within 16 bits.
+    static_assert(kMostParticles * 4 - 1 <= UINT16_MAX);
+    for (size_t slot = 0; slot < _indices.size() / 6; ++slot) {
+        const auto first = static_cast<uint16_t>(slot * 4);
+        const uint16_t corners[] = {0, 1, 2, 3, 2, 1};
+        for (size_t i = 0; i < std::size(corners); ++i)
+            _indices[slot * 6 + i] = static_cast<uint16_t>(first + corners[i]);
+    }
 }
 
 void TambParticleSystemQuad::setBatchNode(ParticleBatch* batch) {
     const ParticleBatch* former = batchNode();
+    if (batch && !former) {
+        const std::span<Quad> atlas = batch->quadsOf(*this);
+        std::copy_n(_quads.begin(), std::min(_quads.size(), atlas.size()), atlas.begin());
+        freeBuffers();
+    }
     TambParticleSystem::setBatchNode(batch);
     allocMemory();
+    initIndices();
+    // A frame of the whole sheet is wanted only by a system that has none: among an animation's frames it would
+    // show the sheet itself.
     if (const ParticleBatch* source = batch ? batch : former; source && _frames.empty())
         setTexture(source->texture());
+    if (!batch)
+        setupBuffers();
 }
 
 void TambParticleSystemQuad::addSpriteFrame(const std::string& name) {
@@ -155,11 +194,6 @@ Color TambParticleSystemQuad::colorOf(int particle) const {
     const auto channel = [strength](float value, uint8_t tint) { return truncatedByte(value * strength * tint); };
     return {channel(_particles.r[particle], shown.r), channel(_particles.g[particle], shown.g),
             channel(_particles.b[particle], shown.b), truncatedByte(alpha * shown.a)};
-}
-
-void TambParticleSystemQuad::draw(Renderer& renderer, const Affine& toWorld) {
-    if (!batchNode() && !_frames.empty() && _particleCount > 0)
-        renderer.drawQuads(quads(), {.texture = texture(), .blend = _settings.blend}, toWorld);
 }
 
 std::string TambParticleSystemQuad::getDescription() const {

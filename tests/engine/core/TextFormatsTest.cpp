@@ -13,10 +13,10 @@ using namespace std::string_literals;
 using json11::Json;
 
 TEST(Json, WritesCompactlyInByteOrder) {
-    const Json value = Json::object{{"b", Json::array{1, 0.1, 2.0, 9007199254740993, true, nullptr}},
+    const Json value = Json::object{{"b", Json::array{1, 0.1, 2.0, -0.0, 9007199254740993, true, nullptr}},
                                     {"B", "quote\" line\n \x01 \xff"}};
     EXPECT_EQ(value.dump(), "{\"B\":\"quote\\\" line\\n \\u0001 \xff\","
-                            "\"b\":[1,0.10000000000000001,2,9007199254740993,true,null]}");
+                            "\"b\":[1,0.10000000000000001,2,0,9007199254740993,true,null]}");
     EXPECT_TRUE(Json::parse(value["b"].dump()) == value["b"]);
 }
 

@@ -1,4 +1,3 @@
-#include "TorvaneSdk/TorVaneClass/adworth/AdWorthDataUtils.h"
 #include "TorvaneSdk/TorVaneClass/adworth/AdWorthUtils.h"
 #include "engine/desktop/Frame.h"
 #include "engine/net/Http.h"
@@ -73,7 +72,7 @@ TEST_P(AnswerOrderTest, TheChainSettlesOnOneCountryWhateverTheOrderOfTheAnswers)
         std::ranges::next_permutation(order);
     for (std::size_t place = 0; place < order.size(); ++place)
         gateway.override(kServices[order[place]],
-                         {{"body", answers[order[place]]}, {"delay", 0.25 * static_cast<double>(place)}});
+                         {{"body", answers[order[place]]}, {"delay", 0.4 * static_cast<double>(place)}});
 
     worth();
     settleLive();
