@@ -19,7 +19,7 @@ ROOT = Path(__file__).resolve().parents[1]
 sys.path[:0] = [str(ROOT / "tests" / "e2e"), str(ROOT)]
 
 from blocks_bot import BlocksBot, saved_game  # noqa: E402
-from driver import FRAME, Game  # noqa: E402
+from driver import Game  # noqa: E402
 from gateway.client import Gateway  # noqa: E402
 from jigsaw_bot import home_of, open_jigsaw  # noqa: E402
 from sliding_bot import open_level, solution  # noqa: E402
@@ -104,8 +104,7 @@ def fly_in_screen(game, frames):
 
 
 def consent_screen(data, frames):
-    game = Game(data, "--country", "DE")
-    game.start(GROUP, g_guideOver=True, **PROGRESS)
+    game = launch(data, "--country", "DE")
     game.wait_for(cls="TorvanePrivacyPromptLayer", seconds=3)
     recorder = settle(game, Recorder(game))
     recorder.draw(frames)
@@ -209,8 +208,7 @@ def jigsaw_won_screen(game, frames):
 
 def house_ad_screen(data, frames):
     with Gateway() as gateway:
-        game = Game(data, "--local-services", "--services", gateway.url)
-        game.start(GROUP, g_guideOver=True, **PROGRESS)
+        game = launch(data, "--local-services", "--services", gateway.url)
         game.wait(1)
         game("scene", "gameMainLayer7.ccbi", {"level": 2})
         game.wait(1)
@@ -228,9 +226,10 @@ def resident_mb(game):
     return int(next(line.split()[1] for line in status.splitlines() if line.startswith("VmHWM"))) / 1024
 
 
-def first_frame_seconds(folder):
+def first_frame_seconds(folder, checks_build=False):
+    """From the launch to the end of the first frame; with `checks_build`, `./run` first sees that the build is fresh."""
     begin = time.perf_counter()
-    game = Game(folder / "first")
+    game = Game(folder / "first", environment={"NO_BUILD": ""} if checks_build else None)
     game("start")
     elapsed = time.perf_counter() - begin
     game.close()
@@ -355,14 +354,16 @@ def main():
         peaks.append(resident_mb(game))
         game.close()
         first_frame = min(first_frame_seconds(folder / str(attempt)) for attempt in range(3))
+        checked_first_frame = min(first_frame_seconds(folder / f"checked{attempt}", True) for attempt in range(3))
 
     print("Screens at 640 x 1136, software renderer; times in ms per frame\n")
     print_table(["screen", "frames", "median", "p99", "worst", "draw calls", "within bounds"], rows)
     print()
     second, last = figures[min(1, len(figures) - 1)], figures[-1]
     print_table(["figure", "measured", "bound", "within"], [
-        ["first frame after ./run --script", f"{first_frame:.2f} s", f"{LONGEST_FIRST_FRAME_S} s",
-         "yes" if first_frame <= LONGEST_FIRST_FRAME_S else "NO"],
+        *[[f"first frame after ./run --script{label}", f"{seconds:.2f} s", f"{LONGEST_FIRST_FRAME_S} s",
+           "yes" if seconds <= LONGEST_FIRST_FRAME_S else "NO"]
+          for label, seconds in [("", first_frame), (", with its build check", checked_first_frame)]],
         *[[f"scene command, {change}", f"{ms:.0f} ms", f"{LONGEST_SCENE_CHANGE_MS} ms",
            "yes" if ms <= LONGEST_SCENE_CHANGE_MS else "NO"] for change, ms in changes.items()],
         *[[f"{change} (longest frame on the way)", f"{ms:.0f} ms ({longest:.0f} ms)", f"{LONGEST_SCENE_CHANGE_MS} ms",
