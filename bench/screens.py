@@ -27,7 +27,7 @@ from wall_steps import PROGRESS_KEY, Wall  # noqa: E402
 
 GROUP = 7
 OPENED = 6
-#: Not won on the way, so that each round plays on the same board.
+#: Not won by the other screens, so that each round plays on the same board.
 ROUND_LEVEL = 5
 MOST_DRAW_CALLS, MOST_JIGSAW_DRAW_CALLS = 30, 60
 LONGEST_MEDIAN_MS, LONGEST_P99_MS = 8, 16.7
@@ -298,8 +298,10 @@ def rounds(game, count):
         game.wait(0.8)
         figures.append(game("frames", 1))
         bot = open_level(game, ROUND_LEVEL)
-        for drag in solution(bot.board(), bot.floor())[:1]:
-            bot.slide(*drag)
+        # There and back, so that no round comes nearer to winning the picture than the first.
+        for source, target in solution(bot.board(), bot.floor())[:1]:
+            bot.slide(source, target)
+            bot.slide(target, source)
         bot.back()
         game.wait(0.8)
         game("scene", "gameLayer3D.ccbi", None)
