@@ -114,6 +114,27 @@ TEST_F(Scene3D, ASwipeOverThePanelSwitchesTheMusicOfADisc) {
     EXPECT_EQ(layer->member("spCd")->actionCount(), 1);
 }
 
+TEST_F(Scene3D, TheWallsBadgeCountsOpenedPicturesNeverFinished) {
+    const struct {
+        int group, opened;
+        std::map<std::string, int> finished;
+        const char* number;
+        bool badge;
+    } cases[] = {{7, 3, {{"0", 1}, {"1", 0}}, "2", true},
+                 {7, 2, {{"0", 1}, {"1", 1}}, "0", false},
+                 {1, 3, {{"0", 1}}, "2", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.group);
+        g_slidingTest = c.group;
+        g_data->_openedJigsawCnt = c.opened;
+        g_data->_everFinishedJigsawDic = c.finished;
+        open();
+        EXPECT_EQ(textOf("lnJigsawTipNum"), c.number);
+        EXPECT_EQ(layer->member("lnJigsawTip")->isVisible(), c.badge);
+        EXPECT_EQ(layer->member("lnJigsaw")->isVisible(), c.group != 1);
+    }
+}
+
 TEST_F(Scene3D, ThePopupsTimelineFitsWhatWasWon) {
     struct Case {
         int group, coins;
