@@ -95,6 +95,19 @@ TEST_F(Scene3D, TheColourStyleOutlastsTheScene) {
     EXPECT_EQ(layer->member("btnColor")->shownImage(), "btnMoon.png");
 }
 
+TEST_F(Scene3D, AStoredStyleBeyondTheLastStepsBackOnePerPress) {
+    g_data->setColorStyle(3);
+    open();
+    press("btnPauseLayer");
+    std::vector<int> styles;
+    for (int time = 0; time < 4; ++time) {
+        press("btnColor");
+        styles.push_back(g_data->getColorStyle());
+    }
+    EXPECT_THAT(styles, testing::ElementsAre(2, 1, 0, 1));
+    EXPECT_EQ(layer->member("spBk")->shownImage(), "bg2.png");
+}
+
 TEST_F(Scene3D, ASwipeOverThePanelSwitchesTheMusicOfADisc) {
     open();
     press("btnPauseLayer");
