@@ -1,8 +1,10 @@
 #include "Install.h"
+#include "TorvaneSdk/TorVaneClass/stats/GTDataUser.h"
 #include "data/PictureDownloads.h"
 #include "data/PictureList.h"
 #include "engine/core/Events.h"
 #include "engine/file/Files.h"
+#include "framework/util/Text.h"
 #include "support/Frames.h"
 #include "support/Gateway.h"
 
@@ -66,6 +68,17 @@ protected:
     static Json savedState() {
         return Json::array{storedRecord(), files().list(files().writablePath()),
                            files().read(onlinePictureListPath()).value_or("")};
+    }
+
+    /// The usage counters that the downloads have set, as "number:value" texts.
+    static std::vector<std::string> downloadCounters() {
+        const Json usage = Json::parse(engine::store().getString(gtuser2::GTDataUser::kStoreKey));
+        std::vector<std::string> counters;
+        for (const std::string& counter : strSplit(usage["customInts"].string_value(), '|')) {
+            if (const int number = std::atoi(counter.c_str()); number > 200 && number < 280)
+                counters.push_back(counter);
+        }
+        return counters;
     }
 
     static constexpr const char* kWholePack = "elk_pieces48/ elk_pieces48/elk_pieces48_bk.webp elk_pieces48/large";
@@ -156,6 +169,27 @@ TEST_F(Downloads, AFailureLeavesNothingBehindAndCanBeTriedAgain) {
         EXPECT_FALSE(g_levelsCfgArr[kElk].isLocal) << name;
     }
     EXPECT_EQ(download(), kDownloadDone);
+}
+
+TEST_F(Downloads, EachOfTheFirstFifteenOnlinePicturesCountsItsStartsEndsAndFailures) {
+    startWithTheOnlineList();
+    ASSERT_EQ(g_data->getLocalJigsawCnt(), kElk);
+    EXPECT_EQ(download(), kDownloadFailed);
+    EXPECT_THAT(downloadCounters(), ElementsAre("201:1", "261:1"));
+    servePack(kWholePack);
+    EXPECT_EQ(download(), kDownloadDone);
+    EXPECT_THAT(downloadCounters(), ElementsAre("201:1", "241:1", "261:1"));
+    files().removeDirectory(files().writablePath() + g_levelsCfgArr[kElk].name);
+    g_levelsCfgArr[kElk].isLocal = false;
+
+    // As if the picture stood fifteenth and then sixteenth among the online ones.
+    g_data->setLocalJigsawCnt(kElk - 14);
+    EXPECT_EQ(download(), kDownloadDone);
+    g_data->setLocalJigsawCnt(kElk - 15);
+    files().removeDirectory(files().writablePath() + g_levelsCfgArr[kElk].name);
+    g_levelsCfgArr[kElk].isLocal = false;
+    EXPECT_EQ(download(), kDownloadDone);
+    EXPECT_THAT(downloadCounters(), ElementsAre("201:1", "215:1", "241:1", "255:1", "261:1"));
 }
 
 TEST_F(Downloads, HostileNamesAndAddressesAreNotFetched) {
