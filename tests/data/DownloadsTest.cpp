@@ -1,10 +1,8 @@
 #include "Install.h"
-#include "TorvaneSdk/TorVaneClass/stats/GTDataUser.h"
 #include "data/PictureDownloads.h"
 #include "data/PictureList.h"
 #include "engine/core/Events.h"
 #include "engine/file/Files.h"
-#include "framework/util/Text.h"
 #include "support/Frames.h"
 #include "support/Gateway.h"
 
@@ -17,6 +15,7 @@ using engine::files;
 using json11::Json;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 using namespace test;
 
 namespace {
@@ -70,15 +69,10 @@ protected:
                            files().read(onlinePictureListPath()).value_or("")};
     }
 
-    /// The usage counters that the downloads have set, as "number:value" texts.
-    static std::vector<std::string> downloadCounters() {
-        const Json usage = Json::parse(engine::store().getString(gtuser2::GTDataUser::kStoreKey));
-        std::vector<std::string> counters;
-        for (const std::string& counter : strSplit(usage["customInts"].string_value(), '|')) {
-            if (const int number = std::atoi(counter.c_str()); number > 200 && number < 280)
-                counters.push_back(counter);
-        }
-        return counters;
+    /// The usage counters that the downloads have set, as (number, value) pairs.
+    static std::vector<std::pair<int, int>> downloadCounters() {
+        const std::map<int, int> counters = usageCounters();
+        return {counters.upper_bound(200), counters.lower_bound(280)};
     }
 
     static constexpr const char* kWholePack = "elk_pieces48/ elk_pieces48/elk_pieces48_bk.webp elk_pieces48/large";
@@ -175,10 +169,10 @@ TEST_F(Downloads, EachOfTheFirstFifteenOnlinePicturesCountsItsStartsEndsAndFailu
     startWithTheOnlineList();
     ASSERT_EQ(g_data->getLocalJigsawCnt(), kElk);
     EXPECT_EQ(download(), kDownloadFailed);
-    EXPECT_THAT(downloadCounters(), ElementsAre("201:1", "261:1"));
+    EXPECT_THAT(downloadCounters(), ElementsAre(Pair(201, 1), Pair(261, 1)));
     servePack(kWholePack);
     EXPECT_EQ(download(), kDownloadDone);
-    EXPECT_THAT(downloadCounters(), ElementsAre("201:1", "241:1", "261:1"));
+    EXPECT_THAT(downloadCounters(), ElementsAre(Pair(201, 1), Pair(241, 1), Pair(261, 1)));
     files().removeDirectory(files().writablePath() + g_levelsCfgArr[kElk].name);
     g_levelsCfgArr[kElk].isLocal = false;
 
@@ -189,7 +183,7 @@ TEST_F(Downloads, EachOfTheFirstFifteenOnlinePicturesCountsItsStartsEndsAndFailu
     files().removeDirectory(files().writablePath() + g_levelsCfgArr[kElk].name);
     g_levelsCfgArr[kElk].isLocal = false;
     EXPECT_EQ(download(), kDownloadDone);
-    EXPECT_THAT(downloadCounters(), ElementsAre("201:1", "215:1", "241:1", "255:1", "261:1"));
+    EXPECT_THAT(downloadCounters(), ElementsAre(Pair(201, 1), Pair(215, 1), Pair(241, 1), Pair(255, 1), Pair(261, 1)));
 }
 
 TEST_F(Downloads, HostileNamesAndAddressesAreNotFetched) {
