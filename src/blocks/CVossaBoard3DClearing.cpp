@@ -52,8 +52,9 @@ void CVossaBoard3D::completePlacement(Cell drop) {
     Vec2 sum;
     float onLines = 0;
     for (int index = 0; const Cell cell : _lastPlaced) {
-        createTile(cell, _lastTileValue, true, shape->coinAt(index++));
+        CVossaTile3D* tile = createTile(cell, _lastTileValue, true, shape->coinAt(index++));
         if (posInEraseRange(cell, preview)) {
+            tile->chgStatus(kTileLit);
             sum += centreOf(cell);
             ++onLines;
         }

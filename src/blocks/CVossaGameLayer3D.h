@@ -146,6 +146,10 @@ private:
     void onBuyCd(engine::Node* sender, Event event);
     void onSwipe(engine::Vec2 way);
     void updateDisc();
+    /// Does nothing: this scene builds no shelf of discs to refresh.
+    void updateCdsUi() {}
+    /// Does nothing: with no shelf there is nothing to scroll.
+    void playCdAni(bool) {}
 
     engine::Ref<CVossaBoard3D> _board;
     int _playModeIdx = 0;
