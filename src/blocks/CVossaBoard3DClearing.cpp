@@ -107,8 +107,9 @@ ScoreChange CVossaBoard3D::addScoreKernal(int points, bool fromLines) {
     return {levelUp, progress.score, fromLines};
 }
 
-void CVossaBoard3D::updateScoreUI(ScoreChange) {
+void CVossaBoard3D::updateScoreUI(ScoreChange change) {
     _scene.updateScore();
+    _scene.playScorePluseAni(change.levelUp);
 }
 
 float CVossaBoard3D::disappearTileAt(LineCell member, float baseDelay) {

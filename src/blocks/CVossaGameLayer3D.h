@@ -46,6 +46,8 @@ public:
     // What the board reports
 
     void updateScore();
+    /// Does nothing: the score label counts up by itself, with no pulse of its own.
+    void playScorePluseAni(bool) {}
     void playEraseTip(engine::Vec2 position, int lineCount);
     /// Counts the coin of a cleared tile and flies it from `position`, in the board top, to the pile.
     void playCoinDropAni(engine::Sprite* coin, engine::Vec2 position, eTileYinfuType type);

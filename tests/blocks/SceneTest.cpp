@@ -133,6 +133,31 @@ TEST_F(Scene3D, ThePopupsTimelineFitsWhatWasWon) {
     }
 }
 
+TEST_F(Scene3D, TheInterstitialWaitsTheLongerThePopupHasMoreToShow) {
+    const struct {
+        bool instant;
+        int coins;
+        bool record;
+        double delay;
+    } cases[] = {{true, 2, true, 0.3}, {false, 0, true, 3.5}, {false, 2, false, 6.3}, {false, 2, true, 7.3}};
+    const auto pending = [] { return scheduler().isScheduled(&scheduler(), "showOverAd"); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.delay);
+        test_ad_overInstant = c.instant;
+        store().setString("block_gamehighscore_blockothl8_modenormal", c.record ? "0" : "900");
+        openLastMove({.coins = c.coins});
+        carry(0, kLastDrop);
+        input().touchUp(finger);
+        for (int frame = 0; frame < 600 && !layer->member("lnAll"); ++frame)
+            runFor(1.0 / 60);
+        ASSERT_TRUE(layer->member("lnAll"));
+        runFor(c.delay - 0.1);
+        EXPECT_TRUE(pending());
+        runFor(0.2);
+        EXPECT_FALSE(pending());
+    }
+}
+
 TEST_F(Scene3D, RestartingFromThePopupTakesThePlaceOfLeaving) {
     openLastMove();
     loseGame();
