@@ -20,7 +20,7 @@ from pathlib import Path
 import pytest
 
 from blocks_bot import BEST_KEY, LEVEL_KEY, SCENE, BlocksBot, careful, reckless
-from driver import START_TIME, CommandFailed
+from driver import START_TIME
 from jigsaw_bot import open_jigsaw
 from sliding_bot import open_level, saved_level, solution
 from wall_steps import PROGRESS_KEY, Wall
@@ -90,9 +90,15 @@ class Player:
         self.game("scene", "gameLayer3D.ccbi", None)
         self.game.wait_for(cls=SCENE)
         self.game.wait(0.4)
-        bot = BlocksBot(self.game)
-        if bot.look().moves():
-            bot.play(self.chance.randint(1, 12), self.chance.choice([careful, careful, reckless]))
+        bot, taste = BlocksBot(self.game), self.chance.choice([careful, careful, reckless])
+        for _ in range(self.chance.randint(1, 12)):
+            # Now and then a new game asks for a rating first.
+            if self.game.find("btnRate"):
+                self.game.tap("btnClose")
+                self.game.wait(0.5)
+            if not bot.look().moves():
+                break
+            bot.play(1, taste)
 
     def jigsaw(self):
         bot = open_jigsaw(self.game, self.chance.randint(1, OPENED))
@@ -145,10 +151,11 @@ class Watch:
 
 
 def play_until_killed(game, player, watch, chance):
-    """Plays until the program is killed, at once if it is quiet or at a random moment if not. Gives the kind."""
+    """Plays until the program is killed: between two commands, or at a random moment. Gives when it was."""
     quiet = chance.random() < QUIET_SHARE
+    killed = threading.Event()
     if not quiet:
-        threading.Timer(chance.uniform(0, LONGEST_RUN_SECONDS), game.process.kill).start()
+        threading.Timer(chance.uniform(0, LONGEST_RUN_SECONDS), lambda: (killed.set(), game.process.kill())).start()
     stage = "while starting"
     try:
         watch.before_start(game)
@@ -158,12 +165,11 @@ def play_until_killed(game, player, watch, chance):
         for _ in range(chance.randint(0, 3) if quiet else 1000):
             player.turn()
             watch.observe(game)
-    except (RuntimeError, BrokenPipeError):
-        assert game.process.wait() < 0, f"the program failed on its own:\n{game.stderr[-4000:]}"
-        return stage
-    except (AssertionError, CommandFailed):
-        if game.process.poll() is None:
+    except Exception:
+        # A reply may be cut off, or the bots may find half a screen.
+        if not killed.is_set():
             raise
+        game.process.wait()
         return stage
     if quiet:
         watch.leave_quietly(game)

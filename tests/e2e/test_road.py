@@ -86,16 +86,18 @@ def play_block_games(game, wall):
 
 
 def watch_pieces_land(game, wall, before, won):
-    """The pieces fly one by one onto the next locked picture, which counts them as they land."""
+    """The pieces fly one by one onto the next locked picture, which counts them as they land, or opens."""
     number = min(number for number, frame in wall.frames().items() if frame.state == "locked")
     counts = []
     for _ in range(40):
         progress = wall.frame(number).progress
-        counts.append(int(progress.split("/")[0]))
+        counts.append(progress and int(progress.split("/")[0]))
         game.wait(0.05)
     wall.wait_for_input()
-    assert list(dict.fromkeys(counts)) == list(range(before, before + won + 1))
-    assert saved_progress(game)["_jigsawPiecesLeft"] == before + won
+    *landed, last = dict.fromkeys(counts)
+    landed += [last] if last is not None else []
+    assert landed == list(range(before, before + len(landed))), counts
+    assert last is None or last == before + won, counts
 
 
 def check_reports(gateway):

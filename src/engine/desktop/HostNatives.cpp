@@ -12,6 +12,7 @@
 #include "engine/store/Store.h"
 
 #include <clocale>
+#include <malloc.h>
 
 namespace engine {
 namespace {
@@ -19,6 +20,8 @@ namespace {
 using json11::Json;
 
 constexpr int kBadOptionStatus = 2;
+/// Blocks above this size are mapped one by one, and go back to the system when freed.
+constexpr int kLargestHeapBlock = 1024 * 1024;
 
 void prepareServices(const Json& launch) {
     const std::string& dataFolder = launch["data"].string_value();
@@ -37,6 +40,9 @@ void prepareServices(const Json& launch) {
 }
 
 int run(const Json& launch) {
+    // Decoded pictures and textures are large and come and go with the scenes. Left to the heap, their memory would
+    // stay with the process once freed, since the heap raises its own threshold for mapping after each such block.
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     std::string error;
     RunOptions options{.screen = {launch["width"].int_value(), launch["height"].int_value()},
                        .script = launch["script"].bool_value(),

@@ -84,10 +84,13 @@ void startCodecs() {
 }
 
 void premultiply(std::span<std::uint8_t> rgba) {
-    for (std::size_t at = 0; at < rgba.size(); at += 4) {
-        const int alpha = rgba[at + 3];
-        for (std::size_t channel = at; alpha != 255 && channel < at + 3; ++channel)
-            rgba[channel] = static_cast<std::uint8_t>((rgba[channel] * alpha + 127) / 255);
+    // The rounded share of 255, without a division: it is exact for every product of two bytes.
+    for (std::size_t at = 0; at + 3 < rgba.size(); at += 4) {
+        const unsigned alpha = rgba[at + 3];
+        for (std::size_t channel = at; channel < at + 3; ++channel) {
+            const unsigned product = rgba[channel] * alpha + 128;
+            rgba[channel] = static_cast<std::uint8_t>((product + (product >> 8)) >> 8);
+        }
     }
 }
 

@@ -69,14 +69,16 @@ std::optional<Frames> readFrames(const json11::Json& sheet, Texture* texture, co
     return frames;
 }
 
-std::optional<Frames> readSheet(const std::string& file) {
-    const json11::Json sheet = files().readPropertyList(file);
-    if (sheet.is_null())
-        return std::nullopt;
+std::string imageOf(const json11::Json& sheet, const std::string& file) {
     // The image lies beside the sheet, whatever folders a downloaded sheet may name.
     const std::string imageName = path::fileName(sheet["metadata"]["textureFileName"].string_value());
-    Texture* texture =
-        textures().loadExact(imageName.empty() ? path::withExtension(file, ".png") : path::directory(file) + imageName);
+    return imageName.empty() ? path::withExtension(file, ".png") : path::directory(file) + imageName;
+}
+
+std::optional<Frames> readSheet(const std::string& file, const json11::Json& sheet) {
+    if (sheet.is_null())
+        return std::nullopt;
+    Texture* texture = textures().loadExact(imageOf(sheet, file));
     return texture ? readFrames(sheet, texture, file) : std::nullopt;
 }
 
@@ -91,7 +93,7 @@ bool SpriteFrameCache::addSheet(const std::string& file) {
     const std::string path = files().fullPath(file);
     auto sheet = _sheets.find(path);
     if (sheet == _sheets.end()) {
-        auto frames = readSheet(file);
+        auto frames = readSheet(file, files().readPropertyList(file));
         if (!frames)
             return false;
         sheet = _sheets.emplace(path, std::move(*frames)).first;
@@ -99,6 +101,17 @@ bool SpriteFrameCache::addSheet(const std::string& file) {
     for (const auto& frame : sheet->second)
         _frames.try_emplace(frame->name(), frame);
     return true;
+}
+
+void SpriteFrameCache::addSheets(const std::vector<std::string>& sheetFiles) {
+    std::vector<std::string> images;
+    for (const std::string& file : sheetFiles)
+        if (!_sheets.contains(files().fullPath(file)))
+            if (const json11::Json sheet = files().readPropertyList(file); !sheet.is_null())
+                images.push_back(imageOf(sheet, file));
+    textures().loadTogether(images);
+    for (const std::string& file : sheetFiles)
+        addSheet(file);
 }
 
 bool SpriteFrameCache::addSheetFromText(std::string_view description, Texture* texture) {

@@ -18,6 +18,8 @@ public:
     /// False, with a log line, when the sheet or its image is missing or damaged. A loaded sheet is not read again.
     /// Names that are taken stay as they are, so that a downloaded sheet cannot displace the game's own frames.
     bool addSheet(const std::string& file);
+    /// As `addSheet` for each, with their images decoded side by side.
+    void addSheets(const std::vector<std::string>& files);
     /// These two replace earlier frames of the same names.
     bool addSheetFromText(std::string_view description, Texture* texture);
     void add(const std::string& name, SpriteFrame* frame);

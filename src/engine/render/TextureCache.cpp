@@ -31,7 +31,7 @@ std::optional<Image> readImage(const std::string& path) {
 
 } // namespace
 
-/// The background loads in the order asked. Only decoding runs on its thread: the file service and its asset index
+/// The background loads in the order asked. Only decoding runs on its threads: the file service and its asset index
 /// belong to the main thread.
 class TextureCache::Loader {
 public:
@@ -60,6 +60,8 @@ public:
 
 private:
     using Job = std::packaged_task<std::optional<Image>()>;
+    /// Enough for the few large sheets that a scene asks for at once.
+    static constexpr int kThreads = 4;
 
     void work(const std::stop_token& stop) {
         std::unique_lock lock(_mutex);
@@ -75,7 +77,14 @@ private:
     std::mutex _mutex;
     std::condition_variable_any _wake;
     std::deque<Job> _jobs;
-    std::jthread _thread{[this](const std::stop_token& stop) { work(stop); }};
+    std::vector<std::jthread> _threads = startThreads();
+
+    std::vector<std::jthread> startThreads() {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < kThreads; ++thread)
+            threads.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        return threads;
+    }
 };
 
 TextureCache& textures() {
@@ -146,9 +155,29 @@ void TextureCache::clear() {
     _textures.clear();
 }
 
-void TextureCache::loadAsync(const std::string& file, Completion completion) {
+void TextureCache::loadTogether(const std::vector<std::string>& files) {
+    struct Pending {
+        std::string path;
+        std::string file;
+        std::future<std::optional<Image>> image;
+    };
+    std::vector<Pending> pending;
+    for (const std::string& file : files)
+        if (std::string path = locate(file); !path.empty() && !_textures.contains(path))
+            pending.push_back({path, file, loader().decode(engine::files().read(path).value_or(""))});
+    for (Pending& each : pending)
+        if (std::optional<Image> image = each.image.get(); image && !_textures.contains(each.path))
+            keep(each.path, each.file, std::move(image));
+}
+
+TextureCache::Loader& TextureCache::loader() {
     if (!_loader)
         _loader = std::make_unique<Loader>();
+    return *_loader;
+}
+
+void TextureCache::loadAsync(const std::string& file, Completion completion) {
+    loader();
     Loader::Request request{file, locate(file), std::move(completion), {}};
     if (request.path.empty())
         reportMissingAsset(file);

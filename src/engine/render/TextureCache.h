@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -23,7 +24,10 @@ public:
     Texture* load(const std::string& file);
     /// As `load`, but nothing stands in for a missing file.
     Texture* loadExact(const std::string& file);
-    /// Decodes on the loading thread. Completions run in `poll`, in the order asked, also for a cached file.
+    /// Decodes the files that are not cached side by side on the loading threads, and waits for them. Missing and
+    /// damaged files are left to the next `load`, which reports them.
+    void loadTogether(const std::vector<std::string>& files);
+    /// Decodes on the loading threads. Completions run in `poll`, in the order asked, also for a cached file.
     void loadAsync(const std::string& file, Completion completion);
     /// Reads the file anew, into the cached texture if there is one.
     Texture* reload(const std::string& file);
@@ -43,6 +47,7 @@ public:
 private:
     class Loader;
 
+    Loader& loader();
     void complete(bool wait);
     Texture* loadFrom(const std::string& path, const std::string& file);
     Texture* keep(const std::string& path, const std::string& file, std::optional<Image> image);

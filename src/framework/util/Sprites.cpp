@@ -65,8 +65,10 @@ void spSetColor4b(Sprite* sprite, Color color) {
 
 void cachePlists(const std::vector<std::string>& names, bool namesAreComplete, const std::string& tag) {
     opTimeUsedLog("");
+    std::vector<std::string> sheets;
     for (const std::string& name : names)
-        spriteFrames().addSheet(sheetFile(name, namesAreComplete));
+        sheets.push_back(sheetFile(name, namesAreComplete));
+    spriteFrames().addSheets(sheets);
     opTimeUsedLog("cachePlists finished - " + tag);
 }
 

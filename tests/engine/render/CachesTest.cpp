@@ -118,6 +118,26 @@ TEST(SpriteFrameCache, ASheetComesAndGoesWithoutTouchingAnothersFrames) {
     EXPECT_EQ(Texture::totalBytes(), 0u);
 }
 
+TEST(SpriteFrameCache, SheetsAddedTogetherAreThoseAddedOneByOneAndEachFaultGivesOneLine) {
+    for (const std::string name : {"first", "second", "pictureless", "damaged"}) {
+        writeFile(name + ".plist", sheetWith(name + "_star", "{{0,0},{4,2}}"));
+        if (name == "damaged")
+            writeFile(name + ".png", "?");
+        else if (name != "pictureless")
+            writeImage(name + ".png", name == "first" ? 4 : 8);
+    }
+    LogCapture log;
+    spriteFrames().addSheets({"first.plist", "second.plist", "pictureless.plist", "damaged.plist", "first.plist"});
+
+    EXPECT_EQ(spriteFrames().find("first_star")->texture()->width(), 4);
+    EXPECT_EQ(spriteFrames().find("second_star")->texture()->width(), 8);
+    EXPECT_EQ(spriteFrames().find("pictureless_star"), nullptr);
+    EXPECT_EQ(spriteFrames().find("damaged_star"), nullptr);
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_NE(log.lines[0].find("pictureless"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[1].find("damaged"), std::string::npos) << log.lines[1];
+}
+
 TEST(SpriteFrameCache, FramesFromTextKeepTheirTextureUntilRemoved) {
     const std::string description = sheetWith("piece", "{{0,0},{1,1}}");
     ASSERT_TRUE(spriteFrames().addSheetFromText(description, textureOf({"R"})));
