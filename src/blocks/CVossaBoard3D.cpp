@@ -135,6 +135,7 @@ CVossaTile3D* CVossaBoard3D::createTile(Cell cell, int value, bool animate, eTil
 }
 
 void CVossaBoard3D::removeAllTiles() {
+    removeBkSprite();
     const std::vector<CVossaTile3D*> tiles = allTiles();
     for (const Ref<CVossaTile3D> tile : tiles) {
         removeTile(tile);

@@ -8,6 +8,7 @@
 #include "board/CBoard.h"
 #include "data/CDataCenter.h"
 #include "data/MapCfg.h"
+#include "engine/core/Color.h"
 #include "engine/input/Touch.h"
 
 #include <deque>
@@ -51,6 +52,10 @@ public:
     std::vector<CVossaTile3D*> allTiles() const;
     CVossaTile3D* createTile(blocks::Cell cell, int value, bool animate, eTileYinfuType coin);
     void removeAllTiles() override;
+    /// Does nothing: the board draws no background sprite of its own, only tiles.
+    void removeBkSprite() {}
+    /// Does nothing: empty cells are left undrawn, so they take no colour from the style.
+    void updateBkTilesColor(engine::Color) {}
     bool hasYinfuInBoard() const;
 
     // Offered shapes
@@ -84,6 +89,11 @@ public:
     int relives();
 
     // Dragging
+
+    /// Does nothing: the board keeps no pause of its own; the scene decides whether touches reach it.
+    void ctrlShapePause(bool) {}
+    /// Does nothing, for the same reason.
+    void updateGamePause() {}
 
     bool onTouchBegan(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch);

@@ -52,8 +52,9 @@ void CVossaBoard3D::completePlacement(Cell drop) {
     Vec2 sum;
     float onLines = 0;
     for (int index = 0; const Cell cell : _lastPlaced) {
-        createTile(cell, _lastTileValue, true, shape->coinAt(index++));
+        CVossaTile3D* tile = createTile(cell, _lastTileValue, true, shape->coinAt(index++));
         if (posInEraseRange(cell, preview)) {
+            tile->chgStatus(kTileLit);
             sum += centreOf(cell);
             ++onLines;
         }
@@ -106,8 +107,9 @@ ScoreChange CVossaBoard3D::addScoreKernal(int points, bool fromLines) {
     return {levelUp, progress.score, fromLines};
 }
 
-void CVossaBoard3D::updateScoreUI(ScoreChange) {
+void CVossaBoard3D::updateScoreUI(ScoreChange change) {
     _scene.updateScore();
+    _scene.playScorePluseAni(change.levelUp);
 }
 
 float CVossaBoard3D::disappearTileAt(LineCell member, float baseDelay) {

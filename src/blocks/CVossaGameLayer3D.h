@@ -46,6 +46,8 @@ public:
     // What the board reports
 
     void updateScore();
+    /// Does nothing: the score label counts up by itself, with no pulse of its own.
+    void playScorePluseAni(bool) {}
     void playEraseTip(engine::Vec2 position, int lineCount);
     /// Counts the coin of a cleared tile and flies it from `position`, in the board top, to the pile.
     void playCoinDropAni(engine::Sprite* coin, engine::Vec2 position, eTileYinfuType type);
@@ -146,6 +148,10 @@ private:
     void onBuyCd(engine::Node* sender, Event event);
     void onSwipe(engine::Vec2 way);
     void updateDisc();
+    /// Does nothing: this scene builds no shelf of discs to refresh.
+    void updateCdsUi() {}
+    /// Does nothing: with no shelf there is nothing to scroll.
+    void playCdAni(bool) {}
 
     engine::Ref<CVossaBoard3D> _board;
     int _playModeIdx = 0;

@@ -22,7 +22,13 @@ constexpr int kPauseWithPanel = 0;
 void CVossaGameLayer3D::_ctrlGamePause(bool paused) {
     // A timer that is still running would keep its earlier wish.
     cancelTimer("pauseButton");
-    once("pauseButton", kPauseDelay, [this, paused] { _paused = paused; });
+    once("pauseButton", kPauseDelay, [this, paused] {
+        _paused = paused;
+        if (_board) {
+            _board->ctrlShapePause(paused);
+            _board->updateGamePause();
+        }
+    });
 }
 
 void CVossaGameLayer3D::_updatePauseForButton(bool enabled) {
@@ -143,6 +149,8 @@ void CVossaGameLayer3D::onExchangeColor(Node*, Event) {
 void CVossaGameLayer3D::_updateColorStyle() {
     member("spBk")->setColor(g_style->bgColors[currentColorStyle()]);
     setPzSpriteFrame("spBk", g_style->bgImages[currentColorStyle()]);
+    if (_board)
+        _board->updateBkTilesColor(_board->images().getTileColor("back"));
 }
 
 void CVossaGameLayer3D::_updateColorBtn() {

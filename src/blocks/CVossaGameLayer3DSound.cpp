@@ -112,6 +112,8 @@ void CVossaGameLayer3D::onBuyCd(Node*, Event) {
         _active = false;
         playAnimation(g_snd->bgMusicOn ? "over_musicshop_on" : "over_musicshop_off", {}, true);
         updateDisc();
+        updateCdsUi();
+        playCdAni(true);
         updateImgForMusic();
     });
 }

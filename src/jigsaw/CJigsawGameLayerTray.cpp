@@ -55,6 +55,8 @@ void CJigsawGameLayer::initPicesScrollView() {
     const Size cell = grid.cellSize / _board->getBoardScale();
 
     _scrollBg->setSize({director().windowSize().width, cell.height});
+    // After a hint or the guide the tray still holds its pieces, which the new order lists again.
+    _pcScrollView->clearCells();
     _pcScrollView->setCellSize(cell, static_cast<int>(order.size()));
     for (const int id : order)
         _pcScrollView->addCell(createPcToScrollView(id), kPieceExtent);

@@ -3,6 +3,7 @@
 #include "data/CDataCenter.h"
 #include "data/CbCfg.h"
 #include "data/InterstitialGate.h"
+#include "data/MapCfg.h"
 #include "engine/core/Events.h"
 #include "engine/file/Files.h"
 #include "engine/scene/Director.h"
@@ -72,6 +73,10 @@ TEST(Launch, ClearsLeftoversAndCompletesTheConfiguration) {
     EXPECT_FALSE(store().has("g_guideOver"));
     EXPECT_EQ(jigsawCfgArr[1].offset, Vec2(2, 0));
     EXPECT_EQ(jigsawCfgArr[1].files.front(), "4_6_pJigsawShadowUp");
+    // Written over what the singletons and board configurations were built with.
+    EXPECT_EQ(g_mapCfg[kBoardListed8].tileSz, Size(72, 72));
+    EXPECT_THAT(g_bCfg->wallCellWidths, ElementsAre(3900, 3600, 3924, 3800, 3800));
+    EXPECT_EQ(g_bCfg->framesPerCell, 6);
     EXPECT_TRUE(director().overlay()->children().empty());
 }
 

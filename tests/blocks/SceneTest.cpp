@@ -95,6 +95,19 @@ TEST_F(Scene3D, TheColourStyleOutlastsTheScene) {
     EXPECT_EQ(layer->member("btnColor")->shownImage(), "btnMoon.png");
 }
 
+TEST_F(Scene3D, AStoredStyleBeyondTheLastStepsBackOnePerPress) {
+    g_data->setColorStyle(3);
+    open();
+    press("btnPauseLayer");
+    std::vector<int> styles;
+    for (int time = 0; time < 4; ++time) {
+        press("btnColor");
+        styles.push_back(g_data->getColorStyle());
+    }
+    EXPECT_THAT(styles, testing::ElementsAre(2, 1, 0, 1));
+    EXPECT_EQ(layer->member("spBk")->shownImage(), "bg2.png");
+}
+
 TEST_F(Scene3D, ASwipeOverThePanelSwitchesTheMusicOfADisc) {
     open();
     press("btnPauseLayer");
@@ -114,6 +127,27 @@ TEST_F(Scene3D, ASwipeOverThePanelSwitchesTheMusicOfADisc) {
     EXPECT_EQ(layer->member("spCd")->actionCount(), 1);
 }
 
+TEST_F(Scene3D, TheWallsBadgeCountsOpenedPicturesNeverFinished) {
+    const struct {
+        int group, opened;
+        std::map<std::string, int> finished;
+        const char* number;
+        bool badge;
+    } cases[] = {{7, 3, {{"0", 1}, {"1", 0}}, "2", true},
+                 {7, 2, {{"0", 1}, {"1", 1}}, "0", false},
+                 {1, 3, {{"0", 1}}, "2", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.group);
+        g_slidingTest = c.group;
+        g_data->_openedJigsawCnt = c.opened;
+        g_data->_everFinishedJigsawDic = c.finished;
+        open();
+        EXPECT_EQ(textOf("lnJigsawTipNum"), c.number);
+        EXPECT_EQ(layer->member("lnJigsawTip")->isVisible(), c.badge);
+        EXPECT_EQ(layer->member("lnJigsaw")->isVisible(), c.group != 1);
+    }
+}
+
 TEST_F(Scene3D, ThePopupsTimelineFitsWhatWasWon) {
     struct Case {
         int group, coins;
@@ -130,6 +164,31 @@ TEST_F(Scene3D, ThePopupsTimelineFitsWhatWasWon) {
         openLastMove({.coins = c.coins});
         loseGame();
         EXPECT_EQ(timelinesOf(*layer->member("lnAll")->parent())->runningName(), c.timeline);
+    }
+}
+
+TEST_F(Scene3D, TheInterstitialWaitsTheLongerThePopupHasMoreToShow) {
+    const struct {
+        bool instant;
+        int coins;
+        bool record;
+        double delay;
+    } cases[] = {{true, 2, true, 0.3}, {false, 0, true, 3.5}, {false, 2, false, 6.3}, {false, 2, true, 7.3}};
+    const auto pending = [] { return scheduler().isScheduled(&scheduler(), "showOverAd"); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.delay);
+        test_ad_overInstant = c.instant;
+        store().setString("block_gamehighscore_blockothl8_modenormal", c.record ? "0" : "900");
+        openLastMove({.coins = c.coins});
+        carry(0, kLastDrop);
+        input().touchUp(finger);
+        for (int frame = 0; frame < 600 && !layer->member("lnAll"); ++frame)
+            runFor(1.0 / 60);
+        ASSERT_TRUE(layer->member("lnAll"));
+        runFor(c.delay - 0.1);
+        EXPECT_TRUE(pending());
+        runFor(0.2);
+        EXPECT_FALSE(pending());
     }
 }
 

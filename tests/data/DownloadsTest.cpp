@@ -15,6 +15,7 @@ using engine::files;
 using json11::Json;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 using namespace test;
 
 namespace {
@@ -66,6 +67,12 @@ protected:
     static Json savedState() {
         return Json::array{storedRecord(), files().list(files().writablePath()),
                            files().read(onlinePictureListPath()).value_or("")};
+    }
+
+    /// The usage counters that the downloads have set, as (number, value) pairs.
+    static std::vector<std::pair<int, int>> downloadCounters() {
+        const std::map<int, int> counters = usageCounters();
+        return {counters.upper_bound(200), counters.lower_bound(280)};
     }
 
     static constexpr const char* kWholePack = "elk_pieces48/ elk_pieces48/elk_pieces48_bk.webp elk_pieces48/large";
@@ -156,6 +163,27 @@ TEST_F(Downloads, AFailureLeavesNothingBehindAndCanBeTriedAgain) {
         EXPECT_FALSE(g_levelsCfgArr[kElk].isLocal) << name;
     }
     EXPECT_EQ(download(), kDownloadDone);
+}
+
+TEST_F(Downloads, EachOfTheFirstFifteenOnlinePicturesCountsItsStartsEndsAndFailures) {
+    startWithTheOnlineList();
+    ASSERT_EQ(g_data->getLocalJigsawCnt(), kElk);
+    EXPECT_EQ(download(), kDownloadFailed);
+    EXPECT_THAT(downloadCounters(), ElementsAre(Pair(201, 1), Pair(261, 1)));
+    servePack(kWholePack);
+    EXPECT_EQ(download(), kDownloadDone);
+    EXPECT_THAT(downloadCounters(), ElementsAre(Pair(201, 1), Pair(241, 1), Pair(261, 1)));
+    files().removeDirectory(files().writablePath() + g_levelsCfgArr[kElk].name);
+    g_levelsCfgArr[kElk].isLocal = false;
+
+    // As if the picture stood fifteenth and then sixteenth among the online ones.
+    g_data->setLocalJigsawCnt(kElk - 14);
+    EXPECT_EQ(download(), kDownloadDone);
+    g_data->setLocalJigsawCnt(kElk - 15);
+    files().removeDirectory(files().writablePath() + g_levelsCfgArr[kElk].name);
+    g_levelsCfgArr[kElk].isLocal = false;
+    EXPECT_EQ(download(), kDownloadDone);
+    EXPECT_THAT(downloadCounters(), ElementsAre(Pair(201, 1), Pair(215, 1), Pair(241, 1), Pair(255, 1), Pair(261, 1)));
 }
 
 TEST_F(Downloads, HostileNamesAndAddressesAreNotFetched) {

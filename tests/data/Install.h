@@ -1,6 +1,7 @@
 // An install of the game as the data layer sees it: a picture list, a stored record, and the start-up steps.
 #pragma once
 
+#include "TorvaneSdk/TorVaneClass/stats/GTDataUser.h"
 #include "data/Bootstrap.h"
 #include "data/CDataCenter.h"
 #include "data/Shapes.h"
@@ -8,6 +9,10 @@
 #include "framework/BuildSwitches.h"
 #include "support/Printers.h"
 #include "support/Sandbox.h"
+
+#include <cstdlib>
+#include <map>
+#include <sstream>
 
 namespace test {
 
@@ -29,6 +34,18 @@ inline void storeRecord(json11::Json::object members, const std::string& key = k
 
 inline json11::Json storedRecord(const std::string& key = kRecordKey) {
     return json11::Json::parse(engine::store().getString(key));
+}
+
+/// The custom counters of today's usage record, by number; a counter set to 0 is not kept.
+inline std::map<int, int> usageCounters() {
+    const json11::Json usage = json11::Json::parse(engine::store().getString(gtuser2::GTDataUser::kStoreKey));
+    std::map<int, int> counters;
+    std::istringstream listed(usage["customInts"].string_value());
+    for (std::string counter; std::getline(listed, counter, '|');) {
+        if (const std::size_t colon = counter.find(':'); colon != std::string::npos)
+            counters[std::atoi(counter.c_str())] = std::atoi(counter.c_str() + colon + 1);
+    }
+    return counters;
 }
 
 inline void startUp(int userGroup = 7) {

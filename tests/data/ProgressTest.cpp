@@ -107,6 +107,7 @@ TEST_F(Progress, PiecesOpenPicturesAtStartAndLater) {
     startUp();
     EXPECT_EQ(storedRecord()["_openedJigsawCnt"], 3);
     EXPECT_EQ(storedRecord()["_jigsawPiecesLeft"], 2);
+    EXPECT_EQ(usageCounters()[500], 3);
 
     const auto spend = [](int pieces) {
         g_data->_jigsawPiecesLeft = pieces;
@@ -131,6 +132,7 @@ TEST_F(Progress, OffersTheFirstUnfinishedPicture) {
     EXPECT_EQ(g_data->getUnfinishedJigsawIdx(false), 3);
     g_data->reportJigsawProgress();
     EXPECT_EQ(g_data->_finishedRatio, 1);
+    EXPECT_EQ(usageCounters()[503], 1);
 
     g_data->setJigsawState(2, 0, false);
     EXPECT_EQ(storedRecord()["_finishedJigsawDic"]["2"], 0);

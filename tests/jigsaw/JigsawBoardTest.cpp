@@ -114,6 +114,7 @@ TEST_F(JigsawBoard, AHintAllowsOnlyItsOwnMove) {
     EXPECT_EQ(groupOf(22), groupOf(20)) << "it is picked up from under piece 48";
     EXPECT_FALSE(board().isMoveDirected() || shows("spFinger"));
     EXPECT_EQ(tray().size(), 43u);
+    EXPECT_EQ(layer().tray()->getContainer()->children().size(), 43u) << "the tray is filled again, not twice";
 }
 
 TEST_F(JigsawBoard, AHintFirstTakesTheBiggestGroupHomeWhenItsMoveCannotBeMade) {

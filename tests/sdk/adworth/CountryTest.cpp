@@ -129,7 +129,8 @@ TEST_F(CountryTest, TheInstallSourceComesFirstAndARefreshMayMoveOnToAStoredCount
     worth().refreshOnCountryChanged("GB");
     EXPECT_EQ(worth().getCountry(), "DE");
     test::runFor(0.5);
-    EXPECT_THAT(tablesAskedFor(), ElementsAre("GB", "DE"));
+    // Both requests leave in one frame, so the gateway may hear them in any order.
+    EXPECT_THAT(tablesAskedFor(), UnorderedElementsAre("GB", "DE"));
     EXPECT_EQ(questionsAsked(), 0u);
 }
 

@@ -228,9 +228,14 @@ TEST_F(MilestoneTest, EveryFiveUnitsOfWorthAreAStepAtATime) {
     EXPECT_THAT(events(), ElementsAre(event(7), event(7)));
     EXPECT_NEAR(store().getFloat("adwdu_213_oldTotal"), 2.0f, 1e-4);
     EXPECT_NEAR(store().getFloat("adwdu_213_oldTotal2"), 12.0f, 1e-4);
-    EXPECT_THAT(conversions(), ElementsAre("Every005Worth", "in_app_purchase", "Every005Worth", "in_app_purchase"));
-    EXPECT_THAT(gateway.requests("conversion").back()["target"].string_value(),
-                EndsWith(".123456&value=0.0050&currency_code=USD"));
+    // Requests of one frame travel side by side, so the gateway may hear them in any order.
+    EXPECT_THAT(conversions(),
+                UnorderedElementsAre("Every005Worth", "in_app_purchase", "Every005Worth", "in_app_purchase"));
+    std::vector<std::string> purchases;
+    for (const Json& request : gateway.requests("conversion"))
+        if (request["fields"]["app_event_type"].string_value() == "in_app_purchase")
+            purchases.push_back(request["target"].string_value());
+    EXPECT_THAT(purchases, Each(EndsWith(".123456&value=0.0050&currency_code=USD")));
 }
 
 TEST_F(MilestoneTest, TheWorthIsReportedFiveMinutesOfPlayAfterTheLastReport) {
