@@ -218,6 +218,8 @@ class SmallDisk:
     def read_only(self):
         if self.mounted:
             subprocess.run(["mount", "-o", "remount,ro", self.path], check=True)
+        elif os.geteuid() == 0:
+            pytest.skip("root writes whatever the permissions, and this machine lets it mount nothing")
         else:
             for folder in self.path.rglob("*"):
                 folder.chmod(folder.stat().st_mode & ~0o222)
