@@ -171,6 +171,9 @@ public:
 
     /// Draws the node and its descendants, unless it is invisible.
     void drawTree(Renderer& renderer, const Affine& parentToWorld);
+    /// Whether the node, drawn under `parentToWorld`, paints every pixel of the window opaque. A scene skips the
+    /// children behind such a child of its own; no other node asks.
+    virtual bool coversWindow(const Affine& /*parentToWorld*/) const { return false; }
 
     // Inspection
 

@@ -10,6 +10,10 @@ public:
     Scene();
     /// A scene with `content` as its only child.
     explicit Scene(Node* content);
+
+protected:
+    /// Starts at the last visible child that covers the window: nothing behind it would show.
+    void drawWithChildren(Renderer& renderer, const Affine& toWorld) override;
 };
 
 } // namespace engine

@@ -297,6 +297,27 @@ TEST_F(Drawing, UnseenNodesCostNoDrawCallAndHugeBatchesSplit) {
     EXPECT_EQ(screen().back(), "R..R");
 }
 
+TEST_F(Drawing, AChildThatCoversTheWindowHidesOnlyWhatLiesBehindIt) {
+    struct Cover : ColorLayer {
+        Cover() : ColorLayer(colorOf('G'), {4, 4}) { setAnchor({0, 0}); }
+        bool coversWindow(const Affine&) const override { return covers; }
+        bool covers = true;
+    };
+    Node* behind = add(scene, patch('R'));
+    behind->addChild(spriteOf({"B"}));
+    Cover* cover = add(scene, make<Cover>());
+    add(scene, patch('B', {0, 0, 1, 1}));
+    EXPECT_EQ(drawCalls(), 1);
+    EXPECT_EQ(screen().front(), "GGGG");
+    EXPECT_EQ(screen().back(), "BGGG");
+
+    cover->setVisible(false);
+    EXPECT_EQ(screen().front(), "RRRR");
+    cover->setVisible(true);
+    cover->covers = false;
+    EXPECT_GT(drawCalls(), 1);
+}
+
 TEST_F(Drawing, ABackdropIsPaintedOnceAndAgainWhenItMoves) {
     Node* backdrop = add(scene, make<Backdrop>());
     add(backdrop, patch('R'));

@@ -184,6 +184,47 @@ TEST_F(HouseAdScreenTest, ScalesItsBackdropToCoverAndItsContentToFit) {
     EXPECT_EQ(findAll(scene, "layerWrapper").at(0)->scale(), 1);
 }
 
+TEST_F(HouseAdScreenTest, HidesTheGameFromDrawingOnlyBetweenItsFades) {
+    interstitials.show("After", countClose);
+    for (int frame = 0; frame < 60 && !screen(); ++frame)
+        test::runFrames();
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_FALSE(screen()->coversWindow({}));
+    runFor(1);
+    EXPECT_TRUE(screen()->coversWindow({}));
+    EXPECT_FALSE(screen()->coversWindow(Affine::translation({0, 10})));
+    press("btnClose");
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_FALSE(screen()->coversWindow({}));
+}
+
+struct Backdrop {
+    const char* name;
+    const char* layout;
+    bool covers;
+};
+
+class HouseAdBackdropTest : public HouseAdScreenTest, public WithParamInterface<Backdrop> {};
+
+TEST_P(HouseAdBackdropTest, CoversTheWindowOnlyWithAnOpaqueUprightPictureOverAllOfIt) {
+    replaceLayout(std::string("MoskInterstitialAd size=100%,100%\n") + GetParam().layout);
+    open();
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_EQ(screen()->coversWindow({}), GetParam().covers);
+}
+
+constexpr Backdrop kBackdrops[] = {
+    {"Picture", "  sprite cometCourier_scene.jpg @ndBg at=50%,50%", true},
+    {"Plain", "  node @ndBg size=100%,100%", false},
+    {"SeeThrough", "  sprite cometCourier_hero.png @ndBg at=50%,50%", false},
+    {"Faded", "  sprite cometCourier_scene.jpg @ndBg at=50%,50% opacity=254", false},
+    {"Hidden", "  sprite cometCourier_scene.jpg @ndBg at=50%,50% hidden", false},
+    {"Aside", "  sprite cometCourier_scene.jpg @ndBg at=100%,50%", false},
+    {"Turned", "  sprite cometCourier_scene.jpg @ndBg at=50%,50% rotate=1", false},
+    {"Nested", "  node size=100%,100%\n    sprite cometCourier_scene.jpg @ndBg at=50%,50%", false},
+};
+INSTANTIATE_TEST_SUITE_P(, HouseAdBackdropTest, ValuesIn(kBackdrops), [](const auto& info) { return info.param.name; });
+
 TEST_F(HouseAdScreenTest, AnIconIsAsWideAsItsFrameAndCentredInIt) {
     const auto frame = make<Node>();
     frame->setSize({50, 80});

@@ -9,9 +9,12 @@
 #include "TorvaneSdk/TorVaneClass/core/TorvanePlatform.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
 #include "engine/text/TextLabel.h"
 #include "engine/widget/ControlButton.h"
 
+#include <algorithm>
 #include <limits>
 
 using namespace engine;
@@ -153,4 +156,20 @@ void MoskInterstitialAdLayer::onCloseClick() {
 void MoskInterstitialAdLayer::onTimelineCompleted(const std::string& name) {
     if (name == sdk::kCloseTimeline)
         removeFromParent();
+}
+
+bool MoskInterstitialAdLayer::coversWindow(const Affine& parentToWorld) const {
+    const auto* backdrop = dynamic_cast<const Sprite*>(_ndBg);
+    if (_closing || !backdrop || backdrop->parent() != this || !backdrop->isVisible() || backdrop->shownOpacity() < 255
+        || !backdrop->texture() || !backdrop->texture()->isOpaque() || backdrop->shaderState()
+        || backdrop->blend() != Blend::normal())
+        return false;
+    const Affine toWorld = parentToWorld * transformToParent() * backdrop->transformToParent();
+    if (toWorld.b != 0 || toWorld.c != 0)
+        return false;
+    const Vec2 corner = toWorld.apply(backdrop->quad().topLeft.position);
+    const Vec2 across = toWorld.apply(backdrop->quad().bottomRight.position);
+    const Size window = director().windowSize();
+    return std::min(corner.x, across.x) <= 0 && std::max(corner.x, across.x) >= window.width
+           && std::min(corner.y, across.y) <= 0 && std::max(corner.y, across.y) >= window.height;
 }

@@ -35,6 +35,9 @@ public:
     engine::ControlHandler findSelector(const std::string& name) override;
     void onLayoutLoaded() override;
     void onTimelineCompleted(const std::string& name) override;
+    /// While its backdrop is an opaque, upright picture over the whole window at full opacity, that is between the
+    /// layout's fades; whatever the layout says, this is checked on what is drawn.
+    bool coversWindow(const engine::Affine& parentToWorld) const override;
 
 protected:
     void onEnterStage() override;
