@@ -4,6 +4,7 @@
 // A cell's tag is its slot. A lifted cell has the complement of the slot that it left.
 #pragma once
 
+#include "engine/input/Fingers.h"
 #include "engine/scene/Layer.h"
 
 #include <functional>
@@ -200,7 +201,6 @@ private:
     void startDeaccelerating();
     void stopDeaccelerating();
     void notifyScrolled();
-    float fingerDistance() const;
 
     jigsawScrollViewDelegate* _delegate = nullptr;
     Direction _direction = Direction::Both;
@@ -217,7 +217,7 @@ private:
     engine::Vec2 _touchPoint;
     /// In the container's space, as a pinch began; 0 when there is none.
     float _touchLength = 0;
-    std::vector<engine::Touch> _touches;
+    engine::Fingers _touches;
     engine::Size _viewSize;
     float _minScale = 1;
     float _maxScale = 1;

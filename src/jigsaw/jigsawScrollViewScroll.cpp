@@ -12,7 +12,6 @@ using namespace engine;
 
 namespace {
 
-constexpr std::size_t kFingersRoom = 15;
 /// More fingers than this are not taken.
 constexpr std::size_t kMostFingers = 2;
 constexpr float kDragStartInches = 7.f / 160;
@@ -42,7 +41,6 @@ bool jigsawScrollView::initWithViewSize(Size viewSize, Node* container) {
     _container->setPlacedByCorner(false);
     setViewSize(viewSize);
     setTouchEnabled(true);
-    _touches.reserve(kFingersRoom);
     _delegate = nullptr;
     _bounceable = _clippingToBounds = true;
     _direction = Direction::Both;
@@ -208,9 +206,9 @@ void jigsawScrollView::notifyScrolled() {
 
 void jigsawScrollView::setContentOffsetInDuration(Vec2 offset, float seconds) {
     stopAnimatedContentOffset();
-    _container->run(act::sequence(act::moveTo(seconds, offset),
-                                  act::call([this] { stoppedAnimatedScroll(_container); })),
-                    kAnimatedScrollTag);
+    _container->run(
+        act::sequence(act::moveTo(seconds, offset), act::call([this] { stoppedAnimatedScroll(_container); })),
+        kAnimatedScrollTag);
     every(kAnimatedScrollKey, 0, [this](float step) { performedAnimatedScroll(step); });
 }
 
@@ -303,7 +301,8 @@ void jigsawScrollView::setZoomScaleInDuration(float scale, float seconds) {
     if (getZoomScale() == scale)
         return;
     stopActionTagged(kZoomTweenTag);
-    run(act::tween(seconds, getZoomScale(), scale, [this](float step) { updateTweenAction(step, std::string(kZoomKey)); }),
+    run(act::tween(seconds, getZoomScale(), scale,
+                   [this](float step) { updateTweenAction(step, std::string(kZoomKey)); }),
         kZoomTweenTag);
 }
 
@@ -320,7 +319,7 @@ bool jigsawScrollView::beginTouch(const Touch& touch) {
         !getViewRect().contains(touch.position))
         return false;
 
-    _touches.push_back(touch);
+    _touches.add(touch);
     if (_touches.size() == 1) {
         _touchPoint = toLocal(touch.position);
         _touchMoved = false;
@@ -328,22 +327,20 @@ bool jigsawScrollView::beginTouch(const Touch& touch) {
         _scrollDistance = {};
         _touchLength = 0;
     } else if (_touches.size() == 2) {
-        _touchPoint = toLocal((_touches[0].position + _touches[1].position) / 2);
-        _touchLength = fingerDistance();
+        _touchPoint = toLocal(_touches.middle());
+        _touchLength = _touches.spread(*_container);
         _dragging = false;
     }
     return true;
 }
 
 void jigsawScrollView::moveTouch(const Touch& touch) {
-    const auto owned = std::ranges::find(_touches, touch.finger, &Touch::finger);
-    if (!isVisible() || owned == _touches.end())
+    if (!isVisible() || !_touches.update(touch))
         return;
-    *owned = touch;
     if (_touches.size() == 1 && _dragging)
         scrollBy(touch);
     else if (_touches.size() == 2 && !_dragging && _touchLength > 0)
-        setZoomScale(getZoomScale() * fingerDistance() / _touchLength);
+        setZoomScale(getZoomScale() * _touches.spread(*_container) / _touchLength);
 }
 
 void jigsawScrollView::scrollBy(const Touch& touch) {
@@ -353,7 +350,8 @@ void jigsawScrollView::scrollBy(const Touch& touch) {
                            : _direction == Direction::Vertical ? move.y
                                                                : move.length();
     if (!_touchMoved) {
-        const float inches = std::abs(distance) * director().pixelsPerPoint() / static_cast<float>(director().dotsPerInch());
+        const float inches =
+            std::abs(distance) * director().pixelsPerPoint() / static_cast<float>(director().dotsPerInch());
         if (inches < kDragStartInches)
             return;
         move = {};
@@ -380,21 +378,16 @@ void jigsawScrollView::scrollBy(const Touch& touch) {
 
 /// A hidden tray still lets go of the finger, which would otherwise keep out every later touch.
 void jigsawScrollView::endTouch(const Touch& touch) {
-    const bool flicked =
-        isVisible() && _touches.size() == 1 && _touches.front().finger == touch.finger && _touchMoved;
+    const bool flicked = isVisible() && _touches.holdsOnly(touch) && _touchMoved;
     if (flicked)
         startDeaccelerating();
     forgetTouch(touch);
 }
 
 void jigsawScrollView::forgetTouch(const Touch& touch) {
-    std::erase_if(_touches, [&](const Touch& owned) { return owned.finger == touch.finger; });
+    _touches.remove(touch);
     if (_touches.empty()) {
         _dragging = _touchMoved = false;
         _touchLength = 0;
     }
-}
-
-float jigsawScrollView::fingerDistance() const {
-    return _container->toLocal(_touches[0].position).distanceTo(_container->toLocal(_touches[1].position));
 }

@@ -81,6 +81,13 @@ Json::array GatewayProcess::requests(const std::string& endpoint) const {
     return control("requests", {{"endpoint", endpoint}}).array_items();
 }
 
+Json::array GatewayProcess::dataOf(const std::string& endpoint) const {
+    Json::array data;
+    for (const Json& request : requests(endpoint))
+        data.push_back(request["data"]);
+    return data;
+}
+
 void GatewayProcess::override(const std::string& endpoint, Json::object how) const {
     how["endpoint"] = endpoint;
     control("override", how);

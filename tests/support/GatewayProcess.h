@@ -19,6 +19,8 @@ public:
 
     /// What that endpoint, or any, has received, oldest first.
     json11::Json::array requests(const std::string& endpoint = "*") const;
+    /// The "data" field of each of those requests, in the order heard.
+    json11::Json::array dataOf(const std::string& endpoint) const;
     /// For example `override("server_config", {{"status", 500}, {"times", 1}})`.
     void override(const std::string& endpoint, json11::Json::object how) const;
     void set(const json11::Json::object& values) const;

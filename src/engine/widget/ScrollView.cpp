@@ -170,24 +170,22 @@ bool ScrollView::onTouchBegan(const Touch& touch) {
     if (!isShown() || _touches.size() >= kMostFingers || _touchMoved || !containsWorldPoint(touch.position))
         return false;
 
-    _touches.push_back(touch);
+    _touches.add(touch);
     if (_touches.size() == 1) {
         _touchPoint = toLocal(touch.position);
         _lastMove = {};
         _dragging = true;
     } else if (_touches.size() == 2) {
-        _touchPoint = toLocal((_touches[0].position + _touches[1].position) / 2);
-        _pinchDistance = fingerDistance();
+        _touchPoint = toLocal(_touches.middle());
+        _pinchDistance = _touches.spread(*_container);
         _dragging = false;
     }
     return true;
 }
 
 void ScrollView::onTouchMoved(const Touch& touch) {
-    const auto tracked = std::ranges::find(_touches, touch.finger, &Touch::finger);
-    if (!isVisible() || tracked == _touches.end())
+    if (!isVisible() || !_touches.update(touch))
         return;
-    *tracked = touch;
     if (_touches.size() == 1 && _dragging)
         drag(touch);
     else if (_touches.size() == 2 && !_dragging)
@@ -195,7 +193,7 @@ void ScrollView::onTouchMoved(const Touch& touch) {
 }
 
 void ScrollView::onTouchEnded(const Touch& touch) {
-    const bool flicked = _touches.size() == 1 && _touches[0].finger == touch.finger && _touchMoved;
+    const bool flicked = _touches.holdsOnly(touch) && _touchMoved;
     forgetTouch(touch);
     if (flicked)
         startGliding();
@@ -206,7 +204,7 @@ void ScrollView::onTouchCancelled(const Touch& touch) {
 }
 
 void ScrollView::forgetTouch(const Touch& touch) {
-    std::erase_if(_touches, [&](const Touch& tracked) { return tracked.finger == touch.finger; });
+    _touches.remove(touch);
     if (_touches.empty())
         forgetTouches();
 }
@@ -246,13 +244,9 @@ void ScrollView::onDragged(const Touch&, Vec2 move) {
     setContentOffset(contentOffset() + move);
 }
 
-float ScrollView::fingerDistance() const {
-    return _container->toLocal(_touches[0].position).distanceTo(_container->toLocal(_touches[1].position));
-}
-
 void ScrollView::pinch() {
     if (_pinchDistance > 0)
-        setZoom(zoom() * fingerDistance() / _pinchDistance);
+        setZoom(zoom() * _touches.spread(*_container) / _pinchDistance);
 }
 
 void ScrollView::startGliding() {

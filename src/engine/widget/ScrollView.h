@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/action/Easing.h"
+#include "engine/input/Fingers.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -90,7 +91,7 @@ protected:
     virtual bool allowsOffset(Vec2 /*offset*/) const { return true; }
 
     /// The fingers that the view has claimed, as last seen.
-    const std::vector<Touch>& touches() const { return _touches; }
+    const Fingers& touches() const { return _touches; }
     /// Ends a finger's part in the gesture, without any gliding.
     void forgetTouch(const Touch& touch);
     void forgetTouches();
@@ -106,7 +107,6 @@ private:
     void drag(const Touch& touch);
     void pinch();
     void glide();
-    float fingerDistance() const;
     Vec2 alongDirection(Vec2 vector) const;
 
     ScrollViewDelegate* _delegate = nullptr;
@@ -117,7 +117,7 @@ private:
     float _minZoom = 1;
     float _maxZoom = 1;
 
-    std::vector<Touch> _touches;
+    Fingers _touches;
     /// In the view's space: the dragging finger at its last counted move, or the middle between two.
     Vec2 _touchPoint;
     Vec2 _lastMove;

@@ -124,10 +124,7 @@ protected:
     /// The data of the requests to that endpoint, once all have arrived.
     Json::array received(const std::string& endpoint) const {
         settle();
-        Json::array data;
-        for (const Json& request : gateway.requests(endpoint))
-            data.push_back(request["data"]);
-        return data;
+        return gateway.dataOf(endpoint);
     }
 
     test::JavaRecorder& java = test::javaSide();
