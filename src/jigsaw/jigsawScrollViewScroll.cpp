@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/widget/ScrollFeel.h"
 #include "jigsaw/jigsawScrollView.h"
 
 #include <algorithm>
@@ -14,14 +15,7 @@ namespace {
 
 /// More fingers than this are not taken.
 constexpr std::size_t kMostFingers = 2;
-constexpr float kDragStartInches = 7.f / 160;
-/// The share of a finger's move that content past its ends follows.
-constexpr float kOutsideResistance = 0.35f;
-/// How far, in shares of the view, bouncing content may glide past its ends.
-constexpr float kInsetShare = 0.2f;
-/// Per frame.
-constexpr float kDeaccelerateRate = 0.95f;
-constexpr float kSlowestScroll = 1;
+using namespace scroll_feel;
 
 constexpr std::string_view kDeaccelerateKey = "deaccelerateScrolling";
 constexpr std::string_view kAnimatedScrollKey = "performedAnimatedScroll";
@@ -178,7 +172,7 @@ Vec2 jigsawScrollView::minContainerOffset() const {
 }
 
 void jigsawScrollView::updateInset() {
-    const Vec2 slack = _viewSize.toVec2() * kInsetShare;
+    const Vec2 slack = _viewSize.toVec2() * kOverscrollShare;
     _maxInset = maxContainerOffset() + slack;
     _minInset = minContainerOffset() - slack;
 }
@@ -259,12 +253,12 @@ void jigsawScrollView::deaccelerateScrolling(float) {
         return relocateContainer(true);
     }
     setContentOffset(wanted);
-    _scrollDistance *= kDeaccelerateRate;
+    _scrollDistance *= kGlideDecay;
 
     const Vec2 most = _bounceable ? _maxInset : maxContainerOffset();
     const Vec2 least = _bounceable ? _minInset : minContainerOffset();
     const Vec2 now = getContentOffset();
-    const bool slow = std::abs(_scrollDistance.x) <= kSlowestScroll && std::abs(_scrollDistance.y) <= kSlowestScroll;
+    const bool slow = std::abs(_scrollDistance.x) <= kSlowestGlide && std::abs(_scrollDistance.y) <= kSlowestGlide;
     const bool atEndX = _direction != Direction::Vertical && (now.x >= most.x || now.x <= least.x);
     const bool atEndY = _direction != Direction::Horizontal && (now.y >= most.y || now.y <= least.y);
     if (slow || atEndX || atEndY) {
@@ -369,9 +363,9 @@ void jigsawScrollView::scrollBy(const Touch& touch) {
     const Vec2 least = minContainerOffset();
     const Vec2 most = maxContainerOffset();
     if (offset.x < least.x || offset.x > most.x)
-        move.x *= kOutsideResistance;
+        move.x *= kOverscrollFollow;
     if (offset.y < least.y || offset.y > most.y)
-        move.y *= kOutsideResistance;
+        move.y *= kOverscrollFollow;
     _scrollDistance = move;
     setContentOffset(offset + move);
 }

@@ -1,4 +1,5 @@
 #include "engine/widget/ScrollView.h"
+#include "engine/widget/ScrollFeel.h"
 
 #include "engine/action/Actions.h"
 #include "engine/render/Renderer.h"
@@ -10,14 +11,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMostFingers = 3;
-constexpr float kDragStartInches = 7.f / 160;
-/// The share of a finger's move that content past its ends follows.
-constexpr float kOverscrollFollow = 0.35f;
-/// How far, in shares of the window, content may glide past its ends.
-constexpr float kOverscrollShare = 0.2f;
-/// Per frame.
-constexpr float kGlideDecay = 0.95f;
-constexpr float kSlowestGlide = 1;
+using namespace scroll_feel;
 
 constexpr std::string_view kGlideKey = "scrollGlide";
 constexpr int kScrollTag = 0x5c01;
