@@ -1,7 +1,9 @@
 #include "framework/CGString.h"
 
+#include "engine/core/Text.h"
+
+#include <algorithm>
 #include <cstdarg>
-#include <cstdio>
 
 CGString* CGString::instance() {
     static CGString strings;
@@ -16,10 +18,11 @@ std::string CGString::lString(const char* key, ...) const {
     if (text.find('%') == std::string::npos)
         return text;
 
-    std::string buffer(static_cast<size_t>(bufferSize), '\0');
     va_list arguments;
     va_start(arguments, key);
-    std::vsnprintf(buffer.data(), buffer.size(), text.c_str(), arguments);
+    const std::string formatted = engine::formatTextList(text.c_str(), arguments);
     va_end(arguments);
-    return buffer.c_str();
+    // As much as the buffer holds, up to a zero byte, without the start of a character that does not fit.
+    const std::string_view held = formatted.c_str();
+    return std::string(engine::leadingCharacters(held, static_cast<std::size_t>(std::max(bufferSize - 1, 0))));
 }

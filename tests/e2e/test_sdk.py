@@ -110,3 +110,18 @@ def test_a_referrer_from_java_becomes_the_source_and_reaches_the_report(launch, 
     assert items[:8] == [1_773_100_000, game.get("RandomUUID", "java"), "advertising-id",
                          "facebook", "spring", "v7", "DE", 0.25]
     assert [request["fields"]["country"] for request in gateway.requests("ecpm")][-1] == "DE"
+
+
+def test_a_long_attribution_answer_is_logged_cut_between_characters(launch, gateway):
+    tag = "callS2SApi_finish@_@"
+    # One byte of padding where needed, so that a two-byte character lies across the cut after byte 499.
+    head = '{"status":1,"data":[],"note":"' + "x" * ((len(tag) + 30) % 2)
+    answer = head + "\u00e9" * 300 + '"}'
+    gateway.override("attribution_lookup", body=answer)
+    game = launch("--services", gateway.url).start(WALL_GROUP, adsource_idfa_real="advertising-id")
+    game("native", "com/facebook/appevents/b/AdSourceUtils", "nativeCallS2S")
+    game.wait(1)
+
+    assert len(gateway.requests("attribution_lookup")) == 1
+    kept = (tag + answer).encode()[:498].decode()
+    assert game.get("adsource_logs2") == "@@_@@callS2SApi_start@@_@@" + kept + "_cutted"

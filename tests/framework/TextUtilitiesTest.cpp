@@ -79,6 +79,9 @@ TEST(TextUtilities, LocalizedTextsAreFormattedIntoTheBuffer) {
     EXPECT_EQ(strings.lString("other"), "");
     strings.bufferSize = 9;
     EXPECT_EQ(strings.lString("beat", 12), "You beat");
+    strings.dictionary["beat"] = "Tu as battu %d joueurs, bravo\u00a0!";
+    strings.bufferSize = 31;
+    EXPECT_EQ(strings.lString("beat", 12), "Tu as battu 12 joueurs, bravo");
 }
 
 TEST(Chance, DrawsFollowTheirWeights) {

@@ -10,6 +10,11 @@ constexpr char32_t kReplacement = 0xfffd;
 constexpr char32_t kFirstSupplementary = 0x10000;
 constexpr char32_t kHighSurrogates = 0xd800;
 constexpr char32_t kLowSurrogates = 0xdc00;
+constexpr int kLongestCharacter = 4;
+
+bool isFollower(char byte) {
+    return (byte & 0xc0) == 0x80;
+}
 
 bool isScalar(char32_t codePoint) {
     return codePoint <= 0x10ffff && (codePoint & ~0x7ffu) != kHighSurrogates;
@@ -28,7 +33,7 @@ char32_t takeCodePoint(std::string_view& text) {
 
     char32_t codePoint = lead & (0x7f >> length);
     for (int taken = 1; taken < length; ++taken) {
-        if (text.empty() || (text.front() & 0xc0) != 0x80)
+        if (text.empty() || !isFollower(text.front()))
             return kReplacement;
         codePoint = codePoint << 6 | (text.front() & 0x3f);
         text.remove_prefix(1);
@@ -103,6 +108,17 @@ std::string fromUtf16(std::u16string_view utf16) {
             codePoints += unit;
     }
     return encodeUtf8(codePoints);
+}
+
+std::string_view leadingCharacters(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes)
+        return text;
+    std::size_t start = maxBytes;
+    while (start > 0 && maxBytes - start < kLongestCharacter - 1 && isFollower(text[start]))
+        --start;
+    const int length = std::countl_one(static_cast<unsigned char>(text[start]));
+    const bool isCut = length >= 2 && length <= kLongestCharacter && start + length > maxBytes;
+    return text.substr(0, isCut ? start : maxBytes);
 }
 
 } // namespace engine

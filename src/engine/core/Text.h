@@ -16,4 +16,8 @@ std::string encodeUtf8(std::u32string_view codePoints);
 std::u16string toUtf16(std::string_view utf8);
 std::string fromUtf16(std::u16string_view utf16);
 
+/// The longest start of `text` of at most `maxBytes` bytes that does not end inside a character, so that a text
+/// cut to a length stays valid. Bytes that are not UTF-8 are kept as they come and may be cut anywhere.
+std::string_view leadingCharacters(std::string_view text, std::size_t maxBytes);
+
 } // namespace engine

@@ -1,6 +1,7 @@
 // Reading single words as numbers, colours, lengths and names.
 #include "engine/layout/TextFormat.h"
 
+#include "engine/core/Text.h"
 #include "engine/file/Path.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ bool takePrefix(std::string_view& text, std::string_view prefix) {
 
 /// Short and on one line, whatever the file held.
 std::string quote(const std::string& text) {
-    std::string shown = text.substr(0, kLongestQuote);
+    std::string shown(leadingCharacters(text, kLongestQuote));
     std::ranges::replace_if(
         shown, [](unsigned char c) { return c < ' '; }, ' ');
     return "'" + shown + "'";

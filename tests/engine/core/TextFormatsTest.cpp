@@ -60,4 +60,17 @@ TEST(Text, CrossesToUtf16AndBack) {
     EXPECT_EQ(fromUtf16(std::u16string{0xd83e, 'x'}), "\ufffdx");
 }
 
+TEST(Text, IsCutBetweenCharacters) {
+    const std::tuple<std::string, std::size_t, std::string> cases[] = {
+        {"a\U0001f9e9", 4, "a"},                 // cut after the third byte of four
+        {"a\U0001f9e9", 5, "a\U0001f9e9"},       // nothing to cut
+        {"\u00e9\u00e9", 3, "\u00e9"},           // cut after the first byte of two
+        {"\u20ac", 0, ""},                       // nothing fits
+        {"ab\x80\x80\x80\x80", 4, "ab\x80\x80"}, // stray followers belong to no character
+        {"\xe2\x82\x80\x80", 3, "\xe2\x82\x80"}, // a whole character, then a stray follower
+    };
+    for (const auto& [text, maxBytes, kept] : cases)
+        EXPECT_EQ(leadingCharacters(text, maxBytes), kept) << text << " " << maxBytes;
+}
+
 } // namespace

@@ -119,10 +119,11 @@ timeline hop
 
 TEST_F(Layouts, AMistakeGivesOneLineAndLeavesTheOwnerUntouched) {
     writeFile("bad.ccbi", "node\n\n  node z=1.5\n");
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, std::string> cases[] = {
         {"", "main.ccbi: the layout has no nodes"},
         {"node ^a\nnode", "main.ccbi:2: a layout has one root"},
         {"node ^a\n  Stranger", ":2: unknown kind of node: 'Stranger'"},
+        {"node ^a\n  Stranger" + std::string(51, 'r') + "\u00e9s", "'Stranger" + std::string(51, 'r') + "'"},
         {"node ^a\n    node\n  node", ":3: the indentation"},
         {"node ^a colour=#fff", ":1: unknown property: 'colour'"},
         {"node at=1", "2 values"},

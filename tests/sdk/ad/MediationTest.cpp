@@ -193,6 +193,32 @@ TEST_F(MediationTest, ABidderHasFourSecondsFromTheLastRequest) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(MediationTest, ABidderWhoseAdCanNoLongerShowBidsAgain) {
+    const std::pair<const char*, std::function<void()>> losses[] = {
+        {"an hour old", [] { pass(60); }},
+        {"taken back by its network", [] { unit("y").sdkCallbackChangeLoadedState2Failed(); }},
+    };
+    askForBids();
+    for (const auto& [loss, makeUnusable] : losses) {
+        for (const char* key : {"a", "b", "c"})
+            fail(key);
+        bidder("y").nativeCallbackOnPriceReady(9);
+        EXPECT_THAT(keysOf("bidNotifyWin"), ElementsAre("y")) << loss;
+        unit("y").sdkCallbackOnAdLoaded();
+        ASSERT_EQ(bidder("y").state(), AdBidder::State::Loaded) << loss;
+        java.calls.clear();
+
+        pass(59 * 60);
+        interstitials.preload("Bids");
+        EXPECT_THAT(keysOf("bidQueryPrice"), Not(Contains("y"))) << "a loaded ad waits for its show";
+        makeUnusable();
+        EXPECT_FALSE(interstitials.isReady("Bids")) << loss;
+        interstitials.preload("Bids");
+        EXPECT_THAT(keysOf("bidQueryPrice"), Contains("y")) << loss;
+        EXPECT_EQ(bidder("y").state(), AdBidder::State::Querying) << loss;
+    }
+}
+
 TEST_F(MediationTest, ChainsCheckTheLevelTheDayAndTheGap) {
     const auto passes = [](const char* ctrl) {
         return AdCheckChain::create()->initForIntersitialPage(Json::parse(ctrl))->check();

@@ -103,6 +103,22 @@ TEST(AttributionStorageTest, TheLogIsCutPerEntryAndStopsGrowingAtItsLimit) {
     EXPECT_TRUE(saved.isLogSynched());
 }
 
+TEST(AttributionStorageTest, ACutEntryEndsBetweenCharacters) {
+    // "tag@_@" takes 6 bytes, so each text puts its last character across the cut after byte 499, or just before it.
+    const std::pair<std::string, std::size_t> cases[] = {
+        {std::string(492, 'a') + "\u00e9zz", 498},
+        {std::string(491, 'a') + "\u20acz", 497},
+        {std::string(490, 'a') + "\U0001f9e9z", 496},
+        {std::string(491, 'a') + "\u00e9yz", 499},
+    };
+    AdSourceData& saved = *AdSourceData::getInstance();
+    for (const auto& [text, kept] : cases) {
+        store().setString("adsource_logs2", "");
+        saved.addAndSaveLog("tag", text);
+        EXPECT_EQ(saved.getSourceLogString(), "@@_@@" + ("tag@_@" + text).substr(0, kept) + "_cutted") << kept;
+    }
+}
+
 /// An attributed install with an advertising id, whose Java side and gateway a test plays.
 class AttributionTest : public Test {
 protected:

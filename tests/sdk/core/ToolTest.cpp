@@ -35,6 +35,7 @@ TEST_F(ToolTest, TextFunctionsAtTheirEdges) {
     EXPECT_EQ(replace("aaa", "aa", "a"), "aa");
     EXPECT_EQ(replace("abc", "", "x"), "abc");
     EXPECT_EQ(format("%s", std::string(200000, 'x').c_str()).size(), 102399u);
+    EXPECT_EQ(format("%s\u20ac", std::string(102397, 'x').c_str()).size(), 102397u) << "a character is kept whole";
     EXPECT_EQ(string2Int("  -12px"), -12);
     EXPECT_EQ(string2Int("px"), 0);
     EXPECT_EQ(string2Int("99999999999"), INT_MAX);

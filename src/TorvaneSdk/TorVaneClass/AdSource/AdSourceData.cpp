@@ -1,6 +1,7 @@
 #include "TorvaneSdk/TorVaneClass/AdSource/AdSourceData.h"
 
 #include "TorvaneSdk/TorVaneClass/Tool/StringHelpers.h"
+#include "engine/core/Text.h"
 #include "engine/store/Store.h"
 
 using namespace engine;
@@ -98,7 +99,9 @@ void AdSourceData::addAndSaveLog(const std::string& entry) {
 
 void AdSourceData::addAndSaveLog(const std::string& tag, const std::string& text) {
     const std::string entry = tag + "@_@" + text;
-    addAndSaveLog(entry.size() > kLongestEntryBytes ? entry.substr(0, kLongestEntryBytes - 1) + "_cutted" : entry);
+    if (entry.size() <= kLongestEntryBytes)
+        return addAndSaveLog(entry);
+    addAndSaveLog(std::string(leadingCharacters(entry, kLongestEntryBytes - 1)) + "_cutted");
 }
 
 } // namespace adsource

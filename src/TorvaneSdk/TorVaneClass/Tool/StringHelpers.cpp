@@ -21,7 +21,7 @@ std::string format(const char* pattern, ...) {
     std::string text = engine::formatTextList(pattern, arguments);
     va_end(arguments);
     if (text.size() > kLongestFormattedText)
-        text.resize(kLongestFormattedText);
+        text.resize(engine::leadingCharacters(text, kLongestFormattedText).size());
     return text;
 }
 

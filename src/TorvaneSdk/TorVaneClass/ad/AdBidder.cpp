@@ -15,6 +15,9 @@ constexpr const char* kQueryTimer = "queryPriceTimeOut";
 } // namespace
 
 void AdBidder::requestPrice(std::function<void()> callback) {
+    // A won ad that has expired, or that its network has taken back, will never show: the unit bids again.
+    if (_state == State::Loaded && !_adapter->isReady())
+        _state = State::Idle;
     if (_state != State::Idle && _state != State::Querying && _state != State::Lost)
         return;
     _priceCallback = std::move(callback);
