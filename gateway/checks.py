@@ -11,16 +11,19 @@ from dataclasses import dataclass, field
 from . import codec
 
 
+def _shown(value):
+    """A received value as a refusal may show it: texts may be identifiers or tokens, so only their length shows."""
+    if isinstance(value, str):
+        return f"a text of {len(value)} characters"
+    if isinstance(value, list):
+        return f"an array of {len(value)} items"
+    if isinstance(value, dict):
+        return "an object"
+    return json.dumps(value)
 
-def _kind(value):
-    return "null" if value is None else {bool: "boolean", str: "text", dict: "object", list: "array"}.get(
-        type(value), "number"
-    )
 
-
-def _short(value, limit=40):
-    text = json.dumps(value, ensure_ascii=False) if not isinstance(value, str) else repr(value)
-    return text if len(text) <= limit else text[: limit - 3] + "..."
+def _expected(value):
+    return json.dumps(value, ensure_ascii=False)
 
 
 class Shape:
@@ -37,11 +40,11 @@ class Text(Shape):
 
     def check(self, value, where):
         if not isinstance(value, str):
-            return f"{where}: a text is due, not {_kind(value)} {_short(value)}"
+            return f"{where}: a text is due, not {_shown(value)}"
         if value == "":
             return None if self.empty else f"{where}: must not be empty"
         if self.pattern is not None and not re.fullmatch(self.pattern, value):
-            return f"{where}: {_short(value)} is not well formed"
+            return f"{where}: {_shown(value)} is not well formed"
         return None
 
 
@@ -51,7 +54,7 @@ class Integer(Shape):
 
     def check(self, value, where):
         if not isinstance(value, int) or isinstance(value, bool):
-            return f"{where}: an integer is due, not {_kind(value)} {_short(value)}"
+            return f"{where}: an integer is due, not {_shown(value)}"
         if self.minimum is not None and value < self.minimum:
             return f"{where}: {value} is below {self.minimum}"
         return None
@@ -61,7 +64,7 @@ class Integer(Shape):
 class Number(Shape):
     def check(self, value, where):
         if not isinstance(value, (int, float)) or isinstance(value, bool):
-            return f"{where}: a number is due, not {_kind(value)} {_short(value)}"
+            return f"{where}: a number is due, not {_shown(value)}"
         return None
 
 
@@ -71,7 +74,7 @@ class Exactly(Shape):
 
     def check(self, value, where):
         if type(value) is not type(self.value) or value != self.value:
-            return f"{where}: {_short(self.value)} is due, not {_short(value)}"
+            return f"{where}: {_expected(self.value)} is due, not {_shown(value)}"
         return None
 
 
@@ -81,7 +84,7 @@ class OneOf(Shape):
 
     def check(self, value, where):
         if not any(Exactly(candidate).check(value, where) is None for candidate in self.values):
-            return f"{where}: one of {', '.join(map(_short, self.values))} is due, not {_short(value)}"
+            return f"{where}: one of {', '.join(map(_expected, self.values))} is due, not {_shown(value)}"
         return None
 
 
@@ -93,7 +96,7 @@ class Array(Shape):
 
     def check(self, value, where):
         if not isinstance(value, list):
-            return f"{where}: an array is due, not {_kind(value)} {_short(value)}"
+            return f"{where}: an array is due, not {_shown(value)}"
         return next(filter(None, (self.item.check(item, f"{where}[{n}]") for n, item in enumerate(value))), None)
 
 
@@ -113,7 +116,7 @@ class Positions(Shape):
 
     def check(self, value, where):
         if not isinstance(value, list):
-            return f"{where}: an array is due, not {_kind(value)} {_short(value)}"
+            return f"{where}: an array is due, not {_shown(value)}"
         if len(value) != len(self.items):
             return f"{where}: {len(self.items)} positions are due, not {len(value)}"
         reasons = (shape.check(item, f"{where}[{n}]") for n, (shape, item) in enumerate(zip(self.items, value)))
@@ -129,7 +132,7 @@ class Object(Shape):
 
     def check(self, value, where):
         if not isinstance(value, dict):
-            return f"{where}: an object is due, not {_kind(value)} {_short(value)}"
+            return f"{where}: an object is due, not {_shown(value)}"
         missing = sorted(self.members.keys() - value.keys())
         if missing:
             return f"{where}: the member {missing[0]} is missing"
@@ -149,10 +152,10 @@ class MapOf(Shape):
 
     def check(self, value, where):
         if not isinstance(value, dict):
-            return f"{where}: an object is due, not {_kind(value)} {_short(value)}"
+            return f"{where}: an object is due, not {_shown(value)}"
         for name in sorted(value):
             if not re.fullmatch(self.names, name):
-                return f"{where}: the member name {_short(name)} is not well formed"
+                return f"{where}: the member name {_expected(name)} is not well formed"
             reason = self.values.check(value[name], f"{where}.{name}")
             if reason:
                 return reason

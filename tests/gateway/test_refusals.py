@@ -283,6 +283,7 @@ WRONG = {
     "retention_report": {
         "a GET": sent_as("GET"),
         "fields in the query of a POST": sent_as("POST", in_body=False),
+        "scrambled": encoded("scrambled"),
         "75 positions": member("i", [INSTALL_ID] + [0] * 74),
         "a short install id": member("i", 0, "install"),
         "a reserved position used": member("i", 30, 1),
@@ -298,6 +299,7 @@ WRONG = {
     "attribution_report": {
         "29 items": member("i", [1773100800, INSTALL_ID] + [""] * 27),
         "a text for a price": member("i", 7, "0.5"),
+        "scrambled": encoded("scrambled"),
         "no server date": member("i", 0, 0),
         "a last item that is not empty": member("i", 29, "x"),
     },
@@ -383,13 +385,13 @@ def test_a_wrong_request_is_refused(gateway, endpoint, change):
     assert heard["refused"], heard
 
 
-def test_a_refusal_says_why_on_one_line_and_is_kept_past_a_reset(tmp_path, capfd):
+def test_a_refusal_says_why_on_one_line_without_the_texts_sent_and_is_kept_past_a_reset(tmp_path, capfd):
     with Gateway(tmp_path) as gateway:
-        ask = copy.deepcopy(GOOD["retention_daily"])
-        member("i", [20522, 1773100800, 60, 1])(ask)
-        send(gateway, ask)
+        for change in (member("i", [20522, 1773100800, 60, 1]), member("p", "com.torvane.picturewall!")):
+            ask = copy.deepcopy(GOOD["retention_daily"])
+            change(ask)
+            send(gateway, ask)
         gateway.reset()
-        assert gateway.refusals() == [
-            {"endpoint": "retention_daily", "reason": "data[0].i: 5 positions are due, not 4"}
-        ]
-    assert capfd.readouterr().err == "gateway: retention_daily refused: data[0].i: 5 positions are due, not 4\n"
+        reasons = ["data[0].i: 5 positions are due, not 4", "data[0].p: a text of 24 characters is not well formed"]
+        assert gateway.refusals() == [{"endpoint": "retention_daily", "reason": reason} for reason in reasons]
+    assert capfd.readouterr().err == "".join(f"gateway: retention_daily refused: {reason}\n" for reason in reasons)
