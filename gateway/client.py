@@ -38,6 +38,10 @@ class Gateway:
         """What that endpoint, or any, has received, oldest first."""
         return self._control("requests", endpoint=endpoint)
 
+    def refusals(self):
+        """Every request refused since the start, as {endpoint, reason}; `reset` keeps them."""
+        return self._control("refusals")
+
     def override(self, endpoint, **how):
         """For example `override("server_config", status=500, times=1)`."""
         self._control("override", endpoint=endpoint, **how)

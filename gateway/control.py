@@ -20,6 +20,10 @@ def _requests(state, endpoint=ANY_ENDPOINT):
     return [entry for entry in state.received if endpoint in (ANY_ENDPOINT, entry["endpoint"])]
 
 
+def _refusals(state):
+    return state.refusals
+
+
 def _override(state, endpoint, **fields):
     state.overrides.append(Override(_known(endpoint), **fields))
 
@@ -32,7 +36,7 @@ def _reset(state):
     state.reset()
 
 
-_COMMANDS = {"requests": _requests, "override": _override, "set": _set, "reset": _reset}
+_COMMANDS = {"requests": _requests, "refusals": _refusals, "override": _override, "set": _set, "reset": _reset}
 
 
 def answer(request, state):

@@ -21,10 +21,18 @@ class Request:
         return self.target.partition("?")[0]
 
     @cached_property
+    def query_fields(self):
+        return dict(parse_qsl(self.target.partition("?")[2], keep_blank_values=True))
+
+    @cached_property
+    def body_fields(self):
+        """The fields of a form-encoded body."""
+        return dict(parse_qsl(self.body, keep_blank_values=True))
+
+    @cached_property
     def fields(self):
         """The form-decoded fields of the query and of the body."""
-        query = self.target.partition("?")[2]
-        return dict(parse_qsl(query, keep_blank_values=True) + parse_qsl(self.body, keep_blank_values=True))
+        return self.query_fields | self.body_fields
 
     @cached_property
     def data(self):

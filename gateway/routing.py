@@ -2,10 +2,13 @@
 
 import importlib
 import pkgutil
+import sys
 from dataclasses import dataclass
 from typing import Callable
 
 from . import endpoints
+
+REFUSED = {"status": 0}
 
 
 @dataclass(frozen=True)
@@ -17,20 +20,34 @@ class Endpoint:
 _endpoints = {}
 
 
-def endpoint(path, act=None):
+def endpoint(path, act=None, expects=None, refusal=REFUSED):
     """Makes `function(request, state)` answer `path`, or only the requests to it whose "act" field is `act`.
 
-    The function's name is the endpoint's name. It returns anything that `Reply.of` takes.
+    The function's name is the endpoint's name. It returns anything that `Reply.of` takes. A request that does not
+    fit `expects` (a `checks.Expect`) gets `refusal` instead, and the reason goes to the standard error.
     """
 
     def enter(function):
         key = (path, None if act is None else str(act))
         if key in _endpoints or function.__name__ in names():
             raise ValueError(f"the endpoint {function.__name__} {key} exists already")
-        _endpoints[key] = Endpoint(function.__name__, function)
+        answer = function if expects is None else _checked(function, expects, refusal)
+        _endpoints[key] = Endpoint(function.__name__, answer)
         return function
 
     return enter
+
+
+def _checked(function, expects, refusal):
+    def answer(request, state):
+        reason = expects.check(request)
+        if reason is None:
+            return function(request, state)
+        print(f"gateway: {function.__name__} refused: {reason}", file=sys.stderr, flush=True)
+        state.refused(reason)
+        return refusal
+
+    return answer
 
 
 def load_endpoints():

@@ -43,6 +43,7 @@ class State:
     values: dict = field(default_factory=dict)  # Set by tests and read by endpoints, each with its own default.
     received: list = field(default_factory=list)
     overrides: list = field(default_factory=list)
+    refusals: list = field(default_factory=list)  # Every refusal since the start, whatever was reset since.
 
     def record(self, endpoint, request):
         self.received.append(
@@ -54,8 +55,14 @@ class State:
                 "body": request.body,
                 "fields": request.fields,
                 "data": request.data,
+                "refused": None,
             }
         )
+
+    def refused(self, reason):
+        """Notes why the request received last was refused."""
+        self.received[-1]["refused"] = reason
+        self.refusals.append({"endpoint": self.received[-1]["endpoint"], "reason": reason})
 
     def take_override(self, endpoint):
         """The oldest override that still applies to `endpoint`, or one that changes nothing."""

@@ -4,30 +4,36 @@ Values: `country`, where every device is (default: US), and `ecpm`, from country
 (default: nothing to add to the game's own table).
 """
 
+from ..checks import COUNTRY, PACKAGE_NAME, Expect, Text
+from ..messages import Reply
 from ..routing import endpoint
 
 ADDRESS = "192.0.2.1"
+BAD_REQUEST = Reply(b"bad request", 400, "text/plain")
+# The three services are asked with nothing but the path.
+LOOKUP = {"expects": Expect(), "refusal": BAD_REQUEST}
+ECPM = Expect({"packagename": PACKAGE_NAME, "country": Text(COUNTRY.pattern, empty=False)})
 
 
 def _country(state):
     return state.values.get("country", "US")
 
 
-@endpoint("/geo.json")
+@endpoint("/geo.json", **LOOKUP)
 def geolocation1(request, state):
     return {"status": "success", "data": {"geo": {"ip": ADDRESS, "country_code": _country(state)}}}
 
 
-@endpoint("/json/")
+@endpoint("/json/", **LOOKUP)
 def geolocation2(request, state):
     return {"ip": ADDRESS, "country_code": _country(state)}
 
 
-@endpoint("/self")
+@endpoint("/self", **LOOKUP)
 def geolocation3(request, state):
     return f"1;{_country(state)};;{ADDRESS}"
 
 
-@endpoint("/pelmora/getecpm.php")
+@endpoint("/pelmora/getecpm.php", expects=ECPM, refusal=BAD_REQUEST)
 def ecpm(request, state):
-    return state.values.get("ecpm", {}).get(request.fields.get("country"), {"Adwords": {}, "Facebook": {}})
+    return state.values.get("ecpm", {}).get(request.fields["country"], {"Adwords": {}, "Facebook": {}})

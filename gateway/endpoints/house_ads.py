@@ -5,11 +5,63 @@ Values: `house_ads`, the list on offer (default: one ad for each archive in the 
 
 import json
 
+from ..checks import (
+    COUNTRY, LANGUAGE, NOT_EMPTY, PACKAGE_NAME, Array, Exactly, Expect, Integer, Object, OneOf, Scrambled, Text,
+    scrambled_json,
+)
 from ..codec import scramble
 from ..routing import endpoint
 
 PATH = "/newPush/www/wwwroot/gateway.php"
 FOLDER = "houseAds"
+
+# What every list request and report says of the device. The device id stays empty until the game has one.
+_AUDIENCE = {"country": COUNTRY, "lan": LANGUAGE, "launchDay": Integer(minimum=1), "maxLevel": Integer(minimum=0)}
+
+LIST_REQUEST = Expect(
+    {
+        "data": scrambled_json(
+            Object(
+                {
+                    **_AUDIENCE,
+                    "DeviceID": NOT_EMPTY,
+                    "adPList": Array(PACKAGE_NAME),
+                    "placementId": NOT_EMPTY,
+                    "screen": Text(),
+                    "sdkVersion": Exactly(2),
+                }
+            )
+        )
+    }
+)
+REPORT = Expect(
+    {
+        "data": scrambled_json(
+            Object(
+                {
+                    **_AUDIENCE,
+                    "DeviceID": Text(),
+                    "adsId": NOT_EMPTY,
+                    "cmd": OneOf(("Impressions", "Click")),
+                    "placementId": NOT_EMPTY,
+                }
+            )
+        )
+    }
+)
+# A plain query, but for the device id.
+TRACKING = Expect(
+    {
+        "dd": Scrambled(),
+        "placementId": NOT_EMPTY,
+        "adsId": NOT_EMPTY,
+        "pn": PACKAGE_NAME,
+        "lan": LANGUAGE,
+        "country": COUNTRY,
+        "launchDay": Text(r"[1-9][0-9]*", empty=False),
+        "maxLevel": Text(r"[0-9]+", empty=False),
+    }
+)
 
 
 def _served_ads(state):
@@ -20,19 +72,17 @@ def _served_ads(state):
     ]
 
 
-@endpoint(PATH, act=106)
+@endpoint(PATH, act=106, expects=LIST_REQUEST)
 def house_ad_list(request, state):
-    if not isinstance(request.data, dict):
-        return {"status": 0}
     ads = state.values["house_ads"] if "house_ads" in state.values else _served_ads(state)
     return {"status": 1, "data": scramble(json.dumps(ads))}
 
 
-@endpoint(PATH, act=105)
+@endpoint(PATH, act=105, expects=REPORT)
 def house_ad_report(request, state):
-    return {"status": int(isinstance(request.data, dict) and request.data.get("cmd") in ("Impressions", "Click"))}
+    return {"status": 1}
 
 
-@endpoint("/adtrack/www/wwwroot/push/tracking.php")
+@endpoint("/adtrack/www/wwwroot/push/tracking.php", expects=TRACKING)
 def house_ad_tracking(request, state):
-    return {"status": int("pn" in request.fields)}
+    return {"status": 1}

@@ -1,17 +1,53 @@
 """The statistics gateway. It takes scrambled JSON, and every answer of it is gzipped."""
 
+from ..checks import (
+    INSTALL_ID, PACKAGE_NAME, VERSION_CODE, Array, Exactly, Expect, Integer, MapOf, Number, Object, Text,
+    scrambled_json,
+)
 from ..messages import Reply
 from ..routing import endpoint
 
 PATH = "/statistics/www/wwwroot/gateway.php"
+
+SYNC = Object(
+    {
+        "days": MapOf(r"0|[1-9][0-9]*", Text(r".{2,}", empty=False)),  # played days, by day index
+        **dict.fromkeys(
+            ("pps", "dcl", "di", "lg", "cnt", "device", "screen", "osVersion", "channel", "sc", "dbg"), Text()
+        ),
+        **dict.fromkeys(
+            ("flt", "llt", "lv", "up", "md", "tuc", "tas", "tpc", "fpl", "gc", "tcg", "ci1", "ci2", "ci3", "ci4",
+             "ci5"),
+            Integer(),
+        ),
+        "ruid": INSTALL_ID,
+        "pck": PACKAGE_NAME,
+        "fst": VERSION_CODE,
+        "lst": VERSION_CODE,
+        "tm": Number(),
+        "tp": Number(),
+        "v": Exactly(203),
+    }
+)
+_RECORD = {
+    **dict.fromkeys(("pid", "lsl", "cml", "cdi", "pltid", "flt", "ptm", "lth", "ci1", "ci2", "pt", "ai"), Integer()),
+    "gais": Array(Integer()),
+    "deviceId": Text(),
+    "randomUUID": INSTALL_ID,
+}
+PROPS = Object({"pck": PACKAGE_NAME, "props": Array(Object({**_RECORD, "pc": Integer()}))})
+PURCHASES = Object({"pck": PACKAGE_NAME, "props": Array(Object({**_RECORD, "pm": Number()}))})
 
 
 def _answer(accepted):
     return Reply.gzipped({"status": int(accepted), "data": {"info": "ok" if accepted else "malformed"}})
 
 
-def _accept_with(request, member, kind):
-    return _answer(isinstance(request.data, dict) and isinstance(request.data.get(member), kind))
+ACCEPTED, REFUSED = _answer(True), _answer(False)
+
+
+def _scrambled(shape):
+    return Expect({"data": scrambled_json(shape)})
 
 
 @endpoint(PATH, act=109)
@@ -19,21 +55,21 @@ def usage_legacy(request, state):
     return _answer(isinstance(request.data, dict))
 
 
-@endpoint(PATH, act=113)
+@endpoint(PATH, act=113, expects=_scrambled(SYNC), refusal=REFUSED)
 def usage_sync(request, state):
-    return _accept_with(request, "days", dict)
+    return ACCEPTED
 
 
-@endpoint(PATH, act=111)
+@endpoint(PATH, act=111, expects=_scrambled(PROPS), refusal=REFUSED)
 def usage_props(request, state):
-    return _accept_with(request, "props", list)
+    return ACCEPTED
 
 
-@endpoint(PATH, act=114)
+@endpoint(PATH, act=114, expects=_scrambled(PURCHASES), refusal=REFUSED)
 def usage_purchases(request, state):
-    return _accept_with(request, "props", list)
+    return ACCEPTED
 
 
-@endpoint(PATH, act=115)
+@endpoint(PATH, act=115, expects=Expect({"data": Exactly("")}), refusal=REFUSED)
 def usage_reachability(request, state):
-    return _answer(True)
+    return ACCEPTED

@@ -231,6 +231,9 @@ TEST_F(Scene3D, SharesTheScoresInEveryMarkedPlace) {
 class TodayRank : public Scene3D {
 protected:
     TodayRank() {
+        // Only the ranking is asked here; the game's own reports, of an app that the Java side does not name, stay
+        // at home.
+        sdk::settings() = sdk::Settings{};
         g_const->rankServerBase = gateway.url();
         g_str->dictionary = {{"beat.desc1", "You beat 111"}, {"beat.desc2", "You beat 111"}};
         g_bCfg->todayRankOn = 1;

@@ -9,6 +9,7 @@ def gateway():
     """A running stand-in gateway (gateway/README.md), for `launch("--services", gateway.url)`."""
     with Gateway() as running:
         yield running
+        assert running.refusals() == [], "the game sent requests that the protocol does not allow"
 
 
 @pytest.fixture
@@ -24,3 +25,6 @@ def launch(tmp_path):
     for game in games:
         if game.process.poll() is None:
             assert game.close() == 0, game.stderr[-4000:]
+        # The gateway of --local-services writes there.
+        refused = [line for line in game.stderr.splitlines() if line.startswith("gateway: ") and " refused: " in line]
+        assert refused == [], "the game sent requests that the protocol does not allow"

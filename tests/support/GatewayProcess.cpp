@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <stdexcept>
 
@@ -34,7 +36,7 @@ std::string readUntil(int descriptor, std::string_view last = {}) {
 }
 
 /// A plain socket, because the engine's client would also deliver the replies that a test is holding back.
-std::string exchange(const std::string& baseUrl, const std::string& request) {
+std::string roundTrip(const std::string& baseUrl, const std::string& request) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -73,6 +75,14 @@ GatewayProcess::GatewayProcess(const std::string& servedFolder) {
 }
 
 GatewayProcess::~GatewayProcess() {
+    try {
+        const Json refusals = _refusalsAllowed ? Json() : control("refusals", {});
+        for (const Json& refusal : refusals.array_items())
+            ADD_FAILURE() << "the gateway refused a request of " << refusal["endpoint"].string_value() << ": "
+                          << refusal["reason"].string_value();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
     close(_input);
     waitpid(_process, nullptr, 0);
 }
@@ -105,8 +115,8 @@ Json GatewayProcess::control(const std::string& command, const Json::object& arg
     constexpr std::string_view kHeadersEnd = "\r\n\r\n";
     const std::string body = Json(arguments).dump();
     const std::string response =
-        exchange(_url, "POST /_control/" + command + " HTTP/1.0\r\nContent-Length: " + std::to_string(body.size()) +
-                           std::string(kHeadersEnd) + body);
+        roundTrip(_url, "POST /_control/" + command + " HTTP/1.0\r\nContent-Length: " + std::to_string(body.size()) +
+                            std::string(kHeadersEnd) + body);
     require(response.starts_with("HTTP/1.0 200"), response);
     return Json::parse(response.substr(response.find(kHeadersEnd) + kHeadersEnd.size()));
 }

@@ -25,6 +25,9 @@ public:
     void override(const std::string& endpoint, json11::Json::object how) const;
     void set(const json11::Json::object& values) const;
     void reset() const;
+    /// By default a test fails when the gateway refused any of its requests: the game sent what the protocol does
+    /// not allow. A test that sends such requests on purpose says so.
+    void allowRefusals() { _refusalsAllowed = true; }
 
 private:
     json11::Json control(const std::string& command, const json11::Json::object& arguments) const;
@@ -32,6 +35,7 @@ private:
     int _process = -1;
     int _input = -1;
     std::string _url;
+    bool _refusalsAllowed = false;
 };
 
 } // namespace test

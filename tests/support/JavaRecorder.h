@@ -17,6 +17,8 @@ public:
 
     void answer(const std::string& method, Value result);
     void answerWith(const std::string& method, std::function<Value(const Call&)> handler);
+    /// Whether a test has told it how to answer that method.
+    bool answers(const std::string& method) const { return _handlers.contains(method); }
 
     /// The arguments of each call of that method, as a JSON array of arrays.
     json11::Json argumentsOf(const std::string& method) const;

@@ -2,6 +2,7 @@
 #include "TorvaneSdk/TorVaneClass/AdSource/AdSourceUtils.h"
 #include "TorvaneSdk/TorVaneClass/AdSource/Referrers.h"
 #include "TorvaneSdk/TorVaneClass/adworth/AdWorthUtils.h"
+#include "TorvaneSdk/TorVaneClass/stats/TorvaneRetained.h"
 #include "engine/store/Store.h"
 #include "support/Frames.h"
 #include "support/Gateway.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kVersion = 11;
 constexpr int kServerLoginDate = 1'773'100'000;
+constexpr const char* kInstallId = "install0000000000000000000000000000000000000000000"; // 50 letters and digits
 const std::string kFacebookReferrer = "moskgame://referrer.example?pid=spring&video=v7&country=DE&price=0.25";
 /// Eight fields between "_", with the factors 2.5 and 4 of the price between "@" and between "&".
 const std::string kCampaign = "X美国_a_b_c_d_e_winter_h@2.5@x&4&y";
@@ -125,7 +127,7 @@ protected:
     AttributionTest() {
         java.answer("getAppVersion", kVersion);
         java.answer("getPackageName", std::string("the.game"));
-        java.stored = {{"StatisticsFirstVersionCode", kVersion}, {"RandomUUID", std::string("install")}};
+        java.stored = {{"StatisticsFirstVersionCode", kVersion}, {"RandomUUID", std::string(kInstallId)}};
         store().setString("adsource_idfa_real", "advertising-id");
         // No country from the outside, so that only the install source gives one.
         for (const char* service : {"geolocation1", "geolocation2", "geolocation3"})
@@ -133,6 +135,8 @@ protected:
     }
 
     static AdSourceUtils& attribution() { return *AdSourceUtils::getInstance(); }
+    /// A new source asks for a retention report, which the retention reporter fills in once it has started.
+    static void startRetention() { TorvaneRetained::getInstance()->init(); }
     static AdSourceData& saved() { return *AdSourceData::getInstance(); }
 
     static void settle() { test::runFrames(4); }
@@ -148,6 +152,7 @@ protected:
 };
 
 TEST_F(AttributionTest, ABetterSourceReplacesTheCurrentOneAndAnEqualOneDoesNot) {
+    startRetention();
     attribution().platformCallback_onGoogleReferrerApiGot("no=mark");
     EXPECT_EQ(saved().getMaxPrioritySource()->fromType(), AdSourceFromType::PlayReferrerApi);
     EXPECT_EQ(attribution().getCurrentChannel(), "");
@@ -214,6 +219,7 @@ TEST_F(AttributionTest, FirstOpenIsAskedAgainAfterAnErrorButAtMostFourTimes) {
 }
 
 TEST_F(AttributionTest, TheReportCarriesThirtyItemsInTheirPlaces) {
+    startRetention();
     java.stored["ReturnServerLoginDate2"] = kServerLoginDate;
     attribution().platformCallback_onGoogleReferrerApiGot("utm_source=play-campaign");
     attribution().platformCallback_onFacebookApiGot(kFacebookReferrer);
@@ -228,7 +234,7 @@ TEST_F(AttributionTest, TheReportCarriesThirtyItemsInTheirPlaces) {
     const Json::array reports = received("attribution_report");
     ASSERT_THAT(reports, SizeIs(1));
     const Json expected = Json::array{Json::object{
-        {"i", Json::array{kServerLoginDate, "install", "advertising-id",
+        {"i", Json::array{kServerLoginDate, kInstallId, "advertising-id",
                           "facebook", "spring", "v7", "DE", 0.25,
                           "", "", "", "",
                           "spring", "v7", "DE", 0.25,
@@ -313,13 +319,20 @@ TEST_F(AttributionTest, AnInstallFromBeforeTheStartVersionTakesNothingIn) {
     EXPECT_FALSE(store().has("asd213_b1_1"));
 }
 
-TEST_F(AttributionTest, OutsideTextsCannotChangeARequest) {
+TEST_F(AttributionTest, APackageNameCannotChangeTheLookup) {
     java.answer("getPackageName", std::string("the.game&ud=x"));
+    gateway.allowRefusals(); // It is no package name.
+    attribution().callS2SApi();
+    EXPECT_EQ(received("attribution_lookup")[0][0]["pn"], Json("the.game&ud=x"));
+}
+
+TEST_F(AttributionTest, SourceTextsCannotChangeTheReport) {
+    startRetention();
+    gateway.allowRefusals(); // The country that the eCPM table is then asked for is not one.
     java.stored["ReturnServerLoginDate2"] = kServerLoginDate;
     gateway.set({{"lookup", Json::array{"a&test=0#", "o+r%", "]}", "F\"R", "2"}}});
     attribution().callS2SApi();
     settle();
-    EXPECT_EQ(received("attribution_lookup")[0][0]["pn"], Json("the.game&ud=x"));
 
     const Json::array reports = received("attribution_report");
     ASSERT_THAT(reports, Not(IsEmpty()));

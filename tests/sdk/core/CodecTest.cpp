@@ -1,4 +1,5 @@
 #include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
+#include "TorvaneSdk/TorVaneClass/Tool/UrlEncodeHelper.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvaneNet.h"
 #include "support/Frames.h"
 #include "support/Gateway.h"
@@ -32,16 +33,29 @@ TEST(CodecTest, WritesTheWireForm) {
 TEST(CodecTest, AgreesWithTheGatewayInBothDirections) {
     const test::Gateway gateway;
     // These lengths end on every place in a group, and the text hardly packs, so every base64 letter turns up.
+    const std::string installId(50, 'i');
+    const std::string configRequest = Json(Json::object{{"adVersion", "0"},
+                                                        {"appVersion", "1"},
+                                                        {"packname", "com.game"},
+                                                        {"sdkVersion", "1"},
+                                                        {"uid", installId}})
+                                          .dump();
     for (const int length : {0, 1, 4, 7, 10, 13, 16, 19, 22, 25, 28, 3000}) {
-        const Json document = Json::object{{"text", tool().randomString(length) + "é拼"}};
-        TorvaneNet::getInstance()->sendHttp(NET_ACT::BehaviorUser, tool().encrypt(document.dump()), {}, 0, 0);
+        const Json document = Json::object{{"createTime", 1},
+                                           {"firstVersion", 1},
+                                           {"packname", "com.game"},
+                                           {"usInfo", tool().randomString(length) + "é拼"},
+                                           {"uuid", installId}};
+        TorvaneNet::getInstance()->sendHttp(NET_ACT::BehaviorUser, tool().encrypt(document.dump()) + "&test=1", {}, 0,
+                                            0);
 
         gateway.set({{"server_config", document}});
         Json received;
         const auto unscramble = [&](const std::string& body) {
             received = Json::parse(tool().decrypt(Json::parse(body)["data"]["adJson"].string_value()));
         };
-        TorvaneNet::getInstance()->sendHttp(NET_ACT::ServerConfig, "", unscramble, 0, 0);
+        TorvaneNet::getInstance()->sendHttp(NET_ACT::ServerConfig, UrlEncodeHelper::url_encode(configRequest),
+                                            unscramble, 0, 0);
         runFor(0.1);
 
         EXPECT_EQ(gateway.requests("behaviour_user").back()["data"].dump(), document.dump());

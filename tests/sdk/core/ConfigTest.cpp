@@ -68,7 +68,7 @@ TEST_F(ConfigTest, TheRequestIsResentOnceAndItsReplyRulesTheNextLaunch) {
     gateway.set({{"server_config", newer}, {"server_config_version", 8}});
     gateway.override("server_config", {{"status", 500}, {"times", 1}});
     java.answer("getPackageName", std::string("com.game"));
-    java.stored["RandomUUID"] = std::string("u1");
+    java.stored["RandomUUID"] = std::string("install0000000000000000000000000000000000000000000");
     test::writeFile("ad.json", "{}");
 
     config.init();
@@ -82,7 +82,8 @@ TEST_F(ConfigTest, TheRequestIsResentOnceAndItsReplyRulesTheNextLaunch) {
     EXPECT_EQ(requests[1]["target"],
               "/adsaccount/www/"
               "gateway.php?act=105&data=%7B%22sdkVersion%22%3A%221%22%2C%22appVersion%22%3A%2212%22%2C%22adVersion%22%"
-              "3A%220%22%2C%22packname%22%3A%22com.game%22%2C%22uid%22%3A%22u1%22%7D");
+              "3A%220%22%2C%22packname%22%3A%22com.game%22%2C%22uid%22%3A%22"
+              "install0000000000000000000000000000000000000000000%22%7D");
     EXPECT_EQ(file.getServerConfigAdVersion(), 8);
     EXPECT_EQ(config.getParametersForKey("GV"), "20");
     EXPECT_EQ(config.getJsonServerConfig(), Json::object{});

@@ -62,6 +62,7 @@ TEST_F(TransportTest, EveryKindOfReplyEndsInExactlyOneCallback) {
         {NET_ACT::HouseAdList, {{"body", R"({"status":"1"})"}}, "NETWORK_FAIL", 2},
         {NET_ACT::HouseAdList, {{"body", R"({"status":1.7})"}}, R"({"status":1.7})", 1},
     };
+    gateway.allowRefusals(); // The requests are empty: only what becomes of each kind of reply counts here.
     for (const auto& [act, reply, expected, tries] : cases) {
         SCOPED_TRACE(Json(reply).dump());
         engine::http().setStallSeconds(reply.contains("fault") && reply.at("fault") == "stall" ? 0.5f : 30);

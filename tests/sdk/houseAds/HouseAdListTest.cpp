@@ -43,7 +43,8 @@ protected:
         Json::array offered;
         for (const std::string& url : urls) {
             const std::string number = std::to_string(offered.size());
-            offered.push_back(Json::object{{"productId", "app" + number}, {"adsId", "id&" + number}, {"Path", url}});
+            offered.push_back(
+                Json::object{{"productId", "com.app" + number}, {"adsId", "id&" + number}, {"Path", url}});
         }
         gateway.set({{"house_ads", offered}});
         list.requestAdArray("device");
@@ -76,7 +77,7 @@ protected:
 
 TEST_F(HouseAdListTest, ListsEachAdTwiceSkipsInstalledOnesAndSurvivesARestart) {
     java.answerWith("isInstalledApp",
-                    [](const auto& call) { return std::get<std::string>(call.arguments[0]) == "app1"; });
+                    [](const auto& call) { return std::get<std::string>(call.arguments[0]) == "com.app1"; });
     java.answer("getScreenOrientation", std::string("portrait"));
     java.answer("getCountryCode", std::string("US"));
     const std::vector urls{serve("a", completeAd("a")), serve("b", completeAd("b")), serve("c", completeAd("c"))};
@@ -84,10 +85,10 @@ TEST_F(HouseAdListTest, ListsEachAdTwiceSkipsInstalledOnesAndSurvivesARestart) {
     fetch(list, urls);
 
     EXPECT_EQ(file.getAdDataArrayString("spot"),
-              R"([["app0","id&0","a"],["app0","id&0","a"],["app2","id&2","c"],["app2","id&2","c"]])");
+              R"([["com.app0","id&0","a"],["com.app0","id&0","a"],["com.app2","id&2","c"],["com.app2","id&2","c"]])");
     EXPECT_EQ(gateway.requests("files").size(), 2u);
     EXPECT_EQ(gateway.requests("house_ad_list").back()["data"].dump(),
-              R"({"DeviceID":"device","adPList":["app1"],"country":"US","lan":"en","launchDay":1,"maxLevel":0,)"
+              R"({"DeviceID":"device","adPList":["com.app1"],"country":"US","lan":"en","launchDay":1,"maxLevel":0,)"
               R"("placementId":"spot","screen":"portrait","sdkVersion":2})");
 
     TorvaneInterstitialAd restarted("spot");
@@ -131,8 +132,8 @@ TEST_F(HouseAdListTest, ReportsImpressionsAndClicksOfRealAdsOnly) {
     const Json tracking = gateway.requests("house_ad_tracking").at(0);
     EXPECT_EQ(TorvaneTool::getInstance()->decrypt(tracking["fields"]["dd"].string_value()), "device");
     EXPECT_THAT(tracking["target"].string_value(),
-                EndsWith("&placementId=spot&adsId=id%260&pn=app0&lan=en&country=&launchDay=1&maxLevel=0"));
-    EXPECT_EQ(java.argumentsOf("showMarketForTorvane").dump(), R"([["app0"]])");
+                EndsWith("&placementId=spot&adsId=id%260&pn=com.app0&lan=en&country=&launchDay=1&maxLevel=0"));
+    EXPECT_EQ(java.argumentsOf("showMarketForTorvane").dump(), R"([["com.app0"]])");
 }
 
 TEST_F(HouseAdListTest, NoAdTouchesAnythingThatIsNotItsOwn) {

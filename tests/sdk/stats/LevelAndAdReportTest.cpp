@@ -68,7 +68,8 @@ TEST_F(LevelReportTest, EachValueHasItsPosition) {
     const Json report = lastReport();
     EXPECT_EQ(report["f"], json("[5,12,7,2,1,40,60,108,109,110,111,112,1,114,1,0,1,0,0,0,"
                                 "121,122,123,124,125,126,127,128,129,130]"));
-    EXPECT_EQ(report["g"], json(R"(["install",6,203,204,112,12,60,0,209,210,211,212,213,
+    EXPECT_EQ(report["g"],
+              json(R"(["install0000000000000000000000000000000000000000000",6,203,204,112,12,60,0,209,210,211,212,213,
                                     214,215,216,217,218,219,220,7,11,223,0])"));
     std::vector<std::string> device;
     for (const Json& text : report["h"].array_items())
@@ -80,8 +81,15 @@ TEST_F(LevelReportTest, EachValueHasItsPosition) {
                 AllOf(HasSubstr(R"(?act=203&data=[{"f":[5,12,)"), EndsWith(R"(,"rl":5}]&test=1)")));
 }
 
-TEST_F(LevelReportTest, FirstTimeFactsAreRepeatedUntilAccepted) {
+TEST_F(LevelReportTest, APackageNameCannotChangeTheQuery) {
     java.answer("getPackageName", std::string("a&act=1#"));
+    gateway.allowRefusals(); // It is no package name.
+    launch(true);
+    levels.statistics_levelStart(kMode, 5);
+    EXPECT_EQ(lastReport()["p"], "a&act=1#");
+}
+
+TEST_F(LevelReportTest, FirstTimeFactsAreRepeatedUntilAccepted) {
     file.setLevelAdClick(4, 2);
     launch(true);
     gateway.override("level_report", {{"body", R"({"status":"1"})"}, {"times", 1}});
@@ -93,7 +101,6 @@ TEST_F(LevelReportTest, FirstTimeFactsAreRepeatedUntilAccepted) {
         EXPECT_EQ(report["f"][13], isFirst ? 2 : 0);
         EXPECT_EQ(report["h"].is_array(), isFirst);
         EXPECT_TRUE(report["r"].is_null());
-        EXPECT_EQ(report["p"], "a&act=1#");
     }
 }
 
@@ -145,6 +152,7 @@ TEST_F(AdReportTest, AValuableUserIsReportedFromTheTenthClickUntilAccepted) {
 // The unit and the front that showed it each ask; the front counts the click only after asking.
 TEST_F(AdReportTest, AFullScreenClickAsksTwiceForTheValuableUserReport) {
     java.stored["TotalInterstitialAdClickNum"] = 9;
+    file.setDeviceId("device");
     ad::AdAdapter& unit =
         *ad::AdAdapterFactory::getInstance()->getOrCreateAdapter(ad::AdType::AdmobInterstitial, "clicked", "clicked");
     unit.show(ad::AdUtils::shared()->interstitial());

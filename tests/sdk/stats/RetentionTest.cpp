@@ -167,12 +167,14 @@ TEST_F(RetentionReportTest, EachValueHasItsPosition) {
 
     EXPECT_EQ(
         positions(1, 19),
-        json(R"(["install",1700000000,4,4,5,6,7,8,9,10,11,-12,11,12,"A&test=2 + 50% #1","640x1136","en","AU","14"])"));
+        json(R"(["install0000000000000000000000000000000000000000000",1700000000,4,4,5,6,7,8,9,10,11,-12,11,12,
+                "A&test=2 + 50% #1","640x1136","en","AU","14"])"));
     EXPECT_EQ(positions(27, 37), Json(Json::array(11, 0)));
     EXPECT_EQ(positions(62, 76), json("[62,2,64,65,66,67,68,69,70,71,2048,73,74,75,9]"));
-    EXPECT_THAT(gateway.requests("retention_report").at(0)["body"].string_value(),
-                AllOf(StartsWith(R"(act=304&data=[{"i":["install",1700000000,4,)"),
-                      EndsWith(R"(,75,9],"p":"the.game"}]&test=1)")));
+    EXPECT_THAT(
+        gateway.requests("retention_report").at(0)["body"].string_value(),
+        AllOf(StartsWith(R"(act=304&data=[{"i":["install0000000000000000000000000000000000000000000",1700000000,4,)"),
+              EndsWith(R"(,75,9],"p":"the.game"}]&test=1)")));
 }
 
 TEST_F(RetentionReportTest, TheDeviceAndItsIdAreSentUntilAccepted) {

@@ -36,7 +36,7 @@ protected:
                        {"TorvaneFirstLaunchSec", int{kStartTime}},
                        {"TorvaneFirstLaunchMin", int{kStartTime / 60}},
                        {"StatisticsFirstVersionCode", 11},
-                       {"RandomUUID", std::string("install")}};
+                       {"RandomUUID", std::string("install0000000000000000000000000000000000000000000")}};
     }
 
     void start() {

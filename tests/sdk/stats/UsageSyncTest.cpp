@@ -83,7 +83,8 @@ TEST_F(UsageSyncTest, ThePayloadDescribesTheInstall) {
     for (const char* ofAnotherPart : {"dcl", "channel", "sc", "cnt"})
         EXPECT_EQ(payload.erase(ofAnotherPart), 1u);
     EXPECT_EQ(Json(payload), json(R"({"days":{"0":"1,90,1,0,0,0,0,0,0.000,0,0,N,N,-1*0"},"pps":"","flt":1773144000,
-        "llt":1773144090,"di":"device","ruid":"install","lg":"en","lv":6,"up":9,"pck":"the.game","fst":11,"lst":12,
+        "llt":1773144090,"di":"device","ruid":"install0000000000000000000000000000000000000000000","lg":"en",
+        "lv":6,"up":9,"pck":"the.game","fst":11,"lst":12,
         "device":"Slate 7","screen":"640x1136","osVersion":"14","md":0,"tm":1.5,"tuc":1,"tas":0,"v":203,"tp":0,
         "tpc":0,"fpl":0,"gc":0,"tcg":0,"ci1":0,"ci2":0,"ci3":0,"ci4":44,"ci5":0,"dbg":""})"));
 
@@ -148,7 +149,8 @@ TEST_F(UsageSyncTest, APurchaseNamesThePropsThatCameWithIt) {
     EXPECT_THAT(autoIndices(props), ElementsAre(1, 2));
     EXPECT_EQ(props[0]["pc"], 3);
     const Json purchase = json(R"({"pid":77,"pm":0.5,"lsl":4,"cml":8,"cdi":0,"pltid":2,"flt":1773144000,"ptm":2,
-        "lth":13,"ci1":21,"ci2":22,"pt":1773144150,"ai":1,"gais":[1,2],"deviceId":"device","randomUUID":"install"})");
+        "lth":13,"ci1":21,"ci2":22,"pt":1773144150,"ai":1,"gais":[1,2],"deviceId":"device",
+        "randomUUID":"install0000000000000000000000000000000000000000000"})");
     EXPECT_THAT(received("usage_purchases"),
                 ElementsAre(Json(Json::object{{"pck", "the.game"}, {"props", Json::array{purchase}}})));
 

@@ -1,0 +1,397 @@
+"""The gateway refuses what the publisher's servers would refuse: one well-formed request per endpoint is accepted,
+and each way of getting it wrong is refused."""
+
+import copy
+import gzip
+import http.client
+import json
+from dataclasses import dataclass, field
+from urllib.parse import urlencode, urlsplit
+
+import pytest
+
+from gateway import codec
+from gateway.client import Gateway
+
+INSTALL_ID = "k3" * 25
+PACKAGE = "com.torvane.picturewall"
+
+
+class _Gone:
+    def __deepcopy__(self, _):
+        return self
+
+
+GONE = _Gone()  # Put in place of a member or a field to leave it out.
+
+
+@dataclass
+class Ask:
+    """One request: its form fields, with the JSON value of "data" kept apart until it is sent."""
+
+    path: str
+    fields: dict = field(default_factory=dict)
+    data: object = GONE
+    encoding: str = "plain"  # "plain", "scrambled", or "listed" for a plain JSON text inside "[" and "]".
+    method: str = "GET"
+    in_body: bool = False
+
+    def form(self):
+        fields = dict(self.fields)
+        if self.data is not GONE:
+            text = json.dumps(self.data, ensure_ascii=False, separators=(",", ":"))
+            fields["data"] = {"plain": text, "scrambled": codec.scramble(text), "listed": text}[self.encoding]
+            if self.encoding == "listed":
+                fields["data"] = f"[{text}]"
+        return urlencode({name: value for name, value in fields.items() if value is not GONE})
+
+
+def listed(path, act, value, **fields):
+    return Ask(path, {"act": str(act), **fields, "test": "1"}, value, "listed")
+
+
+def scrambled(path, act, value, **fields):
+    return Ask(path, {"act": str(act), **fields}, value, "scrambled")
+
+
+SOURCE = ["", "", "", 0]
+AUDIENCE = {"country": "US", "lan": "en", "launchDay": 1, "maxLevel": 0}
+RECORD = {
+    **dict.fromkeys(("pid", "lsl", "cml", "cdi", "pltid", "flt", "ptm", "lth", "ci1", "ci2", "pt", "ai"), 1),
+    "gais": [1],
+    "deviceId": "device",
+    "randomUUID": INSTALL_ID,
+}
+SYNC = {
+    "days": {"0": "1,20,1"},
+    **dict.fromkeys(("pps", "dcl", "di", "lg", "cnt", "device", "screen", "osVersion", "channel", "sc", "dbg"), ""),
+    **dict.fromkeys(
+        ("flt", "llt", "lv", "up", "md", "tuc", "tas", "tpc", "fpl", "gc", "tcg", "ci1", "ci2", "ci3", "ci4", "ci5"), 0
+    ),
+    "ruid": INSTALL_ID,
+    "pck": PACKAGE,
+    "fst": 11,
+    "lst": 12,
+    "tm": 1.5,
+    "tp": 0.0,
+    "v": 203,
+}
+CONVERSION = {
+    "dev_token": "",
+    "link_id": "",
+    "app_event_type": "session_start",
+    "rdid": "advertising-id",
+    "id_type": "advertisingid",
+    "lat": "0",
+    "app_version": "11",
+    "os_version": "34",
+    "sdk_version": "11",
+    "timestamp": "1773144000.123456",
+}
+
+# A request that each endpoint accepts.
+GOOD = {
+    "server_config": Ask(
+        "/adsaccount/www/gateway.php",
+        {"act": "105"},
+        {"sdkVersion": "1", "appVersion": "12", "adVersion": "0", "packname": PACKAGE, "uid": INSTALL_ID},
+    ),
+    "house_ad_list": scrambled(
+        "/newPush/www/wwwroot/gateway.php",
+        106,
+        {**AUDIENCE, "DeviceID": "device", "adPList": [], "placementId": "spot", "screen": "portrait", "sdkVersion": 2},
+    ),
+    "house_ad_report": scrambled(
+        "/newPush/www/wwwroot/gateway.php",
+        105,
+        {**AUDIENCE, "DeviceID": "device", "adsId": "101", "cmd": "Click", "placementId": "spot"},
+    ),
+    "house_ad_tracking": Ask(
+        "/adtrack/www/wwwroot/push/tracking.php",
+        {"dd": codec.scramble("device"), "placementId": "spot", "adsId": "101", "pn": "com.torvane.other", "lan": "en",
+         "country": "US", "launchDay": "1", "maxLevel": "0"},
+    ),
+    "level_report": listed(
+        "/appfloor/selfpush/gameframe/www/wwwroot/gateway.php",
+        203,
+        {
+            "f": [1, 12, 9, 1, 1] + [0] * 25,
+            "g": [INSTALL_ID, 1, 0, 0, 0, 12] + [0] * 14 + [9, 11, 0, 0],
+            "h": [codec.scramble(text) for text in ("14", "Slate 7", "640x1136", "en", "NZ")],
+            "p": PACKAGE,
+            "rl": 1,
+        },
+    ),
+    "valuable_user": scrambled("/other/www/wwwroot/gateway.php", 301, {"gghm": "device", "pn": PACKAGE}),
+    "ad_position": Ask("/other/www/wwwroot/testAdPos.php", {"packname": PACKAGE, "pos": "Back_1"}),
+    "ad_shows_of_day": Ask("/other/www/wwwroot/testAdPosDay.php", {"packname": PACKAGE, "times": "2", "spareDay": "1"}),
+    "server_date": Ask("/remain/www/wwwroot/gateway.php", {"act": "303", "data": "1", "test": "1"}),
+    "retention_daily": listed(
+        "/remain/www/wwwroot/gateway.php", 305, {"i": [20522, 1773100800, 60, 1, 9], "p": PACKAGE}
+    ),
+    "retention_report": Ask(
+        "/remain/www/wwwroot/gateway.php",
+        {"act": "304", "test": "1"},
+        {
+            "i": [INSTALL_ID, 1773100800] + [0] * 10 + [11, 12] + [""] * 6 + [codec.scramble("device")]
+            + ["", "", "", 0, "US"] + [0] * 11 + [0] * 39,
+            "p": PACKAGE,
+        },
+        "listed",
+        method="POST",
+        in_body=True,
+    ),
+    "attribution_lookup": listed(
+        "/adtrack/www/wwwroot/gateway.php", 113, {"pn": PACKAGE, "ia": "advertising-id", "ud": INSTALL_ID}
+    ),
+    "attribution_ignore": listed(
+        "/adtrack/www/wwwroot/gateway.php", 112, {"cn": "s2s", "ia": "advertising-id", "pn": PACKAGE}
+    ),
+    "attribution_report": listed(
+        "/remain/www/wwwroot/gateway.php",
+        307,
+        {
+            "i": [1773100800, INSTALL_ID, "advertising-id", "google", "", "", "US", 0.5] + [""] * 4 + SOURCE + [""]
+            + SOURCE + SOURCE + SOURCE + [""],
+            "p": PACKAGE,
+        },
+    ),
+    "usage_sync": scrambled("/statistics/www/wwwroot/gateway.php", 113, SYNC),
+    "usage_props": scrambled(
+        "/statistics/www/wwwroot/gateway.php", 111, {"pck": PACKAGE, "props": [{**RECORD, "pc": 2}]}
+    ),
+    "usage_purchases": scrambled(
+        "/statistics/www/wwwroot/gateway.php", 114, {"pck": PACKAGE, "props": [{**RECORD, "pm": 0.99}]}
+    ),
+    "usage_reachability": Ask("/statistics/www/wwwroot/gateway.php", {"act": "115", "data": ""}),
+    "behaviour_user": Ask(
+        "/other/www/wwwroot/gateway.php",
+        {"act": "501", "test": "1"},
+        {"createTime": 1, "uuid": INSTALL_ID, "packname": PACKAGE, "firstVersion": 11, "usInfo": "1,2,3"},
+        "scrambled",
+    ),
+    "ecpm": Ask("/pelmora/getecpm.php", {"packagename": PACKAGE, "country": "US"}),
+    "geolocation1": Ask("/geo.json"),
+    "outside_time": Ask("/api/ip"),
+    "publisher_time": Ask("/adtrack/www/wwwroot/getip.php"),
+    "conversion": Ask("/pagead/conversion/app/1.0", CONVERSION, method="POST"),
+}
+
+
+def member(*path_and_value):
+    """Sets the member of the data at that path (names and positions), or leaves it out for GONE."""
+    *path, value = path_and_value
+
+    def change(ask):
+        *outer, last = path
+        holder = ask.data
+        for step in outer:
+            holder = holder[step]
+        if value is GONE:
+            del holder[last]
+        else:
+            holder[last] = value
+
+    return change
+
+
+def field_(name, value):
+    def change(ask):
+        ask.fields[name] = value
+
+    return change
+
+
+def encoded(encoding):
+    def change(ask):
+        ask.encoding = encoding
+
+    return change
+
+
+def sent_as(method, in_body=False):
+    def change(ask):
+        ask.method, ask.in_body = method, in_body
+
+    return change
+
+
+def data(value):
+    def change(ask):
+        ask.data = value
+
+    return change
+
+
+# How each endpoint's request can be wrong. Each of these is refused.
+WRONG = {
+    "server_config": {
+        "scrambled": encoded("scrambled"),
+        "no data": data(GONE),
+        "a text for its object": data("config"),
+        "an integer version": member("adVersion", 0),
+        "no install id": member("uid", ""),
+        "a short install id": member("uid", "u1"),
+        "a bad package name": member("packname", "a&act=1#"),
+        "an unknown member": member("extra", "1"),
+    },
+    "house_ad_list": {
+        "plain": encoded("plain"),
+        "a text version": member("sdkVersion", "2"),
+        "a text for the products": member("adPList", "com.a"),
+        "no device id": member("DeviceID", GONE),
+        "launch day 0": member("launchDay", 0),
+    },
+    "house_ad_report": {
+        "plain": encoded("plain"),
+        "an unknown command": member("cmd", "View"),
+        "no ad id": member("adsId", ""),
+    },
+    "house_ad_tracking": {
+        "a plain device id": field_("dd", "device"),
+        "no product": field_("pn", GONE),
+        "a launch day that is no number": field_("launchDay", "x"),
+    },
+    "level_report": {
+        "scrambled": encoded("scrambled"),
+        "not in an array": encoded("plain"),
+        "no test mark": field_("test", GONE),
+        "29 event positions": member("f", [0] * 29),
+        "no install id": member("g", 0, ""),
+        "version 0": member("f", 1, 0),
+        "four device texts": member("h", ["a", "b", "c", "d"]),
+        "plain device texts": member("h", ["14", "Slate 7", "640x1136", "en", "NZ"]),
+        "no package name": member("p", GONE),
+    },
+    "valuable_user": {
+        "plain": encoded("plain"),
+        "an empty device id": member("gghm", ""),
+        "an unknown member": member("id", "device"),
+    },
+    "ad_position": {
+        "no count": field_("pos", "Back"),
+        "no package name": field_("packname", GONE),
+    },
+    "ad_shows_of_day": {"a count that is no number": field_("times", "x"), "day 0": field_("spareDay", "0")},
+    "server_date": {"another data text": field_("data", "2"), "no test mark": field_("test", GONE)},
+    "retention_daily": {
+        "five texts": member("i", ["20522", "1773100800", "60", "1", "9"]),
+        "four positions": member("i", [20522, 1773100800, 60, 1]),
+        "scrambled": encoded("scrambled"),
+        "no package name": member("p", GONE),
+    },
+    "retention_report": {
+        "a GET": sent_as("GET"),
+        "fields in the query of a POST": sent_as("POST", in_body=False),
+        "scrambled": encoded("scrambled"),
+        "75 positions": member("i", [INSTALL_ID] + [0] * 74),
+        "a short install id": member("i", 0, "install"),
+        "a reserved position used": member("i", 30, 1),
+        "a plain device id": member("i", 20, "device"),
+        "version 0": member("i", 12, 0),
+    },
+    "attribution_lookup": {
+        "scrambled": encoded("scrambled"),
+        "no advertising id": member("ia", ""),
+        "no install id": member("ud", GONE),
+    },
+    "attribution_ignore": {"no channel": member("cn", ""), "not in an array": encoded("plain")},
+    "attribution_report": {
+        "29 items": member("i", [1773100800, INSTALL_ID] + [""] * 27),
+        "a text for a price": member("i", 7, "0.5"),
+        "scrambled": encoded("scrambled"),
+        "no server date": member("i", 0, 0),
+        "a last item that is not empty": member("i", 29, "x"),
+    },
+    "usage_sync": {
+        "plain": encoded("plain"),
+        "days in a list": member("days", ["1,20,1"]),
+        "another format version": member("v", 202),
+        "no package name": member("pck", GONE),
+        "a text for the play minutes": member("tm", "1.5"),
+        "an empty install id": member("ruid", ""),
+    },
+    "usage_props": {
+        "plain": encoded("plain"),
+        "a record without its install id": member("props", 0, "randomUUID", GONE),
+        "an object of records": member("props", {"0": RECORD}),
+    },
+    "usage_purchases": {"a text for the price": member("props", 0, "pm", "0.99")},
+    "usage_reachability": {"data": field_("data", "x")},
+    "behaviour_user": {"plain": encoded("plain"), "no test mark": field_("test", GONE)},
+    "ecpm": {"no country": field_("country", GONE), "a long country": field_("country", "USA")},
+    "geolocation1": {"a POST": sent_as("POST")},
+    "outside_time": {"a POST": sent_as("POST")},
+    "publisher_time": {"a POST": sent_as("POST")},
+    "conversion": {
+        "a GET": sent_as("GET"),
+        "a custom event without a name": field_("app_event_type", "custom"),
+        "a purchase without a value": field_("app_event_type", "in_app_purchase"),
+        "a timestamp without its fraction": field_("timestamp", "1773144000"),
+        "another id type": field_("id_type", "idfa"),
+    },
+}
+
+
+def send(gateway, ask):
+    form = ask.form()
+    target = ask.path if ask.in_body else f"{ask.path}?{form}"
+    connection = http.client.HTTPConnection(urlsplit(gateway.url).netloc)
+    try:
+        connection.request(ask.method, target, form if ask.in_body else None)
+        with connection.getresponse() as response:
+            return response.status, response.read()
+    finally:
+        connection.close()
+
+
+def accepted(status, body):
+    """Whether a reply is an acceptance: a bare "1", or JSON (gzipped or not) with no "status" other than 1."""
+    if status != 200:
+        return False
+    if body.startswith(b"\x1f\x8b"):
+        body = gzip.decompress(body)
+    if body in (b"0", b"1"):
+        return body == b"1"
+    reply = json.loads(body)
+    return not isinstance(reply, dict) or reply.get("status", 1) in (1, "success")
+
+
+@pytest.fixture(scope="module")
+def gateway(tmp_path_factory):
+    with Gateway(tmp_path_factory.mktemp("served")) as running:
+        yield running
+
+
+def test_every_endpoint_with_a_check_has_wrong_requests_in_the_table():
+    assert GOOD.keys() == WRONG.keys()
+
+
+@pytest.mark.parametrize("endpoint", GOOD)
+def test_a_well_formed_request_is_accepted(gateway, endpoint):
+    assert accepted(*send(gateway, GOOD[endpoint]))
+    assert gateway.requests(endpoint)[-1]["refused"] is None
+
+
+@pytest.mark.parametrize(
+    "endpoint, change", [(endpoint, change) for endpoint, changes in WRONG.items() for change in changes]
+)
+def test_a_wrong_request_is_refused(gateway, endpoint, change):
+    ask = copy.deepcopy(GOOD[endpoint])
+    WRONG[endpoint][change](ask)
+    status, body = send(gateway, ask)
+    assert not accepted(status, body)
+    heard = gateway.requests(endpoint)[-1]
+    assert heard["refused"], heard
+
+
+def test_a_refusal_says_why_on_one_line_without_the_texts_sent_and_is_kept_past_a_reset(tmp_path, capfd):
+    with Gateway(tmp_path) as gateway:
+        for change in (member("i", [20522, 1773100800, 60, 1]), member("p", "com.torvane.picturewall!")):
+            ask = copy.deepcopy(GOOD["retention_daily"])
+            change(ask)
+            send(gateway, ask)
+        gateway.reset()
+        reasons = ["data[0].i: 5 positions are due, not 4", "data[0].p: a text of 24 characters is not well formed"]
+        assert gateway.refusals() == [{"endpoint": "retention_daily", "reason": reason} for reason in reasons]
+    assert capfd.readouterr().err == "".join(f"gateway: retention_daily refused: {reason}\n" for reason in reasons)
