@@ -192,6 +192,18 @@ TEST_F(Scene3D, TheInterstitialWaitsTheLongerThePopupHasMoreToShow) {
     }
 }
 
+TEST_F(Scene3D, AGameRestoredAboveTheStoredBestShowsItsScoreAsTheBest) {
+    store().setString("block_gamehighscore_blockothl8_modenormal", "120");
+    openLastMove({.score = 300, .newRecord = true}, engine::kFrameSeconds);
+    EXPECT_EQ(board().highScore(), 300);
+    EXPECT_EQ(textOf("lbHighScore"), "300") << "on the first frame";
+    runFor(0.5);
+    EXPECT_EQ(textOf("lbHighScore"), "300");
+    loseGame();
+    EXPECT_EQ(textOf("lbHighScoreO"), "301");
+    EXPECT_EQ(store().getString("block_gamehighscore_blockothl8_modenormal"), "301");
+}
+
 TEST_F(Scene3D, RestartingFromThePopupTakesThePlaceOfLeaving) {
     openLastMove();
     loseGame();
