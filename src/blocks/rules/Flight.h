@@ -39,9 +39,9 @@ struct Toss {
 };
 
 /// Where a throw meant to start at `from` has to start so that `box`, which the thrown point carries (in its own
-/// space, turning with it), stays inside the screen `screen` all the way: up, across and down, until the thrown point
-/// falls below the bottom edge, where such a throw ends. Where the screen is too small for that, the throw keeps as
-/// close to its start as it can.
+/// space, turning with it), stays clear of the top and the sides of `screen` all the way, until the thrown point falls
+/// below the bottom edge, where such a throw ends. Where the screen is too small for that, the throw keeps as close to
+/// its start as it can.
 engine::Vec2 keepTossOnScreen(engine::Vec2 from, const Toss& toss, const engine::Rect& box, engine::Size screen);
 
 } // namespace blocks
