@@ -202,6 +202,16 @@ TEST_F(HouseAdScreenTest, ACloseSpriteIsTheCloseButton) {
     expectNothingLeft();
 }
 
+TEST_F(HouseAdScreenTest, ACloseSpriteWithoutItsPictureGetsAButtonOfItsOwn) {
+    replaceLayout("MoskInterstitialAd\n  sprite cometCourier_gone.png @btnClose at=100%-60,100%-58");
+    open();
+    ASSERT_NE(screen(), nullptr);
+    tapOn(findAll<ControlButton>(screen(), "btnClose").at(0));
+    runFor(4);
+    EXPECT_EQ(closes, 1);
+    expectNothingLeft();
+}
+
 TEST_F(HouseAdScreenTest, ScalesItsBackdropToCoverAndItsContentToFit) {
     replaceLayout("MoskInterstitialAd\n  node @ndBg size=320,1136\n  layer @layerWrapper size=320,1136");
     open();

@@ -131,7 +131,8 @@ void MoskInterstitialAdLayer::onLayoutLoaded() {
     listenToKeys({.released = [](KeyEvent& event) { event.consumed = true; }});
     if (_nodeTableView)
         _nodeTableView->addChild(TorvaneTableViewLayer::Layer());
-    if (_closeArt)
+    // A close picture that failed to load could never be hit, and the ad would hold the game for ever.
+    if (_closeArt && !_closeArt->size().isEmpty())
         _closeOnTouch(*_closeArt);
     else if (!_layoutCanClose)
         _addCloseButton();
