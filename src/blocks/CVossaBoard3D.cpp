@@ -59,6 +59,8 @@ void CVossaBoard3D::startGame(bool restart) {
     _guided = teaches;
     if (const auto& game = resumed ? stored : prepared)
         startFromStateData(*game);
+    // A game saved after beating the best can outlive the process before its game over stores the best.
+    keepBest(progress, _best);
     _guided = teaches && _slots[kMiddleSlot];
     _source.createLvlSpecies(progress.lvl);
     loadMannelShapesLvl();

@@ -25,6 +25,8 @@ constexpr const char* kPraises[] = {"good", "cool", "excellent"};
 constexpr int kLinesForPraise = 2;
 constexpr int kLinesForJolt = 3;
 constexpr int kPraiseZ = 100;
+/// The praise pops in a little larger than its picture before it settles.
+constexpr float kPraisePop = 1.1f;
 
 constexpr int kCoinZ = 1000;
 constexpr float kCoinFlightSeconds = 1.1f;
@@ -53,8 +55,13 @@ void CVossaGameLayer3D::playEraseTip(Vec2 position, int lineCount) {
         return;
     const int rank = std::min<int>(lineCount - kLinesForPraise, std::size(kPraises) - 1);
     const auto carrier = make<pieceSprite3D>();
-    carrier->setPosition(keepOnScreen(position.x, member(formatText("n%d", rank))->size().width / 2), position.y);
-    carrier->toss(rng().between(20, 25), 5);
+    const Rect picture = praise->transformToParent().apply(member(formatText("n%d", rank))->boxInParent());
+    const Size popped = picture.size * kPraisePop;
+    const blocks::Toss toss = pieceSprite3D::drawToss(rng().between(20, 25), 5);
+    // Thrown from the top rows, the praise would fly past the top edge; drifting near a side, past that side.
+    carrier->setPosition(
+        blocks::keepTossOnScreen(position, toss, {picture.center() - popped.center(), popped}, size()));
+    carrier->toss(toss);
     carrier->addChild(praise);
     addChild(carrier, kPraiseZ);
     timelinesOf(*praise)->play(kPraises[rank]);

@@ -21,10 +21,17 @@ void pieceSprite3D::playMoveAni(CVector velocity, CVector acceleration, std::fun
     every(kStepKey, kFrameSeconds, [this] { updateDrop(); });
 }
 
-void pieceSprite3D::toss(int speed, int spread) {
+blocks::Toss pieceSprite3D::drawToss(int speed, int spread) {
     const float angle = blocks::kUpward + static_cast<float>(rng().between(-spread, spread));
-    playMoveAni({angle, static_cast<float>(speed)}, {blocks::kDownward, kGravity});
-    run(act::rotateBy(kTurnSeconds, static_cast<float>(rng().between(-kLargestTurn, kLargestTurn))));
+    const blocks::Flight flight({angle, static_cast<float>(speed)}, {blocks::kDownward, kGravity});
+    return {flight, static_cast<float>(rng().between(-kLargestTurn, kLargestTurn)), kTurnSeconds};
+}
+
+void pieceSprite3D::toss(const blocks::Toss& toss) {
+    _flight = toss.flight;
+    _onDone = {};
+    every(kStepKey, kFrameSeconds, [this] { updateDrop(); });
+    run(act::rotateBy(toss.turnSeconds, toss.turnDegrees));
 }
 
 void pieceSprite3D::updateDrop() {

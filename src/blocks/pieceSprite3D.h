@@ -12,8 +12,10 @@ public:
 
     /// Both vectors are per step, of which there are 60 a second.
     void playMoveAni(CVector velocity, CVector acceleration, std::function<void()> onDone = {});
-    /// Throws it up at `speed`, at most `spread` degrees off the vertical, turning a little.
-    void toss(int speed, int spread);
+    /// A throw up at `speed`, at most `spread` degrees off the vertical, turning a little.
+    static blocks::Toss drawToss(int speed, int spread);
+    void toss(const blocks::Toss& toss);
+    void toss(int speed, int spread) { toss(drawToss(speed, spread)); }
 
 private:
     void updateDrop();

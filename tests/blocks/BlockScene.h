@@ -31,16 +31,17 @@ protected:
         log.lines.clear();
     }
 
-    void open(int gameNumber = kFreeGame, int boardType = kBoardListed8) {
+    void open(int gameNumber = kFreeGame, int boardType = kBoardListed8, double thenWait = 0.5) {
         g_data->getCurModeCfg()->boardType = boardType;
         blocks::setGameNumber(gameNumber);
         ASSERT_TRUE(goToScene("gameLayer3D.ccbi"));
-        runFor(0.5);
+        runFor(thenWait);
         layer = dynamic_cast<CVossaGameLayer3D*>(engine::director().scene()->children().front().get());
     }
 
     /// Resumes a game on the 8 × 8 board.
-    void resume(const Rows& rows, const std::vector<int>& patterns, blocks::Progress progress = {}) {
+    void resume(const Rows& rows, const std::vector<int>& patterns, blocks::Progress progress = {},
+                double thenWait = 0.5) {
         blocks::SavedGame game{progress, {}, {}};
         game.progress.isPlayMusic = true;
         for (const blocks::Cell cell : cellsMarked(rows, '#'))
@@ -50,12 +51,13 @@ protected:
         for (const int pattern : patterns)
             game.slots.push_back(pattern == kUsed ? std::nullopt : std::optional(blocks::Offer{{-1, pattern}}));
         engine::store().setString(kSaveKey, toJson(game).dump());
-        open();
+        open(kFreeGame, kBoardListed8, thenWait);
     }
 
     /// A game that ends when the dot of slot 0 is dropped at `kLastDrop`.
-    void openLastMove(blocks::Progress progress = {}) {
-        resume({"........", "........", "..#..#..", "........", "........", "..#..#.."}, {kDot, kBigSquare}, progress);
+    void openLastMove(blocks::Progress progress = {}, double thenWait = 0.5) {
+        resume({"........", "........", "..#..#..", "........", "........", "..#..#.."}, {kDot, kBigSquare}, progress,
+               thenWait);
     }
     static constexpr blocks::Cell kLastDrop{0, 0};
 

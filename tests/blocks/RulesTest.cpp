@@ -123,6 +123,27 @@ TEST(Flight, MovesByWholePoints) {
     EXPECT_EQ(Flight({105, 16}, {kDownward, 1.5f}).step(), engine::Vec2(-4, 13));
 }
 
+TEST(Flight, ATossStartsWhereItsWholeWayStaysOnScreen) {
+    const engine::Size screen{100, 100};
+    const Toss upward{Flight({kUpward, 5}, {kDownward, 1})}; // rises 4 + 3 + 2 + 1
+    const Toss turning{Flight({kUpward, 0}, {kDownward, 1}), 90, 1.0f / 60};
+    const struct {
+        const Toss& toss;
+        engine::Rect box;
+        engine::Vec2 from, start;
+    } cases[] = {
+        {upward, {-10, -10, 20, 20}, {50, 50}, {50, 50}},
+        {upward, {-10, -10, 20, 20}, {50, 95}, {50, 80}},
+        {upward, {-10, -10, 20, 20}, {3, 50}, {10, 50}},
+        {turning, {-1, 0, 2, 40}, {80, 50}, {60, 50}},     // a quarter turn lays it along the x axis
+        {turning, {-100, 0, 200, 150}, {30, 50}, {30, 0}}, // larger than the screen: as close as it gets
+    };
+    for (const auto& c : cases) {
+        const engine::Vec2 start = keepTossOnScreen(c.from, c.toss, c.box, screen);
+        EXPECT_TRUE(start.distanceTo(c.start) < 0.01f) << start.x << "," << start.y;
+    }
+}
+
 class Shapes : public testing::Test {
 protected:
     Shapes() {

@@ -1,9 +1,11 @@
 #include "blocks/BlockScene.h"
+#include "blocks/pieceSprite3D.h"
 #include "engine/core/Events.h"
 #include "engine/widget/ControlButton.h"
 #include "framework/BuildSwitches.h"
 #include "framework/CGConst.h"
 #include "framework/CGString.h"
+#include "framework/DesignSize.h"
 #include "framework/PzCoreAudio.h"
 #include "support/Gateway.h"
 
@@ -73,6 +75,54 @@ TEST_F(Scene3D, TheJoltDoesNotReplaceAPanelsTimeline) {
     runFor(0.5);
     layer->playEraseTip({320, 600}, 3);
     EXPECT_EQ(layer->animManager->runningName(), "zhendong");
+}
+
+TEST_F(Scene3D, PraiseStaysWhollyOnScreenAtEveryShape) {
+    const struct {
+        const char* praise;
+        Rows rows;
+        int pattern;
+        Cell drop;
+    } clears[] = {{"n0", {"######..", "######.."}, kSquare, {6, 0}},
+                  {"n1", {"...#####", "...#####", "...#####"}, kBigSquare, {0, 0}},
+                  {"n2",
+                   {"######..", "######..", "......##", "......##", "......##", "......##", "......##", "......##"},
+                   kSquare,
+                   {6, 0}}};
+    for (const Size screen : {Size(640, 1136), Size(1080, 2340), Size(1536, 2048)}) {
+        director().setScreenSize(screen);
+        fitDesignSize();
+        const Rect window{Vec2{}, director().windowSize()};
+        for (const auto& clear : clears) {
+            SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << " " << clear.praise);
+            resume(clear.rows, {clear.pattern});
+            drop(0, clear.drop, 0);
+            int framesShown = 0;
+            float left = window.maxX(), right = window.minX(), top = window.minY();
+            for (int frame = 0; frame < 240; ++frame) {
+                runFrames(1);
+                for (const auto& child : layer->children()) {
+                    if (!dynamic_cast<pieceSprite3D*>(child.get()) || child->children().empty())
+                        continue;
+                    const auto& pictures = child->children().front()->children();
+                    const auto picture = std::ranges::find(pictures, clear.praise, &Node::memberName);
+                    if (picture == pictures.end() || !(*picture)->isVisible())
+                        continue;
+                    ++framesShown;
+                    const Rect box = (*picture)->boxInWorld();
+                    left = std::min(left, box.minX());
+                    right = std::max(right, box.maxX());
+                    top = std::max(top, box.maxY());
+                }
+            }
+            EXPECT_GE(left, window.minX());
+            EXPECT_LE(right, window.maxX());
+            EXPECT_LE(top, window.maxY());
+            EXPECT_GT(framesShown, 30);
+        }
+    }
+    director().setScreenSize({640, 1136});
+    fitDesignSize();
 }
 
 TEST_F(Scene3D, BothSoundButtonsShowTheOneSwitch) {
@@ -190,6 +240,18 @@ TEST_F(Scene3D, TheInterstitialWaitsTheLongerThePopupHasMoreToShow) {
         runFor(0.2);
         EXPECT_FALSE(pending());
     }
+}
+
+TEST_F(Scene3D, AGameRestoredAboveTheStoredBestShowsItsScoreAsTheBest) {
+    store().setString("block_gamehighscore_blockothl8_modenormal", "120");
+    openLastMove({.score = 300, .newRecord = true}, engine::kFrameSeconds);
+    EXPECT_EQ(board().highScore(), 300);
+    EXPECT_EQ(textOf("lbHighScore"), "300") << "on the first frame";
+    runFor(0.5);
+    EXPECT_EQ(textOf("lbHighScore"), "300");
+    loseGame();
+    EXPECT_EQ(textOf("lbHighScoreO"), "301");
+    EXPECT_EQ(store().getString("block_gamehighscore_blockothl8_modenormal"), "301");
 }
 
 TEST_F(Scene3D, RestartingFromThePopupTakesThePlaceOfLeaving) {

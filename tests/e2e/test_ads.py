@@ -188,6 +188,41 @@ def test_a_house_ad_from_its_list_to_its_close(launch, gateway):
     assert game.missing_assets() == [] and "error" not in game.stderr
 
 
+def house_ad_after_a_sliding_puzzle(launch, gateway, layout_change):
+    """Plays a puzzle, gives the first house ad's screen that change, and goes back, which brings that ad."""
+    game = launch("--local-services", "--services", gateway.url)
+    game.start(SLIDING_GROUP, g_guideOver=True, **past_the_ad_free_levels(opened=2, finished=[1]))
+    Wall(game).arrive().play(2)
+    screen = game.files / "cometCourier/MoskInterstitialAd.ccbi"
+    screen.write_text(layout_change(screen.read_text()))
+    SlidingBot(game).arrive().back()
+    return game
+
+
+def test_a_house_ads_close_picture_is_its_close_button(launch, gateway):
+    def close_as_picture(layout):
+        button = next(line for line in layout.splitlines() if "@btnClose" in line)
+        return layout.replace(button, button.replace("button", "sprite").replace(" tap=onCloseClick", ""))
+
+    game = house_ad_after_a_sliding_puzzle(launch, gateway, close_as_picture)
+    game.wait_for(image="cometCourier_hero.png")
+    game.wait(1)
+    screen = game.find(cls="MoskInterstitialAdLayer")
+    assert not screen.find_all(cls="ControlButton", name="btnClose"), "no button of our own over the picture"
+    game.tap(screen.find("btnClose", cls="Sprite"))
+    game.wait(1)
+    assert not game.find(cls="MoskInterstitialAdLayer") and game.find("btnAdBanner")
+    assert "wrong kind" not in game.stderr
+
+
+def test_a_house_ad_drawn_flat_is_refused(launch, gateway):
+    game = house_ad_after_a_sliding_puzzle(launch, gateway, lambda layout: layout.replace("size=640,1136", "size=0,0"))
+    Wall(game).arrive()
+    assert not game.find(cls="MoskInterstitialAdLayer") and not game.find(image="cometCourier_hero.png")
+    assert "layerWrapper has no size" in game.stderr
+    assert not [report for report in gateway.requests("house_ad_report") if report["data"]["adsId"] == "101"]
+
+
 def test_callbacks_in_any_order_leave_the_ads_working(networks):
     chance = random.Random(11)
     units = [FIRST, SECOND, THIRD, BIDDER, "torvane_interstitial", "admob_banner", "admob_video", "bid_video"]

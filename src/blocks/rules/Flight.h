@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/GridTypes.h"
+#include "engine/core/Geometry.h"
 
 namespace blocks {
 
@@ -29,5 +30,18 @@ private:
 
 constexpr float kUpward = 90;
 constexpr float kDownward = 270;
+
+/// A throw: its arc, and how far the thrown thing turns, evenly, on its way.
+struct Toss {
+    Flight flight;
+    float turnDegrees = 0;
+    float turnSeconds = 1;
+};
+
+/// Where a throw meant to start at `from` has to start so that `box`, which the thrown point carries (in its own
+/// space, turning with it), stays clear of the top and the sides of `screen` all the way, until the thrown point falls
+/// below the bottom edge, where such a throw ends. Where the screen is too small for that, the throw keeps as close to
+/// its start as it can.
+engine::Vec2 keepTossOnScreen(engine::Vec2 from, const Toss& toss, const engine::Rect& box, engine::Size screen);
 
 } // namespace blocks

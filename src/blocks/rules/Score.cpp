@@ -11,11 +11,15 @@ bool addPoints(Progress& progress, HighScore& best, int points) {
         progress.lastScore = progress.armScore;
         progress.armScore = getLevelScore(++progress.lvl);
     }
+    keepBest(progress, best);
+    return levelUp;
+}
+
+void keepBest(Progress& progress, HighScore& best) {
     if (best.score < progress.score) {
         best = {progress.score, progress.lvl};
         progress.newRecord = true;
     }
-    return levelUp;
 }
 
 int linePoints(int scoreMode, int lines, int cells) {

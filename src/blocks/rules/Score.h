@@ -33,6 +33,9 @@ struct ScoreChange {
 /// Adds the points, gaining at most one level, and keeps the best score. Returns whether the level rose.
 bool addPoints(Progress& progress, HighScore& best, int points);
 
+/// Makes a score above the best the new best, and the game a record.
+void keepBest(Progress& progress, HighScore& best);
+
 /// What clearing `lines` lines of `cells` cells in all is worth under `CbCfg::scoreMode`.
 int linePoints(int scoreMode, int lines, int cells);
 

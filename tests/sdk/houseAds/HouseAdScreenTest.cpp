@@ -9,6 +9,7 @@
 #include "engine/file/Files.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/widget/ControlButton.h"
 #include "psdk/MoskInterstitialAd/TorvaneGameOverIconAdLayer.h"
 #include "psdk/MoskInterstitialAd/TorvaneMapIconAdLayer.h"
 #include "sdk/ad/AdFixture.h"
@@ -169,13 +170,47 @@ constexpr BrokenLayout kBrokenLayouts[] = {
     {"IncludedGameClass", "MoskInterstitialAd\n  include jigsawMapLayer.ccbi", false},
     {"ScreenInAScreen", "MoskInterstitialAd\n  MoskInterstitialAd", false},
     {"NoMembers", "MoskInterstitialAd", true},
-    {"WrongKinds", "MoskInterstitialAd\n  node @ndBg @layerWrapper @btnDownload", true},
+    {"WrongKinds", "MoskInterstitialAd\n  node @ndBg @layerWrapper @btnDownload size=10,10", true},
+    {"FlatWrapper", "MoskInterstitialAd\n  layer @layerWrapper size=0,0", false},
+    {"FlatBackdrop", "MoskInterstitialAd\n  node @ndBg size=640,0\n  layer @layerWrapper size=640,1136", false},
     {"NoTimeline", "MoskInterstitialAd\n  button @btnClose size=50,50 at=99,99 tap=onCloseClick", true},
     {"EndlessTimeline",
      "MoskInterstitialAd\n  button @btnClose size=50,50 at=99,99 tap=onCloseClick\ntimeline close 600", true},
 };
 INSTANTIATE_TEST_SUITE_P(, BrokenHouseAdTest, ValuesIn(kBrokenLayouts),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(HouseAdScreenTest, ACloseSpriteIsTheCloseButton) {
+    replaceLayout("MoskInterstitialAd\n  sprite cometCourier_close.png @btnClose at=100%-60,100%-58");
+    open();
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_THAT(findAll<ControlButton>(screen()), IsEmpty()) << "no button of its own over the art";
+    tap({320, 600});
+    runFor(1);
+    EXPECT_NE(screen(), nullptr);
+
+    Node* art = findAll(screen(), "btnClose").at(0);
+    art->setVisible(false);
+    tapOn(art);
+    runFor(1);
+    EXPECT_NE(screen(), nullptr) << "not while hidden";
+    art->setVisible(true);
+    tapOn(art);
+    tapOn(art);
+    runFor(4);
+    EXPECT_EQ(closes, 1);
+    expectNothingLeft();
+}
+
+TEST_F(HouseAdScreenTest, ACloseSpriteWithoutItsPictureGetsAButtonOfItsOwn) {
+    replaceLayout("MoskInterstitialAd\n  sprite cometCourier_gone.png @btnClose at=100%-60,100%-58");
+    open();
+    ASSERT_NE(screen(), nullptr);
+    tapOn(findAll<ControlButton>(screen(), "btnClose").at(0));
+    runFor(4);
+    EXPECT_EQ(closes, 1);
+    expectNothingLeft();
+}
 
 TEST_F(HouseAdScreenTest, ScalesItsBackdropToCoverAndItsContentToFit) {
     replaceLayout("MoskInterstitialAd\n  node @ndBg size=320,1136\n  layer @layerWrapper size=320,1136");

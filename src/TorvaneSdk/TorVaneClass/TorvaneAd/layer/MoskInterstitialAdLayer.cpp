@@ -8,8 +8,8 @@
 #include "TorvaneSdk/TorVaneClass/ad/AdUtils.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvanePlatform.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Director.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/TextLabel.h"
 #include "engine/widget/ControlButton.h"
@@ -48,11 +48,24 @@ void MoskInterstitialAdLayer::Show() {
 Ref<MoskInterstitialAdLayer> MoskInterstitialAdLayer::Layer() {
     const auto screen = sdk::loadScreen<MoskInterstitialAdLayer, MoskInterstitialAdLayerLoader>(sdk::kHouseAdLayout,
                                                                                                 "MoskInterstitialAd");
+    if (screen && screen->_isFlat())
+        return nullptr;
     if (screen) {
         screen->setAnimationManager(timelinesOf(*screen));
         screen->setContent();
     }
     return screen;
+}
+
+// Nothing scales a flat backdrop or wrapper up to the window: the ad would be drawn as a speck over the game.
+bool MoskInterstitialAdLayer::_isFlat() const {
+    for (const Node* framing : {_ndBg, static_cast<Node*>(_layerWrapper)}) {
+        if (framing && framing->size().isEmpty()) {
+            logError("the house ad's %s has no size", framing->memberName().c_str());
+            return true;
+        }
+    }
+    return false;
 }
 
 MoskInterstitialAdLayer::~MoskInterstitialAdLayer() {
@@ -83,8 +96,13 @@ void MoskInterstitialAdLayer::setAnimationManagers(const std::map<Node*, Timelin
 }
 
 bool MoskInterstitialAdLayer::bindMember(const std::string& name, Node& node) {
-    if (name == "btnClose")
+    if (name == "btnClose") {
+        if (auto* art = dynamic_cast<Sprite*>(&node)) {
+            _closeArt = art;
+            return true;
+        }
         return sdk::bindAs(_btnClose, name, node);
+    }
     if (name == "btnDownload")
         return sdk::bindAs(_btnDownload, name, node);
     if (name == "nodeTableView")
@@ -113,8 +131,23 @@ void MoskInterstitialAdLayer::onLayoutLoaded() {
     listenToKeys({.released = [](KeyEvent& event) { event.consumed = true; }});
     if (_nodeTableView)
         _nodeTableView->addChild(TorvaneTableViewLayer::Layer());
-    if (!_layoutCanClose)
+    // A close picture that failed to load could never be hit, and the ad would hold the game for ever.
+    if (_closeArt && !_closeArt->size().isEmpty())
+        _closeOnTouch(*_closeArt);
+    else if (!_layoutCanClose)
         _addCloseButton();
+}
+
+// A close picture without a button: a tap that starts and ends on it, while it shows, closes.
+void MoskInterstitialAdLayer::_closeOnTouch(Node& art) {
+    const auto onArt = [&art](const Touch& touch) { return art.isShown() && art.containsWorldPoint(touch.position); };
+    art.listenToTouches({.began = onArt,
+                         .ended =
+                             [this, onArt](const Touch& touch) {
+                                 if (onArt(touch))
+                                     onCloseClick();
+                             },
+                         .swallows = true});
 }
 
 void MoskInterstitialAdLayer::_addCloseButton() {
@@ -160,9 +193,9 @@ void MoskInterstitialAdLayer::onTimelineCompleted(const std::string& name) {
 
 bool MoskInterstitialAdLayer::coversWindow(const Affine& parentToWorld) const {
     const auto* backdrop = dynamic_cast<const Sprite*>(_ndBg);
-    if (_closing || !backdrop || backdrop->parent() != this || !backdrop->isVisible() || backdrop->shownOpacity() < 255
-        || !backdrop->texture() || !backdrop->texture()->isOpaque() || backdrop->shaderState()
-        || backdrop->blend() != Blend::normal())
+    if (_closing || !backdrop || backdrop->parent() != this || !backdrop->isVisible() ||
+        backdrop->shownOpacity() < 255 || !backdrop->texture() || !backdrop->texture()->isOpaque() ||
+        backdrop->shaderState() || backdrop->blend() != Blend::normal())
         return false;
     const Affine toWorld = parentToWorld * transformToParent() * backdrop->transformToParent();
     if (toWorld.b != 0 || toWorld.c != 0)
@@ -170,6 +203,6 @@ bool MoskInterstitialAdLayer::coversWindow(const Affine& parentToWorld) const {
     const Vec2 corner = toWorld.apply(backdrop->quad().topLeft.position);
     const Vec2 across = toWorld.apply(backdrop->quad().bottomRight.position);
     const Size window = director().windowSize();
-    return std::min(corner.x, across.x) <= 0 && std::max(corner.x, across.x) >= window.width
-           && std::min(corner.y, across.y) <= 0 && std::max(corner.y, across.y) >= window.height;
+    return std::min(corner.x, across.x) <= 0 && std::max(corner.x, across.x) >= window.width &&
+           std::min(corner.y, across.y) <= 0 && std::max(corner.y, across.y) >= window.height;
 }

@@ -11,7 +11,7 @@ class ControlButton;
 }
 
 /// The full-screen house ad. All that it shows comes from the layout that was downloaded with the ad, but it can be
-/// closed whatever that lacks. It reports to `MoskAdLayerController`.
+/// closed whatever that lacks, and a layout that would draw it flat is refused. It reports to `MoskAdLayerController`.
 class MoskInterstitialAdLayer : public engine::Layer, public engine::LayoutClient, public engine::TimelineListener {
 public:
     /// Puts a new screen on the running scene. One that is up goes without reporting a close.
@@ -46,9 +46,13 @@ protected:
 private:
     void onCloseClick();
     void _addCloseButton();
+    void _closeOnTouch(engine::Node& art);
+    bool _isFlat() const;
 
     engine::Ref<engine::Timelines> _timelines;
     engine::ControlButton* _btnClose = nullptr;
+    /// A picture that the layout gave as its close button.
+    engine::Node* _closeArt = nullptr;
     engine::ControlButton* _btnDownload = nullptr;
     engine::Layer* _layerWrapper = nullptr;
     engine::Node* _nodeTableView = nullptr;
