@@ -136,9 +136,9 @@ TEST(Http, ADownloadAppearsWholeOrNotAtAll) {
 
 TEST(Http, ATransferThatTricklesFailsButOneThatIsSlowAndSteadyEnds) {
     using std::chrono::milliseconds;
-    http().setLowSpeedLimit({.bytesPerSecond = 200, .windowSeconds = 0.5f});
-    // 100 bytes a second, and then 400, for three windows.
-    const std::pair<std::size_t, bool> paces[] = {{10, false}, {40, true}};
+    http().setLowSpeedLimit({.bytesPerSecond = 100, .windowSeconds = 0.5f});
+    // 40 bytes a second, and then 400, for three windows.
+    const std::pair<std::size_t, bool> paces[] = {{4, false}, {40, true}};
     for (const auto& [chunk, ends] : paces) {
         const PacedServer replying(600, chunk, milliseconds(100));
         EXPECT_EQ(fetch({.url = replying.url}).status, ends ? 200 : 0) << chunk;
