@@ -47,7 +47,8 @@ bool hasSheet(const PictureFolder& folder, const std::string& sheet) {
         return false;
     const json11::Json description = files().readPropertyList(file);
     const std::string image = path::fileName(description["metadata"]["textureFileName"].string_value());
-    return description.is_object() && !folder.findBeside(file, image.empty() ? path::withExtension(sheet, ".png") : image).empty();
+    return description.is_object() &&
+           !folder.findBeside(file, image.empty() ? path::withExtension(sheet, ".png") : image).empty();
 }
 
 bool hasSkeleton(const PictureFolder& folder, const std::string& name) {
@@ -76,8 +77,8 @@ bool hasAllPictureFiles(jigsawLevelCfg picture, const std::string& packFolder) {
         picture.dealSpineJsonFile(spineFile);
 
     // The wall frame shows a still copy of every record, and an animated picture's own frame besides.
-    std::set<std::string> images{picture.picture, picture.lockImage, picture.unlockImage, picture.maskImage,
-                                 picture.overlayImage, picture.music};
+    std::set<std::string> images{picture.picture,   picture.lockImage,    picture.unlockImage,
+                                 picture.maskImage, picture.overlayImage, picture.music};
     std::set<std::string> skeletons(picture.spineAniFiles.begin(), picture.spineAniFiles.end());
     for (const sceneSpineCfg& spine : picture.sceneSpines)
         skeletons.insert(spine.name);

@@ -86,8 +86,8 @@ std::vector<jigsawLevelCfg> readPictureList(const std::string& path, ListSource 
         const ListEntry entry(items);
         if (!entry.hasPlainNames())
             continue;
-        // Such a picture could be neither played nor fetched.
         jigsawLevelCfg picture = makePicture(entry, urlPrefix);
+        // A downloaded picture without an address and without its files could be neither played nor fetched.
         if (source == ListSource::kShipped || !urlPrefix.empty() || hasAllPictureFiles(picture))
             pictures.push_back(std::move(picture));
     }

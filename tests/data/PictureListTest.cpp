@@ -62,7 +62,8 @@ TEST(PictureList, OnlinePicturesFollowAndAreLocalOnceTheirFolderExists) {
     const std::vector<std::string> halfFiles = writePictureFiles(files().writablePath() + "half_pieces48/", "half");
     files().removeFile(files().writablePath() + "half_pieces48/" + halfFiles[1]);
     writePictureFiles(files().writablePath() + "still_pieces48/", "still");
-    writeFile("still_pieces48/still_pieces48.json", R"({"动画配置": [{"名字": "end", "条件块序列": )" + pieceIds(48) + "}]}");
+    writeFile("still_pieces48/still_pieces48.json",
+              R"({"动画配置": [{"名字": "end", "条件块序列": )" + pieceIds(48) + "}]}");
     startUp();
 
     ASSERT_THAT(names(g_levelsCfgArr),

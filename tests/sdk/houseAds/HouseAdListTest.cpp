@@ -186,7 +186,8 @@ TEST_F(HouseAdListTest, NoAdTouchesAnythingThatIsNotItsOwn) {
 
 TEST_F(HouseAdListTest, AnAdAndAPicturePackNeverTakeEachOthersFolder) {
     put({"elk_pieces48/", "elk_pieces48/elk_pieces48_bk.webp"});
-    fetch(list, {serve("parrot_pieces48", completeAd("parrot_pieces48")), serve("elk_pieces48", completeAd("elk_pieces48"))});
+    fetch(list,
+          {serve("parrot_pieces48", completeAd("parrot_pieces48")), serve("elk_pieces48", completeAd("elk_pieces48"))});
 
     for (const int index : {0, 2})
         EXPECT_THAT(list.getAdResData(index)[TorvaneAd::kFolder].string_value(), StartsWith(houseAds)) << index;
