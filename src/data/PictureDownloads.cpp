@@ -54,7 +54,7 @@ bool installPack(const std::string& archive, const jigsawLevelCfg& picture) {
     const bool installed =
         files().createDirectory(unpackingFolder()) && files().rename(archive, movedArchive) &&
         TorvaneTool::getInstance()->unCompress(movedArchive.c_str(), sdk::settings().packPassword, picture.name) &&
-        hasAllPictureFiles(picture, unpacked) && files().rename(unpacked, files().writablePath() + picture.name);
+        isPackWhole(picture, unpacked) && files().rename(unpacked, files().writablePath() + picture.name);
     discardUnfinishedPacks();
     files().removeFile(archive);
     return installed;
@@ -106,7 +106,7 @@ void downloadJigsaw(const std::string& url, const std::string& name, DownloadCal
     const jigsawLevelCfg* picture = listedPicture(name);
     if (!engine::path::isPlainName(name) || !picture)
         return callback(kDownloadFailed, 0);
-    if (files().isDirectory(folder) && hasAllPictureFiles(*picture, folder))
+    if (isPackWhole(*picture, folder))
         return callback(kDownloadDone, 0);
     if (!isWebAddress(url))
         return callback(kDownloadFailed, 0);

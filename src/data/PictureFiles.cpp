@@ -93,3 +93,7 @@ bool hasAllPictureFiles(jigsawLevelCfg picture, const std::string& packFolder) {
            std::ranges::all_of(picture.plists, [&](const auto& sheet) { return hasSheet(folder, sheet); }) &&
            std::ranges::all_of(skeletons, [&](const auto& name) { return hasSkeleton(folder, name); });
 }
+
+bool isPackWhole(const jigsawLevelCfg& picture, const std::string& folder) {
+    return files().isDirectory(folder) && hasAllPictureFiles(picture, folder);
+}

@@ -10,3 +10,6 @@
 /// paths. The record's spine file is read from there first, since it names the skeletons. Sheets and atlases must
 /// also read, and name images that are there.
 bool hasAllPictureFiles(jigsawLevelCfg picture, const std::string& packFolder = {});
+
+/// Whether `folder` holds the pack of `picture` whole: the folder exists, and so does every file above.
+bool isPackWhole(const jigsawLevelCfg& picture, const std::string& folder);

@@ -68,7 +68,7 @@ jigsawLevelCfg makePicture(const ListEntry& entry, const std::string& urlPrefix)
         picture.dealSpineJsonFile();
     } else {
         picture.zipUrl = urlPrefix + picture.name + ".zip";
-        picture.isLocal = hasAllPictureFiles(picture, files().writablePath() + picture.name);
+        picture.isLocal = isPackWhole(picture, files().writablePath() + picture.name);
         picture.checkAddSearchPath();
     }
     return picture;
