@@ -53,10 +53,12 @@ protected:
         files().write(folder + "elk_pieces48.txt", "stray");
         files().write(folder + "elk_pieces48.json", R"({"动画配置": [{"名字": "end", "条件块序列": [1]}]})");
         const std::string command =
-            "cd " + served + " && rm -f *.zip && cd in" + " && head -c 4000000 /dev/zero > elk_pieces48/large" +
-            " && { [ -f elk_pieces48/zeros ] || head -c 60000000 /dev/zero > elk_pieces48/zeros; }" +
-            " && echo forged | tee list-online.json elk_pieces48.txt > ../escaped" + " && zip -q -P " + password +
-            " ../elk_pieces48.zip " + entries;
+            "cd " + served +
+            " && rm -f *.zip && cd in && head -c 4000000 /dev/zero > elk_pieces48/large"
+            " && { [ -f elk_pieces48/zeros ] || head -c 60000000 /dev/zero > elk_pieces48/zeros; }"
+            " && echo forged | tee list-online.json elk_pieces48.txt > ../escaped"
+            " && zip -q -P " +
+            password + " ../elk_pieces48.zip " + entries;
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
