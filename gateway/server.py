@@ -11,6 +11,7 @@ from .state import State
 
 LOOPBACK = "127.0.0.1"
 RUBBISH = bytes(range(255, -1, -1)) * 4
+TRICKLE_SECONDS = 2
 
 
 class GatewayServer(ThreadingHTTPServer):
@@ -72,6 +73,12 @@ class _Handler(BaseHTTPRequestHandler):
         if fault != "unsized":
             self.send_header("Content-Length", str(len(reply.body)))
         self.end_headers()
+        if fault == "trickle":
+            for index in range(len(reply.body)):
+                self.wfile.write(reply.body[index : index + 1])
+                self.wfile.flush()
+                time.sleep(TRICKLE_SECONDS)
+            return
         self.wfile.write(reply.body[: len(reply.body) // 2] if fault == "cut" else reply.body)
 
 

@@ -7,7 +7,7 @@ from typing import Any
 from .messages import Reply
 
 ANY_ENDPOINT = "*"
-FAULTS = ("stall", "rubbish", "cut", "unsized")
+FAULTS = ("stall", "rubbish", "cut", "unsized", "trickle")
 
 
 @dataclass

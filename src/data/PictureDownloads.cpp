@@ -6,6 +6,7 @@
 #include "TorvaneSdk/TorVaneClass/stats/GTUser.h"
 #include "data/CDataCenter.h"
 #include "data/CbCfg.h"
+#include "data/PictureFiles.h"
 #include "data/PictureList.h"
 #include "engine/core/Events.h"
 #include "engine/file/Files.h"
@@ -44,17 +45,24 @@ int percentOf(const std::string& report) {
     return percent > 0 ? static_cast<int>(std::min(percent, 100.0)) : 0;
 }
 
-/// Unpacks aside and then renames, so that neither a failure nor a kill leaves a folder that looks complete.
-bool installPack(const std::string& archive, const std::string& name) {
-    const std::string unpacked = unpackingFolder() + "/" + name;
+/// Unpacks aside and then renames, so that neither a failure nor a kill leaves a folder that looks complete, and only
+/// a pack that holds all that its picture needs takes the picture's place.
+bool installPack(const std::string& archive, const jigsawLevelCfg& picture) {
+    const std::string unpacked = unpackingFolder() + "/" + picture.name;
     const std::string movedArchive = unpacked + ".zip";
     discardUnfinishedPacks();
     const bool installed =
         files().createDirectory(unpackingFolder()) && files().rename(archive, movedArchive) &&
-        TorvaneTool::getInstance()->unCompress(movedArchive.c_str(), sdk::settings().packPassword, name) &&
-        !files().list(unpacked).empty() && files().rename(unpacked, files().writablePath() + name);
+        TorvaneTool::getInstance()->unCompress(movedArchive.c_str(), sdk::settings().packPassword, picture.name) &&
+        isPackWhole(picture, unpacked) && files().rename(unpacked, files().writablePath() + picture.name);
     discardUnfinishedPacks();
+    files().removeFile(archive);
     return installed;
+}
+
+const jigsawLevelCfg* listedPicture(const std::string& name) {
+    const auto listed = std::ranges::find(g_levelsCfgArr, name, &jigsawLevelCfg::name);
+    return listed == g_levelsCfgArr.end() ? nullptr : &*listed;
 }
 
 void countDownload(int counters, int place) {
@@ -95,17 +103,21 @@ void discardUnfinishedPacks() {
 
 void downloadJigsaw(const std::string& url, const std::string& name, DownloadCallback callback) {
     const std::string folder = files().writablePath() + name;
-    if (!engine::path::isPlainName(name))
+    const jigsawLevelCfg* picture = listedPicture(name);
+    if (!engine::path::isPlainName(name) || !picture)
         return callback(kDownloadFailed, 0);
-    if (files().isDirectory(folder))
+    if (isPackWhole(*picture, folder))
         return callback(kDownloadDone, 0);
     if (!isWebAddress(url))
         return callback(kDownloadFailed, 0);
+    // What lies there now is no whole pack, and would keep the whole one from its place.
+    files().removeDirectory(folder);
 
     const std::string archive = folder + ".zip";
-    const auto onReport = [archive, name, callback = std::move(callback)](const std::string& report) {
+    // A copy, since the list may change while the pack is on its way.
+    const auto onReport = [archive, picture = *picture, callback = std::move(callback)](const std::string& report) {
         if (report == sdk::kDownloadSuccess)
-            callback(installPack(archive, name) ? kDownloadDone : kDownloadFailed, 0);
+            callback(installPack(archive, picture) ? kDownloadDone : kDownloadFailed, 0);
         else if (report == sdk::kDownloadFail)
             callback(kDownloadFailed, 0);
         else if (report.starts_with(sdk::kDownloadProgress))

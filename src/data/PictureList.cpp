@@ -3,6 +3,7 @@
 #include "TorvaneSdk/TorVaneClass/core/Settings.h"
 #include "data/CDataCenter.h"
 #include "data/CbCfg.h"
+#include "data/PictureFiles.h"
 #include "engine/core/Events.h"
 #include "engine/core/Log.h"
 #include "engine/file/Files.h"
@@ -46,6 +47,9 @@ struct ListEntry {
     std::string mask;
 };
 
+/// The shipped list comes with its pictures; a downloaded one may name pictures that are nowhere.
+enum class ListSource { kShipped, kDownloaded };
+
 jigsawLevelCfg makePicture(const ListEntry& entry, const std::string& urlPrefix) {
     jigsawLevelCfg picture;
     picture.name = entry.baseName + kNameSuffix;
@@ -64,14 +68,34 @@ jigsawLevelCfg makePicture(const ListEntry& entry, const std::string& urlPrefix)
         picture.dealSpineJsonFile();
     } else {
         picture.zipUrl = urlPrefix + picture.name + ".zip";
-        picture.isLocal = files().isDirectory(files().writablePath() + picture.name);
+        picture.isLocal = isPackWhole(picture, files().writablePath() + picture.name);
         picture.checkAddSearchPath();
     }
     return picture;
 }
 
-void appendPicturesOf(const std::string& path) {
-    const std::vector<jigsawLevelCfg> pictures = createLvlsFromCfgFile(path);
+std::vector<jigsawLevelCfg> readPictureList(const std::string& path, ListSource source) {
+    std::string error;
+    const Json file = Json::parse(files().read(path).value_or(""), error);
+    if (!error.empty())
+        engine::logError("The picture list %s cannot be read: %s", path.c_str(), error.c_str());
+
+    const std::string& urlPrefix = file["downloadUrlPrefix"].string_value();
+    std::vector<jigsawLevelCfg> pictures;
+    for (const Json& items : file["list"].array_items()) {
+        const ListEntry entry(items);
+        if (!entry.hasPlainNames())
+            continue;
+        jigsawLevelCfg picture = makePicture(entry, urlPrefix);
+        // A downloaded picture without an address and without its files could be neither played nor fetched.
+        if (source == ListSource::kShipped || !urlPrefix.empty() || hasAllPictureFiles(picture))
+            pictures.push_back(std::move(picture));
+    }
+    return pictures;
+}
+
+void appendPicturesOf(const std::string& path, ListSource source) {
+    const std::vector<jigsawLevelCfg> pictures = readPictureList(path, source);
     g_levelsCfgArr.insert(g_levelsCfgArr.end(), pictures.begin(), pictures.end());
     if (g_data->getLocalJigsawCnt() == 0)
         g_data->setLocalJigsawCnt(static_cast<int>(g_levelsCfgArr.size()));
@@ -89,24 +113,14 @@ std::string onlinePictureListPath() {
 }
 
 std::vector<jigsawLevelCfg> createLvlsFromCfgFile(const std::string& path) {
-    std::string error;
-    const Json file = Json::parse(files().read(path).value_or(""), error);
-    if (!error.empty())
-        engine::logError("The picture list %s cannot be read: %s", path.c_str(), error.c_str());
-
-    std::vector<jigsawLevelCfg> pictures;
-    for (const Json& items : file["list"].array_items()) {
-        if (const ListEntry entry(items); entry.hasPlainNames())
-            pictures.push_back(makePicture(entry, file["downloadUrlPrefix"].string_value()));
-    }
-    return pictures;
+    return readPictureList(path, ListSource::kShipped);
 }
 
 void dealLevelsCfg() {
     g_levelsCfgArr.clear();
-    appendPicturesOf(g_jigsawLevelsABTestArr[kThisEdition]);
+    appendPicturesOf(g_jigsawLevelsABTestArr[kThisEdition], ListSource::kShipped);
     if (g_bCfg->onlineJigsawList != 0 && files().exists(onlinePictureListPath()))
-        appendPicturesOf(onlinePictureListPath());
+        appendPicturesOf(onlinePictureListPath(), ListSource::kDownloaded);
 }
 
 void dealJigsawOrderFromChannel(const std::string& channel, bool notify) {

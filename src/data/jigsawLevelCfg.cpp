@@ -75,7 +75,11 @@ jigsawLevelCfg getSpineCfgFromFile(const std::string& path, std::string& error, 
 }
 
 void jigsawLevelCfg::dealSpineJsonFile() {
-    spineJsonFile = name + ".json";
+    dealSpineJsonFile(name + ".json");
+}
+
+void jigsawLevelCfg::dealSpineJsonFile(const std::string& file) {
+    spineJsonFile = file;
     if (!files().exists(spineJsonFile)) {
         spineJsonFile.clear();
         return;

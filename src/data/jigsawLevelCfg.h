@@ -66,6 +66,8 @@ struct jigsawLevelCfg {
 
     /// Takes size type, animations and appear orders from the picture's spine file, if it has one.
     void dealSpineJsonFile();
+    /// The same, from that file.
+    void dealSpineJsonFile(const std::string& file);
     /// For a local picture: makes the files of its pack findable, then reads its spine file.
     void checkAddSearchPath();
 };

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <regex>
 #include <sys/resource.h>
 
 using engine::files;
@@ -45,13 +46,19 @@ protected:
         restart();
     }
 
-    /// Serves an archive of `entries`, chosen from a folder that holds the picture and things that do not belong.
+    /// Serves an archive of `entries`, chosen from a folder that holds the pack and things that do not belong.
     void servePack(const std::string& entries, const std::string& password = sdk::settings().packPassword) {
-        const std::string command = "cd " + served + " && rm -f *.zip && mkdir -p in/elk_pieces48 && cd in" +
-                                    " && echo picture > elk_pieces48/elk_pieces48_bk.webp" +
-                                    " && head -c 4000000 /dev/zero > elk_pieces48/large" +
-                                    " && echo forged | tee list-online.json elk_pieces48.txt > ../escaped" +
-                                    " && zip -q -P " + password + " ../elk_pieces48.zip " + entries;
+        const std::string folder = served + "in/elk_pieces48/";
+        writePictureFiles(folder, "elk");
+        files().write(folder + "elk_pieces48.txt", "stray");
+        files().write(folder + "elk_pieces48.json", R"({"动画配置": [{"名字": "end", "条件块序列": [1]}]})");
+        const std::string command =
+            "cd " + served +
+            " && rm -f *.zip && cd in && head -c 4000000 /dev/zero > elk_pieces48/large"
+            " && { [ -f elk_pieces48/zeros ] || head -c 60000000 /dev/zero > elk_pieces48/zeros; }"
+            " && echo forged | tee list-online.json elk_pieces48.txt > ../escaped"
+            " && zip -q -P " +
+            password + " ../elk_pieces48.zip " + entries;
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
@@ -75,7 +82,9 @@ protected:
         return {counters.upper_bound(200), counters.lower_bound(280)};
     }
 
-    static constexpr const char* kWholePack = "elk_pieces48/ elk_pieces48/elk_pieces48_bk.webp elk_pieces48/large";
+    static constexpr const char* kWholePack =
+        "elk_pieces48/ elk_pieces48/elk_pieces48_bk.webp elk_pieces48/elk_pieces48.plist elk_pieces48/elk_lock.webp "
+        "elk_pieces48/elk_unlock.webp elk_pieces48/large";
 
     const std::string served = scratchFolder("served");
     Gateway gateway{served};
@@ -127,7 +136,7 @@ TEST_F(Downloads, APackIsUnpackedAndStillThereAfterARestart) {
     EXPECT_EQ(reports.front()["status"], static_cast<int>(kDownloadRunning));
     EXPECT_EQ(reports.at(reports.size() - 2)["progress"], 100);
     EXPECT_EQ(reports.back().dump(), R"({"jigsawIdx":3,"progress":0,"status":1})");
-    EXPECT_EQ(files().read(g_levelsCfgArr[kElk].picture), "picture\n");
+    EXPECT_EQ(files().read(g_levelsCfgArr[kElk].picture), "image");
     EXPECT_THAT(files().list(files().writablePath()),
                 ElementsAre("elk_pieces48", "list-online.json", "list-telm.json"));
 
@@ -149,6 +158,11 @@ TEST_F(Downloads, AFailureLeavesNothingBehindAndCanBeTriedAgain) {
         {"wrong password", [&] { servePack(whole, "another"); }},
         {"no folder", [&] { servePack("elk_pieces48.txt"); }},
         {"an empty folder", [&] { servePack("elk_pieces48/"); }},
+        {"a folder of one stray file", [&] { servePack("elk_pieces48/ elk_pieces48/elk_pieces48.txt"); }},
+        {"one entry of 60 MB of zeros", [&] { servePack("elk_pieces48/ elk_pieces48/zeros"); }},
+        {"a whole pack and 60 MB of zeros", [&] { servePack(whole + " elk_pieces48/zeros"); }},
+        {"no lock image", [&] { servePack(std::regex_replace(whole, std::regex(" \\S*elk_lock.webp"), "")); }},
+        {"no skeleton for its spine file", [&] { servePack(whole + " elk_pieces48/elk_pieces48.json"); }},
         {"an entry beside its folder", [&] { servePack(whole + " list-online.json"); }},
         {"an entry further up", [&] { servePack(whole + " elk_pieces48/../../escaped"); }},
         {"cut off",
@@ -163,6 +177,19 @@ TEST_F(Downloads, AFailureLeavesNothingBehindAndCanBeTriedAgain) {
         EXPECT_FALSE(g_levelsCfgArr[kElk].isLocal) << name;
     }
     EXPECT_EQ(download(), kDownloadDone);
+}
+
+TEST_F(Downloads, AFolderThatHoldsNoWholePackIsFetchedAnew) {
+    startWithTheOnlineList();
+    files().createDirectory(files().writablePath() + "elk_pieces48");
+    files().write(files().writablePath() + "elk_pieces48/elk_pieces48.txt", "stray");
+    restart();
+    EXPECT_FALSE(g_levelsCfgArr[kElk].isLocal);
+
+    servePack(kWholePack);
+    EXPECT_EQ(download(), kDownloadDone);
+    EXPECT_THAT(files().list(files().writablePath() + "elk_pieces48"),
+                ElementsAre("elk_lock.webp", "elk_pieces48.plist", "elk_pieces48_bk.webp", "elk_unlock.webp", "large"));
 }
 
 TEST_F(Downloads, EachOfTheFirstFifteenOnlinePicturesCountsItsStartsEndsAndFailures) {

@@ -54,22 +54,44 @@ TEST(PictureList, SkipsEntriesWhoseNamesAreNoPlainFileNames) {
 
 TEST(PictureList, OnlinePicturesFollowAndAreLocalOnceTheirFolderExists) {
     shipPictures(1);
-    writeFile("list-online.json", R"({"downloadUrlPrefix": "http://host/", "list": [["here"], ["away"]]})");
-    files().createDirectory(files().writablePath() + "here_pieces48/here_pieces48");
+    writeFile("list-online.json",
+              R"({"downloadUrlPrefix": "http://host/", "list": [["here"], ["away"], ["half"], ["still"], ["fox"]]})");
+    writePictureFiles(files().writablePath() + "here_pieces48/here_pieces48/", "here");
     writeFile("here_pieces48/here_pieces48/here_pieces48.json", R"({"用那个尺寸": 2})");
+    // Folders that an older version took for packs: one a file short, one whose spine file names a missing skeleton.
+    const std::vector<std::string> halfFiles = writePictureFiles(files().writablePath() + "half_pieces48/", "half");
+    files().removeFile(files().writablePath() + "half_pieces48/" + halfFiles[1]);
+    writePictureFiles(files().writablePath() + "still_pieces48/", "still");
+    writeFile("still_pieces48/still_pieces48.json",
+              R"({"动画配置": [{"名字": "end", "条件块序列": )" + pieceIds(48) + "}]}");
     startUp();
 
-    ASSERT_THAT(names(g_levelsCfgArr), ElementsAre("p0_pieces48", "here_pieces48", "away_pieces48"));
+    ASSERT_THAT(names(g_levelsCfgArr), ElementsAre("p0_pieces48", "here_pieces48", "away_pieces48", "half_pieces48",
+                                                   "still_pieces48", "fox_pieces48"));
     EXPECT_EQ(g_data->getLocalJigsawCnt(), 1);
-    EXPECT_EQ(g_bCfg->jigsawCnt, 3);
+    EXPECT_EQ(g_bCfg->jigsawCnt, 6);
     EXPECT_TRUE(g_levelsCfgArr[1].isLocal);
     EXPECT_EQ(g_levelsCfgArr[1].sizeType, 2);
-    EXPECT_FALSE(g_levelsCfgArr[2].isLocal);
     EXPECT_EQ(g_levelsCfgArr[2].zipUrl, "http://host/away_pieces48.zip");
+    // The last one's files are shipped, but its pack is not there.
+    for (const int missing : {2, 3, 4, 5})
+        EXPECT_FALSE(g_levelsCfgArr[missing].isLocal) << missing;
 
     writeFile("list-online.json", "{broken");
     dealLevelsCfg();
     EXPECT_THAT(names(g_levelsCfgArr), ElementsAre("p0_pieces48"));
+}
+
+TEST(PictureList, ADownloadedListOffersNoPictureThatIsNeitherShippedNorFetched) {
+    shipPictures(1);
+    writeFile("list-online.json", R"({"downloadUrlPrefix": "", "list": [["ghost"], ["fox"], ["ghost", "a", "b"]]})");
+    startUp();
+    EXPECT_THAT(names(g_levelsCfgArr), ElementsAre("p0_pieces48", "fox_pieces48"));
+    EXPECT_TRUE(g_levelsCfgArr[1].isLocal);
+
+    writeFile("list-online.json", R"({"downloadUrlPrefix": "http://host/", "list": [["ghost"]]})");
+    dealLevelsCfg();
+    EXPECT_THAT(names(g_levelsCfgArr), ElementsAre("p0_pieces48", "ghost_pieces48"));
 }
 
 TEST(SpineFile, ItsFirstSpineOfAllPiecesGoesOnTheWall) {

@@ -167,7 +167,7 @@ def test_a_house_ad_from_its_list_to_its_close(launch, gateway):
     game = launch("--local-services", "--services", gateway.url)
     game.start(SLIDING_GROUP, g_guideOver=True, **past_the_ad_free_levels(opened=2, finished=[1]))
     Wall(game).arrive().play(2)
-    assert sorted(file.parent.name for file in game.files.glob("*/MoskInterstitialAd.ccbi")) == ["cometCourier", "pebblePond"]
+    assert sorted(file.parent.name for file in game.files.glob("houseAds/*/MoskInterstitialAd.ccbi")) == ["cometCourier", "pebblePond"]
     SlidingBot(game).arrive().back()
 
     game.wait_for(image="cometCourier_hero.png")

@@ -1,6 +1,13 @@
 """The picture wall, played by touch."""
 
+import shutil
+import subprocess
+import time
+from pathlib import Path
+
 import pytest
+
+from gateway.client import PROJECT_ROOT, Gateway
 
 from wall_steps import Wall, saved_progress, stored_progress
 
@@ -203,3 +210,60 @@ def test_a_pack_is_downloaded_on_the_second_try_and_stays(launch, gateway):
     wall = Wall(launch().start()).arrive()
     assert wall.frame(FIRST_PACK).mark is None
     wall.play(FIRST_PACK)
+
+
+def wall_at_first_pack(launch, gateway):
+    """A wall whose online list has come, scrolled to its first pack, which is not yet downloaded."""
+    progress = {"opened": FIRST_PACK, "finished": range(1, FIRST_PACK)}
+    with launch("--services", gateway.url) as game:
+        open_wall(game, **progress)
+    game = launch("--services", gateway.url)
+    wall = open_wall(game, **progress)
+    assert (wall.centered().number, wall.centered().mark) == (FIRST_PACK, "download")
+    return game, wall
+
+
+def fail_and_close_the_tip(game, wall):
+    game.wait_for("btnWiFiTipClose")
+    assert (wall.centered().state, wall.centered().mark) == ("opened", "download")
+    game.tap("btnWiFiTipClose")
+    game.wait_until(lambda: not game.find("btnWiFiTipClose"))
+
+
+def test_a_pack_without_its_pictures_files_is_refused_and_fetched_again(launch, tmp_path):
+    served = tmp_path / "served"
+    shutil.copytree(PROJECT_ROOT / "build" / "served", served)
+    pack = served / "packs" / "parrot_pieces48.zip"
+    whole = pack.read_bytes()
+    (tmp_path / "parrot_pieces48").mkdir()
+    (tmp_path / "parrot_pieces48" / "notes.txt").write_text("nothing to see")
+    pack.unlink()
+    password = "kpw417Mosaic860Harbinx"
+    subprocess.run(["zip", "-qr", "-P", password, pack, "parrot_pieces48"], cwd=tmp_path, check=True)
+
+    with Gateway(served) as gateway:
+        game, wall = wall_at_first_pack(launch, gateway)
+        with game:
+            wall.press(FIRST_PACK)
+            fail_and_close_the_tip(game, wall)
+            assert not (game.files / "parrot_pieces48").exists()
+
+            pack.write_bytes(whole)
+            wall.press(FIRST_PACK)
+            game.wait_until(lambda: wall.centered().mark is None)
+            assert len(gateway.requests("files")) == 2
+            assert wall.centered().node.find(image="parrot_lock.webp")
+
+
+def test_a_trickling_download_fails_within_a_minute_and_the_next_press_asks_again(launch, gateway):
+    game, wall = wall_at_first_pack(launch, gateway)
+    with game:
+        gateway.override("files", fault="trickle", times=1)
+        began = time.monotonic()
+        wall.press(FIRST_PACK)
+        fail_and_close_the_tip(game, wall)
+        assert time.monotonic() - began < 60
+
+        wall.press(FIRST_PACK)
+        game.wait_until(lambda: wall.centered().mark is None)
+        assert len(gateway.requests("files")) == 2

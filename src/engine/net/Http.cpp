@@ -9,6 +9,7 @@ namespace engine {
 class Http::Client {
 public:
     float stallSeconds = 30;
+    LowSpeedLimit lowSpeed;
 
     Client() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -43,7 +44,7 @@ public:
             end(*transfer, message->data.result);
         }
         for (const auto& transfer : _transfers)
-            if (!transfer->hasEnded() && transfer->silentSeconds() > stallSeconds)
+            if (!transfer->hasEnded() && (transfer->silentSeconds() > stallSeconds || transfer->isTooSlow(lowSpeed)))
                 end(*transfer, CURLE_OPERATION_TIMEDOUT);
         return !std::ranges::all_of(_transfers, &Transfer::hasEnded);
     }
@@ -92,6 +93,10 @@ void Http::download(Download download) {
 
 void Http::setStallSeconds(float seconds) {
     _client->stallSeconds = seconds;
+}
+
+void Http::setLowSpeedLimit(LowSpeedLimit limit) {
+    _client->lowSpeed = limit;
 }
 
 void Http::poll() {

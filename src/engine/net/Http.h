@@ -41,6 +41,14 @@ struct Download {
     std::size_t maxBytes = 256 << 20;
 };
 
+/// Once bytes flow, a transfer must bring at least `bytesPerSecond` over every `windowSeconds` of real time, or it
+/// fails. A phone on the slowest mobile data still brings several kilobytes a second, so only a server that trickles
+/// trips it; one that says nothing at all trips the silence limit.
+struct LowSpeedLimit {
+    std::size_t bytesPerSecond = 1024;
+    float windowSeconds = 20;
+};
+
 /// HTTP and HTTPS that never block a frame. Every request is answered exactly once, on a later frame, also when its
 /// URL is empty or broken.
 class Http {
@@ -55,6 +63,7 @@ public:
 
     /// How long, in real time, a server may stay silent before its transfer fails.
     void setStallSeconds(float seconds);
+    void setLowSpeedLimit(LowSpeedLimit limit);
 
     /// Moves the transfers on, and answers those that have ended.
     void poll();

@@ -95,6 +95,8 @@ void Transfer::fail(std::string reason) {
 
 bool Transfer::receive(std::string_view bytes) {
     _lastHeard = std::chrono::steady_clock::now();
+    if (!_windowStart)
+        _windowStart = _lastHeard;
     _received += bytes.size();
     if (_received > _limit)
         return false;
@@ -106,6 +108,17 @@ bool Transfer::receive(std::string_view bytes) {
 
 float Transfer::silentSeconds() const {
     return std::chrono::duration<float>(std::chrono::steady_clock::now() - _lastHeard).count();
+}
+
+bool Transfer::isTooSlow(const LowSpeedLimit& limit) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!_windowStart || now - *_windowStart < std::chrono::duration<float>(limit.windowSeconds))
+        return false;
+    const float seconds = std::chrono::duration<float>(now - *_windowStart).count();
+    const bool tooSlow = static_cast<float>(_received - _receivedBeforeWindow) < limit.bytesPerSecond * seconds;
+    _windowStart = now;
+    _receivedBeforeWindow = _received;
+    return tooSlow;
 }
 
 void Transfer::end(CURLcode result) {

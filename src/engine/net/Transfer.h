@@ -22,6 +22,8 @@ public:
     CURL* handle() const { return _handle; }
     bool hasEnded() const { return _ended; }
     float silentSeconds() const;
+    /// Whether the window that has just passed brought too little. Each call after a whole window begins the next.
+    bool isTooSlow(const LowSpeedLimit& limit);
 
     void end(CURLcode result);
     void reportProgress();
@@ -41,6 +43,9 @@ private:
     std::size_t _received = 0;
     std::size_t _reported = 0;
     std::chrono::steady_clock::time_point _lastHeard = std::chrono::steady_clock::now();
+    /// Where the present window of the low-speed limit began, and what had arrived by then. None before the first byte.
+    std::optional<std::chrono::steady_clock::time_point> _windowStart;
+    std::size_t _receivedBeforeWindow = 0;
     bool _ended = false;
     HttpReply _reply;
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <future>
+#include <thread>
 
 namespace {
 
@@ -45,6 +46,43 @@ private:
     }
 
     int _socket;
+};
+
+/// Answers one connection on loopback with a body of `length` bytes, `chunk` bytes at a time, `pause` apart.
+class PacedServer {
+public:
+    PacedServer(std::size_t length, std::size_t chunk, std::chrono::milliseconds pause)
+        : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        EXPECT_TRUE(bind(_socket, generic, size) == 0 && listen(_socket, 1) == 0 &&
+                    getsockname(_socket, generic, &size) == 0);
+        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+        _serving = std::async([this, length, chunk, pause] {
+            const int peer = accept(_socket, nullptr, nullptr);
+            std::string request(4096, '\0');
+            recv(peer, request.data(), request.size(), 0);
+            const std::string head = "HTTP/1.1 200 X\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n";
+            bool open = send(peer, head.data(), head.size(), MSG_NOSIGNAL) > 0;
+            for (std::size_t sent = 0; open && sent < length; sent += chunk) {
+                const std::string bytes(std::min(chunk, length - sent), 'x');
+                open = send(peer, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0;
+                std::this_thread::sleep_for(pause);
+            }
+            close(peer);
+        });
+    }
+    ~PacedServer() {
+        _serving.wait();
+        close(_socket);
+    }
+
+    std::string url;
+
+private:
+    int _socket;
+    std::future<void> _serving;
 };
 
 std::string replyOf(int status, const std::string& body, std::size_t claimedLength = 0) {
@@ -94,6 +132,28 @@ TEST(Http, ADownloadAppearsWholeOrNotAtAll) {
 
     EXPECT_EQ(download(replyOf(200, "whole")), "");
     EXPECT_EQ(files().read(files().writablePath() + "pack.zip"), "whole");
+}
+
+TEST(Http, ATransferThatTricklesFailsButOneThatIsSlowAndSteadyEnds) {
+    using std::chrono::milliseconds;
+    http().setLowSpeedLimit({.bytesPerSecond = 100, .windowSeconds = 0.5f});
+    // 40 bytes a second, and then 400, for three windows.
+    const std::pair<std::size_t, bool> paces[] = {{4, false}, {40, true}};
+    for (const auto& [chunk, ends] : paces) {
+        const PacedServer replying(600, chunk, milliseconds(100));
+        EXPECT_EQ(fetch({.url = replying.url}).status, ends ? 200 : 0) << chunk;
+
+        const PacedServer downloading(600, chunk, milliseconds(100));
+        std::string outcome = "no answer";
+        http().download({.url = downloading.url,
+                         .path = files().writablePath() + "pack.zip",
+                         .onDone = [&](const std::string& error) { outcome = error; }});
+        http().finishPending();
+        EXPECT_EQ(outcome.empty(), ends) << chunk << ": " << outcome;
+        EXPECT_EQ(files().exists(files().writablePath() + "pack.zip"), ends) << chunk;
+        files().removeFile(files().writablePath() + "pack.zip");
+    }
+    http().setLowSpeedLimit({});
 }
 
 } // namespace

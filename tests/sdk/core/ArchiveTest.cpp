@@ -129,6 +129,22 @@ TEST_F(ArchiveTest, AShortWriteIsAFailure) {
     EXPECT_FALSE(files().exists(writable + "fox/picture"));
 }
 
+TEST_F(ArchiveTest, AnArchiveFarBeyondWhatAPackHoldsIsRefused) {
+    // Entries of zeros, `count` of them, each of `megabytes`.
+    const auto zipZeros = [&](int count, int megabytes) {
+        run("/usr/bin/python3 -c \"import zipfile as z; a = z.ZipFile('" + archive +
+            "', 'w', z.ZIP_DEFLATED); a.writestr('fox/', ''); [a.writestr(f'fox/{n}', bytes(" +
+            std::to_string(megabytes << 20) + ")) for n in range(" + std::to_string(count) + ")]; a.close()\"");
+    };
+    const std::tuple<int, int, bool> archives[] = {{4, 8, true}, {1, 9, false}, {5, 7, false}, {257, 0, false}};
+    for (const auto& [count, megabytes, unpacks] : archives) {
+        zipZeros(count, megabytes);
+        EXPECT_EQ(tool.loadZIP("fox.zip", "", "fox"), unpacks) << count << " of " << megabytes << " MB";
+        files().removeDirectory(writable + "fox");
+        files().removeFile(archive);
+    }
+}
+
 TEST_F(ArchiveTest, HostileNamesWriteNothing) {
     for (const std::string& name :
          std::vector<std::string>{"''", "'../out'", "'./../out'", "'fox/../../out/'", "'" + home + "out'",

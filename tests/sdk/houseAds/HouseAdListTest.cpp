@@ -51,11 +51,12 @@ protected:
         test::runFrames(3);
     }
 
-    void put(const std::vector<std::string>& paths) const {
+    void put(const std::vector<std::string>& paths, const std::string& folder) const {
         for (const std::string& path : paths)
-            ASSERT_TRUE(path.ends_with('/') ? files().createDirectory(writable + path)
-                                            : files().write(writable + path, "kept"));
+            ASSERT_TRUE(path.ends_with('/') ? files().createDirectory(folder + path)
+                                            : files().write(folder + path, "kept"));
     }
+    void put(const std::vector<std::string>& paths) const { put(paths, writable); }
 
     std::set<std::string> filesOnDisk() const {
         std::set<std::string> paths;
@@ -69,6 +70,7 @@ protected:
 
     const std::string served = test::scratchFolder("served");
     const std::string writable = files().writablePath();
+    const std::string houseAds = writable + "houseAds/";
     test::Gateway gateway{served};
     test::JavaRecorder& java = test::javaSide();
     TorvaneFile& file = *TorvaneFile::getInstance();
@@ -164,8 +166,6 @@ TEST_F(HouseAdListTest, NoAdTouchesAnythingThatIsNotItsOwn) {
                                            gateway.url() + "/..zip",
                                            gateway.url() + "/...zip",
                                            "file://" + served + "parrot.zip",
-                                           serve("parrot", completeAd("parrot")),
-                                           serve("save", completeAd("save")),
                                            serve("board.json", completeAd("board.json")),
                                            serve("wide", with(completeAd("wide"), "list-online.json")),
                                            serve("up", with(completeAd("up"), "up/../../save")),
@@ -185,20 +185,31 @@ TEST_F(HouseAdListTest, NoAdTouchesAnythingThatIsNotItsOwn) {
     EXPECT_EQ(filesOnDisk(), before);
 }
 
+TEST_F(HouseAdListTest, AnAdAndAPicturePackNeverTakeEachOthersFolder) {
+    put({"elk_pieces48/", "elk_pieces48/elk_pieces48_bk.webp"});
+    fetch(list,
+          {serve("parrot_pieces48", completeAd("parrot_pieces48")), serve("elk_pieces48", completeAd("elk_pieces48"))});
+
+    for (const int index : {0, 2})
+        EXPECT_THAT(list.getAdResData(index)[TorvaneAd::kFolder].string_value(), StartsWith(houseAds)) << index;
+    EXPECT_THAT(files().list(writable), ElementsAre("elk_pieces48", "houseAds"));
+    EXPECT_THAT(files().list(writable + "elk_pieces48"), ElementsAre("elk_pieces48_bk.webp"));
+}
+
 TEST_F(HouseAdListTest, SortsAFoldersFilesAndRemovesIncompleteAds) {
-    put(completeAd("a"));
-    put({"a/s.plist", "a/b.jpg", "a/m.mp3", "a/p.png", "a/s_moskAdPng.png", "a/a_adIcon.png", "a/B.PNG"});
-    put({"noLayout/", "noLayout/noLayout_adIcon.ccbi", "noIcon/", "noIcon/MoskInterstitialAd.ccbi"});
+    put(completeAd("a"), houseAds);
+    put({"a/s.plist", "a/b.jpg", "a/m.mp3", "a/p.png", "a/s_moskAdPng.png", "a/a_adIcon.png", "a/B.PNG"}, houseAds);
+    put({"noLayout/", "noLayout/noLayout_adIcon.ccbi", "noIcon/", "noIcon/MoskInterstitialAd.ccbi"}, houseAds);
     file.setAdDataArrayString("icons", R"([["p","1","noLayout"],["p","2","noIcon"],["p","3","a"],["p","3","a"]])");
     TorvaneIconAdController& icons = *TorvaneIconAdController::getInstance();
     EXPECT_EQ(icons.getNextIconPath().adIndex, -1);
     icons.init("icons");
 
     EXPECT_TRUE(icons.getTorvaneAd()->getAdResData(0).is_null());
-    EXPECT_EQ(icons.getNextIconPath().plistPath, writable + "a/a_adIcon.plist");
+    EXPECT_EQ(icons.getNextIconPath().plistPath, houseAds + "a/a_adIcon.plist");
     EXPECT_EQ(icons.getCurShowAdIndex(), 2);
-    EXPECT_THAT(files().list(writable), ElementsAre("a"));
-    EXPECT_EQ(icons.getAdResData().dump(), "[\"" + writable + R"(a",["s.plist"],["b.jpg"],["m.mp3"],["p.png"]])");
+    EXPECT_THAT(files().list(houseAds), ElementsAre("a"));
+    EXPECT_EQ(icons.getAdResData().dump(), "[\"" + houseAds + R"(a",["s.plist"],["b.jpg"],["m.mp3"],["p.png"]])");
 }
 
 TEST_F(HouseAdListTest, ListsWaitForTheDeviceIdAndUnknownPositionsUseZero) {

@@ -72,7 +72,7 @@ protected:
     }
 
     test::Gateway gateway;
-    const std::string comet = files().writablePath() + "cometCourier/";
+    const std::string comet = files().writablePath() + "houseAds/cometCourier/";
 };
 
 TEST_F(HouseAdScreenTest, CoversTheGameUntilItIsClosedOnce) {

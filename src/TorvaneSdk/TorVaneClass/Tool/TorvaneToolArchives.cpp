@@ -18,9 +18,11 @@ using engine::files;
 namespace {
 
 constexpr std::size_t kBufferBytes = 1024;
-constexpr std::size_t kMostEntries = 10000;
-constexpr std::size_t kLargestEntryBytes = 64 << 20;
-constexpr std::size_t kLargestArchiveBytes = 512 << 20;
+// A picture pack holds about ten files and half a megabyte, a house ad the same; the largest file that the game
+// ships is 1.6 MB. These leave room for far richer packs, but not for an archive that would fill a phone.
+constexpr std::size_t kMostEntries = 256;
+constexpr std::size_t kLargestEntryBytes = 8 << 20;
+constexpr std::size_t kLargestArchiveBytes = 32 << 20;
 constexpr unsigned kEncipheredFlag = 1;
 
 /// Whether an entry stays in the folder that it is unpacked into, and in its sub-folder `ownFolder` if one is named.

@@ -14,9 +14,13 @@ namespace {
 
 constexpr const char* kArchiveSuffix = ".zip";
 
-/// Archives are fetched and unpacked here, out of everything else's way. No ad can have this name.
+std::string adsFolder() {
+    return files().writablePath() + "houseAds/";
+}
+
+/// Archives are fetched and unpacked here, out of the ads' way. No ad can have this name.
 std::string stagingFolder() {
-    return files().writablePath() + ".houseAds/";
+    return adsFolder() + ".staging/";
 }
 
 bool isWebAddress(std::string url) {
@@ -34,7 +38,7 @@ std::optional<HouseAdFolder> HouseAdFolder::ofUrl(const std::string& url) {
 }
 
 std::optional<HouseAdFolder> HouseAdFolder::named(const std::string& name) {
-    // A folder named like a save, a list or a pack's archive would keep that file from being written.
+    // Names like those of saves, lists and archives are no ad's.
     const bool isNamedLikeAFile = name.ends_with(".json") || name.ends_with(kArchiveSuffix);
     if (!engine::path::isPlainName(name) || name.starts_with('.') || isNamedLikeAFile)
         return std::nullopt;
@@ -42,7 +46,7 @@ std::optional<HouseAdFolder> HouseAdFolder::named(const std::string& name) {
 }
 
 std::string HouseAdFolder::path() const {
-    return files().writablePath() + _name;
+    return adsFolder() + _name;
 }
 
 bool HouseAdFolder::exists() const {
@@ -65,7 +69,7 @@ bool HouseAdFolder::install() const {
     files().removeDirectory(unpacked);
     // Without its layout, the folder could later not be told from a picture pack, and so never be removed.
     if (!exists() && TorvaneTool::getInstance()->unCompress(archive.c_str(), "", _name) &&
-        files().exists(unpacked + "/" + kHouseAdLayout))
+        files().exists(unpacked + "/" + kHouseAdLayout) && files().createDirectory(adsFolder()))
         files().rename(unpacked, path());
     files().removeDirectory(unpacked);
     files().removeFile(archive);

@@ -1,5 +1,6 @@
-// Where house ads lie on disk. Their names come from a server, and they share the writable folder with saves and
-// picture packs, so every path is made here, and nothing but a house ad's own folder is ever written or removed.
+// Where house ads lie on disk. Their names come from a server, so every path is made here, and nothing but a house
+// ad's own folder is ever written or removed. They lie in a folder of their own inside the writable one, so that no ad
+// can take the name of a save or a picture pack, nor a pack that of an ad.
 #pragma once
 
 #include <optional>
