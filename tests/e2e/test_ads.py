@@ -193,7 +193,7 @@ def house_ad_after_a_sliding_puzzle(launch, gateway, layout_change):
     game = launch("--local-services", "--services", gateway.url)
     game.start(SLIDING_GROUP, g_guideOver=True, **past_the_ad_free_levels(opened=2, finished=[1]))
     Wall(game).arrive().play(2)
-    screen = game.files / "cometCourier/MoskInterstitialAd.ccbi"
+    screen = game.files / "houseAds/cometCourier/MoskInterstitialAd.ccbi"
     screen.write_text(layout_change(screen.read_text()))
     SlidingBot(game).arrive().back()
     return game
