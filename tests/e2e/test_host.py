@@ -1,5 +1,6 @@
 """The launcher, the stores and script mode itself, through the real JVM."""
 
+import sqlite3
 import subprocess
 
 import pytest
@@ -141,3 +142,21 @@ def test_a_full_disk_leaves_no_draft_of_the_java_store(launch):
     assert not draft.exists() and not draft.is_symlink()
     assert launch().get("text", "java") == "kept"
 
+
+def test_the_engine_store_keeps_everything_in_its_main_file_after_the_background_and_an_exit(launch, tmp_path):
+    def main_file_values(path):
+        alone = tmp_path / "alone.db"
+        alone.write_bytes(path.read_bytes())
+        with sqlite3.connect(alone) as database:
+            return dict(database.execute("SELECT key, value FROM entries"))
+
+    game = launch().start()
+    game.set("before", 1)
+    game("background")
+    assert main_file_values(game.data / "engine.db")["before"] == 1
+    game("foreground")
+    game.set("after", "2")
+    assert game.close() == 0
+    assert main_file_values(game.data / "engine.db").keys() >= {"before", "after"}
+    log = game.data / "engine.db-wal"
+    assert not log.exists() or log.stat().st_size == 0
