@@ -15,7 +15,8 @@
 namespace {
 
 /// Java finds its null pointers and its stack ends by signals, which the fuzzer and the sanitizer must leave to it.
-const char* const kJavaOwnsTheSignals = "handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:allow_user_segv_handler=1";
+const char* const kJavaOwnsTheSignals =
+    "handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:allow_user_segv_handler=1";
 
 struct Reader {
     JNIEnv* env = nullptr;
@@ -37,8 +38,7 @@ Reader& reader() {
                                  .options = options,
                                  .ignoreUnrecognized = JNI_FALSE};
         JavaVM* vm = nullptr;
-        fuzz::check(JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&reader.env), &arguments) == JNI_OK,
-                    "a JVM starts");
+        fuzz::check(JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&reader.env), &arguments) == JNI_OK, "a JVM starts");
         const jclass local = reader.env->FindClass("picturewall/host/StoreFileCheck");
         fuzz::check(local != nullptr, "the store's checker is on the class path");
         reader.check = static_cast<jclass>(reader.env->NewGlobalRef(local));
@@ -69,8 +69,8 @@ extern "C" const char* __asan_default_options() {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // The fuzzer's own handler for these signals would take Java's.
-    static char flags[][16] = {"-handle_segv=0", "-handle_bus=0", "-handle_ill=0", "-handle_fpe=0",
-                               "-handle_usr1=0", "-handle_usr2=0"};
+    static char flags[][16] = {"-handle_segv=0", "-handle_bus=0",  "-handle_ill=0",
+                               "-handle_fpe=0",  "-handle_usr1=0", "-handle_usr2=0"};
     static std::vector<char*> arguments(*argv, *argv + *argc);
     for (char* flag : flags)
         arguments.insert(arguments.begin() + 1, flag);

@@ -190,8 +190,10 @@ TEST_F(JigsawBoard, CountersBeyondTheirRangeAreBroughtBackBeforeTheyCanOverflow)
 
         const Json saved = Json::parse(files().read(stateFile()).value_or(""));
         // The join counts one merge more than what was read.
-        for (const auto& [key, highest] : {std::pair{"_mergedCnt", 48}, {"_videoLooked", 1'000'000},
-                                           {"_pieceAppearWaveIdx", 48}, {"_pieceAppearOrderIdx", 48}}) {
+        for (const auto& [key, highest] : {std::pair{"_mergedCnt", 48},
+                                           {"_videoLooked", 1'000'000},
+                                           {"_pieceAppearWaveIdx", 48},
+                                           {"_pieceAppearOrderIdx", 48}}) {
             EXPECT_GE(saved[key].int_value(), 0) << counters << key;
             EXPECT_LE(saved[key].int_value(), highest) << counters << key;
         }

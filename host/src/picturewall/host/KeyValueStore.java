@@ -226,8 +226,8 @@ public final class KeyValueStore {
                 target = Path.of(file + ".damaged" + number);
             }
             Files.copy(file, target);
-            Host.logError("the store " + file + " is damaged (" + unreadLines + " unreadable lines); a copy was kept as "
-                    + target);
+            Host.logError("the store " + file + " is damaged (" + unreadLines + " unreadable lines); a copy was kept"
+                    + " as " + target);
         } catch (IOException failure) {
             Host.logError("the store " + file + " is damaged and no copy of it could be kept: " + failure);
         }
