@@ -21,6 +21,10 @@ constexpr int kGroupWithoutFreePicture = 5;
 constexpr int kGroupWithHeadStart = 10;
 constexpr int kHeadStartPictures = 5;
 
+/// Far beyond any real game, and far enough below the limit of an int that adding to a count cannot overflow it.
+constexpr int kMostCount = 100'000'000;
+constexpr int kWholePercent = 100;
+
 constexpr int kOpenedPicturesCounter = 500;
 constexpr int kFinishedRatioCounter = 503;
 
@@ -137,8 +141,14 @@ void CDataCenter::resetNumbersOutOfRange() {
     if (!isIndexBelow(_curPlayCd, _cdPrices.size()))
         _curPlayCd = -1;
     std::erase_if(_boughtCdsArr, [this](int record) { return !isIndexBelow(record, _cdPrices.size()); });
-    // No upper bound: the count may rightly exceed the list, while the online pictures are missing from it.
-    _openedJigsawCnt = std::max(_openedJigsawCnt, 0);
+    // No upper bound of the list: the count may rightly exceed it, while the online pictures are missing from it.
+    _openedJigsawCnt = std::clamp(_openedJigsawCnt, 0, kMostCount);
+    _jigsawPiecesLeft = std::clamp(_jigsawPiecesLeft, 0, kMostCount);
+    _coins = std::clamp(_coins, 0, kMostCount);
+    _giftPercent = std::clamp(_giftPercent, 0, kWholePercent);
+    // The games played in each mode, which the block game counts on.
+    for (auto& [mode, games] : _lvlsPlaying)
+        games = std::clamp(games, 0, kMostCount);
 }
 
 std::string CDataCenter::getLevelKey(const ModeCfg* mode) {

@@ -43,7 +43,8 @@ void Hask_UserDefault::readJsonData() {
 }
 
 void Hask_UserDefault::flush() {
-    if (!dirty)
+    // Until a key is given, changes wait for it rather than go under the empty key.
+    if (!dirty || mainDataKey.empty())
         return;
     engine::store().setString(mainDataKey, Json(_values).dump());
     engine::store().flush();

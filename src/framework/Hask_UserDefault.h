@@ -19,6 +19,7 @@ public:
     /// The flag is only remembered: the stored text is plain either way.
     void setDataEncrypt(bool encrypt);
     void readJsonData();
+    /// Does nothing before a main key is set; what is pending then goes under that key.
     void flush();
 
     bool getBoolForKey(Key key, bool fallback = false);

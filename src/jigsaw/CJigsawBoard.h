@@ -13,6 +13,7 @@
 #include <optional>
 
 class CJigsawGameLayer;
+struct JigsawBoardShape;
 class CPieceContainer;
 
 namespace engine {
@@ -216,8 +217,9 @@ private:
     void countDirectedDrop();
     void endHintIfSpent();
 
+    JigsawBoardShape stateShape() const;
     bool restoreState();
-    void startFromStateData(const json11::Json& state);
+    void startFromStateData(const json11::Json& file);
     void bringGroupsIntoReach();
 
     void captureShareFrame(bool share, float seconds);

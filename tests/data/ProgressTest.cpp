@@ -80,6 +80,20 @@ TEST_F(Progress, ResetsStoredNumbersThatIndexNothing) {
     EXPECT_EQ(g_data->_coins, 10);
 }
 
+TEST_F(Progress, BringsStoredCountsIntoRangeBeforeTheyAreAddedTo) {
+    storeRecord({{"_openedJigsawCnt", 20},
+                 {"_jigsawPiecesLeft", 2147483647},
+                 {"_lvlsPlaying", Json::object{{"level_othl8_normal", 1e308}}},
+                 {"_coins", -1e308},
+                 {"_giftPercent", 2147483647}});
+    startUp();
+    for (const int count : {g_data->_jigsawPiecesLeft, g_data->_lvlsPlaying["level_othl8_normal"]})
+        EXPECT_TRUE(count >= 0 && count <= 100'000'000) << count;
+    EXPECT_EQ(g_data->_coins, 0);
+    g_data->saveData();
+    EXPECT_EQ(storedRecord()["_giftPercent"], 100);
+}
+
 TEST_F(Progress, StaysUnderTheOlderKeyThatHasComeFurther) {
     startUp();
     const auto opened = [](int count) { return R"({"_openedJigsawCnt":)" + std::to_string(count) + "}"; };

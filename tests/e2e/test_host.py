@@ -1,5 +1,6 @@
 """The launcher, the stores and script mode itself, through the real JVM."""
 
+import sqlite3
 import subprocess
 
 import pytest
@@ -107,3 +108,55 @@ def test_a_second_process_on_one_data_folder_is_refused(launch):
     second = run("--script", "--data", first.data)
     assert second.returncode == 1
     assert "already running" in second.stderr
+
+
+def test_a_damaged_line_of_the_java_store_costs_that_line_alone(launch, tmp_path):
+    damaged = (b"#a comment\nflag=true\nno separator\nescape='\\u12\ncount=-3\nbytes='\xff\nhuge=99999999999999999999\n"
+               b"text='12\n")
+    (tmp_path / "data").mkdir()
+    (tmp_path / "data" / "java.store").write_bytes(damaged)
+
+    game = launch()
+    assert {key: game.get(key, "java") for key in ("flag", "count", "text", "escape", "huge")} == {
+        "flag": True, "count": -3, "text": "12", "escape": None, "huge": None}
+    assert game.close() == 0
+    assert (game.data / "java.store.damaged").read_bytes() == damaged
+    assert game.stderr.count("java.store is damaged") == 1
+
+    # The file was written whole, so the next run reads it without a word and keeps no second copy.
+    game = launch()
+    assert (game.get("flag", "java"), game.get("text", "java")) == (True, "12")
+    assert game.close() == 0
+    assert "damaged" not in game.stderr
+    assert sorted(path.name for path in game.data.glob("java.store*")) == ["java.store", "java.store.damaged"]
+
+
+def test_a_full_disk_leaves_no_draft_of_the_java_store(launch):
+    game = launch().start()
+    draft = game.data / "java.store.draft"
+    draft.symlink_to("/dev/full")
+    game.set("text", "kept", "java")
+    game.wait(0.1)
+    assert game.close() == 0
+    assert "cannot save" in game.stderr
+    assert not draft.exists() and not draft.is_symlink()
+    assert launch().get("text", "java") == "kept"
+
+
+def test_the_engine_store_keeps_everything_in_its_main_file_after_the_background_and_an_exit(launch, tmp_path):
+    def main_file_values(path):
+        alone = tmp_path / "alone.db"
+        alone.write_bytes(path.read_bytes())
+        with sqlite3.connect(alone) as database:
+            return dict(database.execute("SELECT key, value FROM entries"))
+
+    game = launch().start()
+    game.set("before", 1)
+    game("background")
+    assert main_file_values(game.data / "engine.db")["before"] == 1
+    game("foreground")
+    game.set("after", "2")
+    assert game.close() == 0
+    assert main_file_values(game.data / "engine.db").keys() >= {"before", "after"}
+    log = game.data / "engine.db-wal"
+    assert not log.exists() or log.stat().st_size == 0

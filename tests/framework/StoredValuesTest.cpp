@@ -58,6 +58,18 @@ TEST(JsonStore, ChangingTheKeyWritesWhatIsPendingUnderTheOldOne) {
     EXPECT_EQ(store().getString("broken"), "{");
 }
 
+TEST(JsonStore, WritesNothingBeforeItHasAKeyAndThenWritesUnderIt) {
+    Hask_UserDefault values;
+    values.setIntegerForKey("early", 3);
+    values.setDataEncrypt(true);
+    values.flush();
+    EXPECT_FALSE(store().has(""));
+
+    values.setMainDataKey("main", true);
+    values.flush();
+    EXPECT_EQ(store().getString("main"), R"({"early":3})");
+}
+
 TEST(LanguageTables, FallBackToEnglish) {
     const auto table = [](const std::string& entries) { return "<plist><dict>" + entries + "</dict></plist>"; };
     test::writeFile("ui_de.plist", table("<key>play</key><string>Spielen</string><key>quit</key><true/>"));

@@ -178,6 +178,29 @@ TEST_F(JigsawBoard, AFinishedOrDamagedStateFileStartsANewBoard) {
     }
 }
 
+TEST_F(JigsawBoard, CountersBeyondTheirRangeAreBroughtBackBeforeTheyCanOverflow) {
+    const std::string pieces = R"("_board":[{"jid":20,"pos":{"x":1,"y":2}},{"jid":21,"pos":{"x":4,"y":6}}],)";
+    for (const char* counters :
+         {R"("_mergedCnt":2147483647,"_videoLooked":2147483647)", R"("_mergedCnt":1e308,"_videoLooked":-1e308)",
+          R"("_pieceAppearWaveIdx":1e308,"_pieceAppearOrderIdx":2147483647,"_guideStepLeft":-2147483648)"}) {
+        openSaved("{" + pieces + counters + "}");
+        drag(at({4, 6}), at({2, 2}));
+        ASSERT_EQ(groupCount(), 1u) << counters;
+        AppShell().onBackground();
+
+        const Json saved = Json::parse(files().read(stateFile()).value_or(""));
+        // The join counts one merge more than what was read.
+        for (const auto& [key, highest] : {std::pair{"_mergedCnt", 48},
+                                           {"_videoLooked", 1'000'000},
+                                           {"_pieceAppearWaveIdx", 48},
+                                           {"_pieceAppearOrderIdx", 48}}) {
+            EXPECT_GE(saved[key].int_value(), 0) << counters << key;
+            EXPECT_LE(saved[key].int_value(), highest) << counters << key;
+        }
+        EXPECT_GE(saved["_guideStepLeft"].int_value(), -1) << counters;
+    }
+}
+
 TEST_F(JigsawBoard, PiecesSavedBeyondThisScreenComeBackIntoReach) {
     openWith({{5, {-1, 3}}, {30, {2, 8}}});
     EXPECT_EQ(groupOf(5)->getTpos(), Vec2(0, 3));

@@ -58,6 +58,8 @@ void Runtime::enterBackground() {
     _application.onBackground();
     audio().setSuspended(true);
     save();
+    // The process may be ended from here on without a word.
+    store().checkpoint();
 }
 
 void Runtime::enterForeground() {
@@ -72,6 +74,7 @@ void Runtime::shutDown() {
         enterBackground();
     http().finishPending(kPartingSeconds);
     save();
+    store().checkpoint();
 }
 
 void Runtime::save() const {

@@ -197,6 +197,15 @@ bool Store::flush() {
     return false;
 }
 
+bool Store::checkpoint() {
+    if (!flush() || !_database)
+        return false;
+    if (sqlite3_wal_checkpoint_v2(_database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    logError("cannot move the store's log into its main file: %s", sqlite3_errmsg(_database));
+    return false;
+}
+
 int Store::load(const std::string& path) {
     close();
     _values.clear();

@@ -42,6 +42,9 @@ public:
 
     /// Writes every change or none. After a failure, which is logged, the changes wait for the next try.
     bool flush();
+    /// Flushes, then moves what the write-ahead log holds into the main file and empties the log, so that the main
+    /// file alone holds every value. For the moments after which the process may end: the background and the exit.
+    bool checkpoint();
 
 private:
     int load(const std::string& path);

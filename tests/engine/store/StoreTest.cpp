@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 
 namespace {
 
@@ -58,6 +59,29 @@ TEST(Store, AFullDiskIsLoggedOnceAndLosesNothing) {
     EXPECT_TRUE(subject.flush());
     subject.open(file);
     EXPECT_EQ(subject.getString("save"), "new");
+}
+
+TEST(Store, ACheckpointLeavesEveryValueInTheMainFileAndADamagedOneIsStillSetAside) {
+    namespace fs = std::filesystem;
+    const std::string file = files().writablePath() + "test.db";
+    Store subject;
+    subject.open(file);
+    subject.setString("save", "whole");
+    ASSERT_TRUE(subject.checkpoint());
+    EXPECT_TRUE(!fs::exists(file + "-wal") || fs::file_size(file + "-wal") == 0);
+
+    const std::string alone = files().writablePath() + "alone.db";
+    fs::copy_file(file, alone);
+    Store copy;
+    copy.open(alone);
+    EXPECT_EQ(copy.getString("save"), "whole");
+
+    const test::LogCapture log;
+    files().write(alone, std::string(4096, 'x'));
+    copy.open(alone);
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(fs::exists(alone + ".damaged"));
+    EXPECT_FALSE(copy.has("save"));
 }
 
 } // namespace

@@ -228,6 +228,19 @@ TEST_F(RetentionReportTest, ANetworkChangeReportsWithoutMarkingTheDay) {
     EXPECT_EQ(reportsAfter("handSendRequest"), 3u);
 }
 
+TEST_F(RetentionReportTest, AStoredDayOutOfAnyRangeReadsAsNone) {
+    java.stored.insert({{"ReturnLastLoginDay", std::numeric_limits<int>::min()}});
+    start();
+    retained.applicationOnResume();
+    settle();
+    goToDay(1);
+    retained.applicationOnResume();
+    settle();
+    ASSERT_THAT(received("retention_daily"), Not(IsEmpty()));
+    for (const Json& report : received("retention_daily"))
+        EXPECT_THAT(report[0]["i"][1].int64_value(), AllOf(Ge(kServerDate), Le(kServerDate + kDay))) << report.dump();
+}
+
 TEST_F(RetentionReportTest, TheDailyReportRepeatsItsDayUntilAccepted) {
     const auto daily = [](int today, int reported, int seconds) -> Json {
         const Json::array values{kFirstDay + today, kServerDate + reported * kDay, seconds, 1, test::kGroup};

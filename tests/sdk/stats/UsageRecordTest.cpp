@@ -158,6 +158,27 @@ TEST_F(UsageRecordTest, DamagedPartsOfARecordAreLeftOut) {
     EXPECT_EQ(usage.getUserTotalUseDays(), 2);
 }
 
+TEST_F(UsageRecordTest, CountsAtTheLimitOfAnIntAreBroughtBackBeforeTheyAreAddedTo) {
+    const Json::object damaged{{"firstLoginTime", kStartTime},
+                               {"0", "1,2147483647,2147483647,0,0,0,0,0,0,2147483647,0,N,Video*2147483647*0*0*0*0,N"},
+                               {"totalUseCount", 2147483647},
+                               {"totalMin", 1e308},
+                               {"gemCount", -2147483648.0},
+                               {"customInt3", 2147483647}};
+    engine::store().setString(GTDataUser::kStoreKey, Json(damaged).dump());
+    start();
+    pass(60);
+    usage.onPause();
+    usage.customInt3add(30);
+    usage.userAlterGem(-20);
+
+    const Json record = usageRecord();
+    for (const char* key : {"totalUseCount", "totalMin", "customInt3"})
+        EXPECT_THAT(record[key].int_value(), AllOf(Gt(0), Lt(1'100'000'000))) << key;
+    EXPECT_THAT(record["gemCount"].int_value(), AllOf(Lt(0), Gt(-1'100'000'000)));
+    EXPECT_THAT(dayText(0), StartsWith("1,1000000060,1000000001,"));
+}
+
 // The day index counts from the stored first login, so a record without one would never count again.
 TEST_F(UsageRecordTest, ARecordThatIsNoObjectStartsAnew) {
     for (const char* stored : {"[1,2]", "7", R"("text")", "{\"0\":"}) {

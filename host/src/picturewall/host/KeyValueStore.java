@@ -3,11 +3,15 @@ package picturewall.host;
 import java.io.IOException;
 import java.io.StringReader;
 import java.io.StringWriter;
+import java.io.UncheckedIOException;
+import java.nio.ByteBuffer;
 import java.nio.charset.CharacterCodingException;
+import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.NoSuchFileException;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
+import java.util.Arrays;
 import java.util.Map;
 import java.util.Properties;
 import java.util.TreeMap;
@@ -31,14 +35,24 @@ public final class KeyValueStore {
     KeyValueStore(Path file) {
         this.file = file;
         try {
-            load(Files.readString(file));
+            Contents contents = read(Files.readAllBytes(file));
+            values.putAll(contents.values());
+            if (contents.isDamaged()) {
+                keepCopy(contents.unreadLines());
+                // The next write leaves out what could not be read.
+                changed = true;
+            }
         } catch (NoSuchFileException firstRun) {
             values.clear();
-        } catch (CharacterCodingException | IllegalArgumentException damage) {
-            values.clear();
-            setAside();
         } catch (IOException failure) {
             giveUp(failure);
+        }
+    }
+
+    /** What a file holds: the entries of its readable lines, and whether it was whole. */
+    record Contents(Map<String, Object> values, int unreadLines, boolean isCutShort) {
+        boolean isDamaged() {
+            return unreadLines > 0 || isCutShort;
         }
     }
 
@@ -84,11 +98,17 @@ public final class KeyValueStore {
         }
         Path draft = file.resolveSibling(file.getFileName() + ".draft");
         try {
-            Files.writeString(draft, serialize());
+            Files.writeString(draft, serialize(values));
             Files.move(draft, file, StandardCopyOption.ATOMIC_MOVE);
             changed = false;
             failing = false;
         } catch (IOException failure) {
+            // A full disk would otherwise keep the start of a draft that nothing reads.
+            try {
+                Files.deleteIfExists(draft);
+            } catch (IOException ignored) {
+                // The next try replaces it.
+            }
             // Every frame tries again; one line is enough.
             if (!failing) {
                 Host.logError("cannot save " + file + ": " + failure);
@@ -97,39 +117,119 @@ public final class KeyValueStore {
         }
     }
 
-    private String serialize() throws IOException {
-        Properties entries = new Properties();
-        for (Map.Entry<String, Object> entry : values.entrySet()) {
+    static String serialize(Map<String, Object> entries) {
+        Properties lines = new Properties();
+        for (Map.Entry<String, Object> entry : entries.entrySet()) {
             Object value = entry.getValue();
-            entries.setProperty(entry.getKey(), value instanceof String ? TEXT_MARK + value : value.toString());
+            lines.setProperty(entry.getKey(), value instanceof String ? TEXT_MARK + value : value.toString());
         }
         StringWriter text = new StringWriter();
-        entries.store(text, null);
+        try {
+            lines.store(text, null);
+        } catch (IOException impossible) {
+            throw new UncheckedIOException(impossible);
+        }
         return text + END_MARK;
     }
 
-    private void load(String text) throws IOException {
-        if (!text.endsWith(END_MARK)) {
-            throw new IllegalArgumentException("cut short");
+    /**
+     * Each line is read on its own, so that one that is damaged costs only its own entry. The writer puts every entry
+     * on one line, in UTF-8; a line that does not end, or that goes on into the next, was not written by it.
+     */
+    static Contents read(byte[] bytes) {
+        Map<String, Object> entries = new TreeMap<>();
+        int unread = 0;
+        int start = 0;
+        while (start < bytes.length) {
+            int end = start;
+            while (end < bytes.length && bytes[end] != '\n') {
+                ++end;
+            }
+            boolean isEnded = end < bytes.length;
+            if (!isEnded || !readLine(Arrays.copyOfRange(bytes, start, end), entries)) {
+                ++unread;
+            }
+            start = end + 1;
         }
-        Properties entries = new Properties();
-        entries.load(new StringReader(text));
-        for (String key : entries.stringPropertyNames()) {
-            String stored = entries.getProperty(key);
-            values.put(key, stored.startsWith(TEXT_MARK) ? stored.substring(1) : parseLiteral(stored));
+        String tail = new String(bytes, Math.max(0, bytes.length - END_MARK.length()), Math.min(bytes.length,
+                END_MARK.length()), StandardCharsets.ISO_8859_1);
+        return new Contents(entries, unread, !tail.equals(END_MARK));
+    }
+
+    /** False when the line cannot be read. */
+    private static boolean readLine(byte[] bytes, Map<String, Object> entries) {
+        String line;
+        try {
+            line = StandardCharsets.UTF_8.newDecoder().decode(ByteBuffer.wrap(bytes)).toString();
+        } catch (CharacterCodingException notText) {
+            return false;
+        }
+        int first = 0;
+        while (first < line.length() && " \t\f".indexOf(line.charAt(first)) >= 0) {
+            ++first;
+        }
+        if (first == line.length() || line.charAt(first) == '#' || line.charAt(first) == '!') {
+            return true;
+        }
+        if (line.indexOf('\r') >= 0 || endsInEscape(line)) {
+            return false;
+        }
+        Properties entry = new Properties();
+        try {
+            entry.load(new StringReader(line));
+        } catch (IOException | IllegalArgumentException badEscape) {
+            return false;
+        }
+        if (entry.size() != 1) {
+            return false;
+        }
+        String key = entry.stringPropertyNames().iterator().next();
+        String stored = entry.getProperty(key);
+        if (stored.isEmpty() || !isWritable(key) || !isWritable(stored)) {
+            return false;
+        }
+        try {
+            Object value = stored.startsWith(TEXT_MARK) ? stored.substring(1) : parseLiteral(stored);
+            if (value == null) {
+                entries.remove(key);
+            } else {
+                entries.put(key, value);
+            }
+            return true;
+        } catch (NumberFormatException notANumber) {
+            return false;
         }
     }
 
-    private void setAside() {
-        Path target = Path.of(file + ".damaged");
-        for (int number = 2; Files.exists(target); ++number) {
-            target = Path.of(file + ".damaged" + number);
+    /** An odd run of backslashes at the end joins the next line to this one. */
+    private static boolean endsInEscape(String line) {
+        int backslashes = 0;
+        for (int index = line.length() - 1; index >= 0 && line.charAt(index) == '\\'; --index) {
+            ++backslashes;
         }
+        return backslashes % 2 == 1;
+    }
+
+    /** A text with half of a surrogate pair, which an escape can make, has no UTF-8 form and could never be saved. */
+    private static boolean isWritable(String text) {
+        return StandardCharsets.UTF_8.newEncoder().canEncode(text);
+    }
+
+    /** Keeps the damaged file as it was, once: a copy is made only when none holds the same bytes. */
+    private void keepCopy(int unreadLines) {
         try {
-            Files.move(file, target);
-            Host.logError("the store " + file + " is damaged; it was set aside as " + target);
+            Path target = Path.of(file + ".damaged");
+            for (int number = 2; Files.exists(target); ++number) {
+                if (Files.mismatch(target, file) == -1) {
+                    return;
+                }
+                target = Path.of(file + ".damaged" + number);
+            }
+            Files.copy(file, target);
+            Host.logError("the store " + file + " is damaged (" + unreadLines + " unreadable lines); a copy was kept"
+                    + " as " + target);
         } catch (IOException failure) {
-            giveUp(failure);
+            Host.logError("the store " + file + " is damaged and no copy of it could be kept: " + failure);
         }
     }
 

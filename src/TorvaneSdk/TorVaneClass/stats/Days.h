@@ -3,6 +3,8 @@
 
 #include "TorvaneSdk/TorVaneClass/Tool/StringHelpers.h"
 
+#include <limits>
+
 namespace stats {
 
 inline constexpr int kSecondsPerDay = 86400;
@@ -15,6 +17,12 @@ constexpr int dayOf(int unixSeconds) {
 
 inline int today() {
     return dayOf(getTime());
+}
+
+/// A day number read back from a store: one before 1970, or beyond the last second that an int holds, is damage and
+/// reads as none (0), so that no difference of two days can overflow.
+constexpr int storedDay(int day) {
+    return day >= 0 && day <= dayOf(std::numeric_limits<int>::max()) ? day : 0;
 }
 
 /// Whether a span can have been played in one go. Any other comes from a change of the clock.

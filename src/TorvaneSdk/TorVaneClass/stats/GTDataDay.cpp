@@ -40,6 +40,10 @@ std::string listText(const Range& items, Describe describe) {
     return items.empty() ? "N" : stats::join(items, '|', describe);
 }
 
+int countOf(const std::string& text) {
+    return stats::storedCount(string2Int(text));
+}
+
 GTDataDay::LevelInfo levelOf(const Parts& parts) {
     return {string2Int(parts[0]), static_cast<GTDataDay::LevelResult>(string2Int(parts[1])),
             parts.size() == 3 ? string2Int(parts[2]) : 0};
@@ -47,11 +51,11 @@ GTDataDay::LevelInfo levelOf(const Parts& parts) {
 
 GTDataDay::AdPlacement placementOf(const Parts& parts) {
     return {.name = parts[0],
-            .shouldShow = string2Int(parts[1]),
-            .shouldShowWithNetwork = string2Int(parts[2]),
-            .shown = string2Int(parts[3]),
-            .clicks = string2Int(parts[4]),
-            .houseAds = parts.size() > kFewestPlacementParts ? string2Int(parts[5]) : 0};
+            .shouldShow = countOf(parts[1]),
+            .shouldShowWithNetwork = countOf(parts[2]),
+            .shown = countOf(parts[3]),
+            .clicks = countOf(parts[4]),
+            .houseAds = parts.size() > kFewestPlacementParts ? countOf(parts[5]) : 0};
 }
 
 } // namespace
@@ -72,16 +76,16 @@ void GTDataDay::init(const std::string& text) {
         return;
 
     played = string2Int(fields[Played]) == 1;
-    playSeconds = string2Int(fields[PlaySeconds]);
-    useCount = string2Int(fields[UseCount]);
-    levelStarts = string2Int(fields[LevelStarts]);
-    levelWins = string2Int(fields[LevelWins]);
-    levelFails = string2Int(fields[LevelFails]);
-    levelReplays = string2Int(fields[LevelReplays]);
-    levelQuits = string2Int(fields[LevelQuits]);
+    playSeconds = countOf(fields[PlaySeconds]);
+    useCount = countOf(fields[UseCount]);
+    levelStarts = countOf(fields[LevelStarts]);
+    levelWins = countOf(fields[LevelWins]);
+    levelFails = countOf(fields[LevelFails]);
+    levelReplays = countOf(fields[LevelReplays]);
+    levelQuits = countOf(fields[LevelQuits]);
     paySum = string2Float(fields[PaySum]);
-    payCount = string2Int(fields[PayCount]);
-    gemsSpent = string2Int(fields[GemsSpent]);
+    payCount = countOf(fields[PayCount]);
+    gemsSpent = countOf(fields[GemsSpent]);
     for (const Parts& parts : stats::splitEntries(fields[Levels], "*", kFewestLevelParts))
         levels.push_back(levelOf(parts));
     for (const Parts& parts : stats::splitEntries(fields[Placements], "*", kFewestPlacementParts))

@@ -18,15 +18,22 @@ namespace {
 
 constexpr int kFirstAdFigureCounter = 18;
 
-constexpr std::pair<const char*, int GTDataUser::*> kStoredIntegers[] = {
-    {"firstLoginTime", &GTDataUser::firstLoginTime},
-    {"totalMin", &GTDataUser::totalPlaySeconds}, // Seconds, despite the key.
-    {"totalUseCount", &GTDataUser::totalUseCount},
-    {"totalAdShow", &GTDataUser::totalAdShows},
-    {"firstPayLv", &GTDataUser::firstPayLevel},
-    {"totalPayCount", &GTDataUser::totalPayCount},
-    {"totalCostGem", &GTDataUser::totalGemsSpent},
-    {"gemCount", &GTDataUser::gemCount},
+struct StoredInteger {
+    const char* key;
+    int GTDataUser::*field;
+    /// How a value is brought into its range as it is read; nothing for a time or a level, on which nothing adds up.
+    int (*bound)(int);
+};
+
+constexpr StoredInteger kStoredIntegers[] = {
+    {"firstLoginTime", &GTDataUser::firstLoginTime, nullptr},
+    {"totalMin", &GTDataUser::totalPlaySeconds, stats::storedCount}, // Seconds, despite the key.
+    {"totalUseCount", &GTDataUser::totalUseCount, stats::storedCount},
+    {"totalAdShow", &GTDataUser::totalAdShows, stats::storedCount},
+    {"firstPayLv", &GTDataUser::firstPayLevel, nullptr},
+    {"totalPayCount", &GTDataUser::totalPayCount, stats::storedCount},
+    {"totalCostGem", &GTDataUser::totalGemsSpent, stats::storedCount},
+    {"gemCount", &GTDataUser::gemCount, stats::storedFigure},
 };
 constexpr const char* kCustomIntKeys[] = {"customInt1", "customInt2", "customInt3", "customInt4", "customInt5"};
 
@@ -80,10 +87,11 @@ void GTDataUser::loadAllLocalData() {
             days[index] = GTDataDay::create(dayText);
     }
     stats::splitInts(record["submit"].string_value(), submitted);
-    for (const auto& [key, field] : kStoredIntegers)
-        this->*field = record[key].int_value();
+    for (const auto& [key, field, bound] : kStoredIntegers)
+        this->*field = bound ? bound(record[key].int_value()) : record[key].int_value();
+    // Added to by the game.
     for (std::size_t index = 0; index < customInts.size(); ++index)
-        customInts[index] = record[kCustomIntKeys[index]].int_value();
+        customInts[index] = stats::storedFigure(record[kCustomIntKeys[index]].int_value());
     totalPay = record["totalPay"].float_value();
     debugText = record["dbg"].string_value();
     props = pairsOf(record["props"].string_value());
@@ -104,7 +112,7 @@ std::string GTDataUser::toJsonString() {
         if (days[index])
             record[int2String(index)] = days[index]->toJsonString();
     }
-    for (const auto& [key, field] : kStoredIntegers)
+    for (const auto& [key, field, bound] : kStoredIntegers)
         record[key] = this->*field;
     for (std::size_t index = 0; index < customInts.size(); ++index)
         record[kCustomIntKeys[index]] = customInts[index];

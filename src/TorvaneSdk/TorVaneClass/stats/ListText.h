@@ -1,6 +1,7 @@
 // The separated lists as which the statistics are stored.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,18 @@ std::string join(const Range& items, char separator, Describe describe) {
     if (!text.empty())
         text.pop_back();
     return text;
+}
+
+/// Far beyond what any player reaches, and far enough below the limit of an int that counting on cannot overflow.
+constexpr int kMostCount = 1'000'000'000;
+
+/// A count read back from the store, within its range. Damage could otherwise leave it at the very limit of an int.
+inline int storedCount(int value) {
+    return std::clamp(value, 0, kMostCount);
+}
+/// The same for a figure that may go below zero.
+inline int storedFigure(int value) {
+    return std::clamp(value, -kMostCount, kMostCount);
 }
 
 /// Decimals joined by commas.

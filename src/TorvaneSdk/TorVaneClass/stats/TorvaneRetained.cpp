@@ -53,7 +53,7 @@ void TorvaneRetained::init() {
     initNumForDay();
     initSecondsForDay();
     _lastMarkedIntervalDay = getIntForKey(kLastMarkedDayKey);
-    _lastLoginDay = getLongForKey(kLastLoginDayKey);
+    _lastLoginDay = stats::storedDay(getLongForKey(kLastLoginDayKey));
     _exitSec = getLongForKey(kExitSecKey);
     _deviceInfoSent = getIntForKey(kDeviceInfoSentKey) != 0;
     _deviceMemory = TorvanePlatform::getInstance()->getTotalMemory();

@@ -32,7 +32,7 @@ void importDayTexts(const std::string& text, Json::object& figures) {
 void TorvaneRetained::initRetainedFromPlatformDataAndroid() {
     if (const int version = getIntForKey("ReturnFirstVersionCode"); version >= 1) {
         _firstVersionCode = version;
-        _clientLoginDay = getLongForKey("ReturnClientLoginDay2");
+        _clientLoginDay = stats::storedDay(getLongForKey("ReturnClientLoginDay2"));
     } else {
         _startWithoutOlderData();
     }
