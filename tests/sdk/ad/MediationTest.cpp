@@ -211,8 +211,8 @@ TEST_F(MediationTest, ABidderWhoseAdCanNoLongerShowBidsAgain) {
         pass(59 * 60);
         interstitials.preload("Bids");
         EXPECT_THAT(keysOf("bidQueryPrice"), Not(Contains("y"))) << "a loaded ad waits for its show";
+        // Nothing asks whether the page is ready first: the bidder finds out for itself that its ad is spent.
         makeUnusable();
-        EXPECT_FALSE(interstitials.isReady("Bids")) << loss;
         interstitials.preload("Bids");
         EXPECT_THAT(keysOf("bidQueryPrice"), Contains("y")) << loss;
         EXPECT_EQ(bidder("y").state(), AdBidder::State::Querying) << loss;

@@ -26,8 +26,8 @@ public:
     const std::string& assignedAdKey() const { return _assignedAdKey; }
     void setAssignedAdKey(std::string adKey) { _assignedAdKey = std::move(adKey); }
 
-    /// `callback` runs on the answer and on the time-out. It is dropped while the bidder holds a price, or an ad that
-    /// can still show.
+    /// `callback` runs on the answer and on the time-out. It is dropped while the bidder holds a price, loads the ad
+    /// that it won, or holds an ad that can still show.
     void requestPrice(std::function<void()> callback);
     void nativeCallbackOnPriceReady(float price);
     void queryPriceTimeOutCheckCallback(float dt);
