@@ -223,6 +223,16 @@ def test_a_house_ad_drawn_flat_is_refused(launch, gateway):
     assert not [report for report in gateway.requests("house_ad_report") if report["data"]["adsId"] == "101"]
 
 
+def test_the_banner_stays_away_while_a_house_ad_is_up(launch, gateway):
+    game = house_ad_after_a_sliding_puzzle(launch, gateway, lambda layout: layout)
+    game.wait_for(image="cometCourier_hero.png")
+    game.wait(3)  # past the consent check that follows the wall's load
+    assert not game.find("btnAdBanner")
+    game.tap("btnClose")
+    game.wait(1)
+    assert game.find("btnAdBanner") and not game.find(cls="MoskInterstitialAdLayer")
+
+
 def test_callbacks_in_any_order_leave_the_ads_working(networks):
     chance = random.Random(11)
     units = [FIRST, SECOND, THIRD, BIDDER, "torvane_interstitial", "admob_banner", "admob_video", "bid_video"]

@@ -1,3 +1,4 @@
+#include "TorvaneSdk/TorVaneClass/Privacy/TorvanePrivacy.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/MoskAdLayerController.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneAdController.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneIconAdController.h"
@@ -21,7 +22,9 @@ using test::runFor;
 
 namespace {
 
-constexpr const char* kConfig = R"({"global": {"showGap": 0}, "interstitials": {
+constexpr const char* kConfig = R"({"global": {"showGap": 0},
+  "banners": {"load_strategy": {"root": "strip", "strategy": {"strip": {"platform": "admob"}}}},
+  "interstitials": {
   "pools": {"house": {"h": 1}},
   "pools_load_strategy": {"house": {"root": "h", "strategy": {"h": {"platform": "torvane"}}}},
   "pages": {"After": {"pools": ["house"]}}}})";
@@ -92,6 +95,33 @@ TEST_F(HouseAdScreenTest, CoversTheGameUntilItIsClosedOnce) {
     runFor(4);
     EXPECT_EQ(closes, 1);
     expectNothingLeft();
+}
+
+// The consent check runs a moment after the wall loads, which may be under a house ad that came on the way there.
+TEST_F(HouseAdScreenTest, TheBannerStaysHiddenUntilTheAdClosesWhateverTheConsentCheckFinds) {
+    unit("strip").sdkCallbackOnAdLoaded();
+    TorvanePrivacy& consent = *TorvanePrivacy::getInstance();
+    for (const bool promptDue : {false, true}) {
+        SCOPED_TRACE(promptDue ? "prompt due" : "no prompt due");
+        java.answer("getCountryCode", "DE");
+        file.setIsEUCountryState(-1);
+        consent.setPrivacyPromptState(promptDue ? 1 : 0);
+        open();
+        EXPECT_THAT(keysOf("hideBanner"), ElementsAre("strip"));
+        keysOf("showBanner");
+        EXPECT_EQ(consent.showPrivacy(), promptDue);
+        runFor(1);
+        if (promptDue) {
+            press("btnPrivacyConfirm");
+            runFor(2);
+            EXPECT_EQ(findAll(scene, "btnPrivacyConfirm").size(), 0u);
+        }
+        EXPECT_THAT(keysOf("showBanner"), IsEmpty()) << "not over the house ad";
+        press("btnClose");
+        runFor(4);
+        EXPECT_THAT(keysOf("showBanner"), ElementsAre("strip"));
+        interstitials.preload("After");
+    }
 }
 
 TEST_F(HouseAdScreenTest, PickingAnotherAdReplacesTheScreenWithoutAClose) {

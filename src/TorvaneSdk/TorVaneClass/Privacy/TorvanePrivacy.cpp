@@ -1,6 +1,7 @@
 #include "TorvaneSdk/TorVaneClass/Privacy/TorvanePrivacy.h"
 
 #include "TorvaneSdk/TorVaneClass/Privacy/TorvanePrivacyPromptLayer.h"
+#include "TorvaneSdk/TorVaneClass/TorvaneAd/layer/MoskInterstitialAdLayer.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdUtils.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdUtilsBanner.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvaneFile.h"
@@ -37,8 +38,14 @@ bool TorvanePrivacy::showPrivacy() {
         TorvanePrivacyPromptLayer::Show();
         return true;
     }
-    ad::AdUtils::shared()->banner()->show();
+    showBanner();
     return false;
+}
+
+// The check runs a while after the wall loads, and the way to the wall may have brought a house ad up meanwhile.
+void TorvanePrivacy::showBanner() {
+    if (!MoskInterstitialAdLayer::getInstance())
+        ad::AdUtils::shared()->banner()->show();
 }
 
 bool TorvanePrivacy::isEUCountry() {

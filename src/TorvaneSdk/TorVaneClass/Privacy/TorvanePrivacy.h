@@ -22,6 +22,9 @@ public:
     void setPrivacyPromptState(int state);
     const std::string& getPrivacyURL() const { return _privacyUrl; }
 
+    /// Brings the banner back, unless a house ad covers the game: its close brings the banner back then.
+    static void showBanner();
+
 private:
     TorvanePrivacy() = default;
 

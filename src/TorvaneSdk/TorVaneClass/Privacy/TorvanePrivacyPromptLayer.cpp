@@ -4,8 +4,6 @@
 #include "TorvaneSdk/TorVaneClass/Privacy/TorvanePrivacy.h"
 #include "TorvaneSdk/TorVaneClass/Tool/ScreenLayout.h"
 #include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
-#include "TorvaneSdk/TorVaneClass/ad/AdUtils.h"
-#include "TorvaneSdk/TorVaneClass/ad/AdUtilsBanner.h"
 #include "engine/core/Platform.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -79,7 +77,7 @@ void TorvanePrivacyPromptLayer::onEnterStage() {
 void TorvanePrivacyPromptLayer::onLeaveStage() {
     if (Timelines* timelines = timelinesOf(*this))
         timelines->setListener(nullptr);
-    ad::AdUtils::shared()->banner()->show();
+    TorvanePrivacy::showBanner();
 }
 
 void TorvanePrivacyPromptLayer::onLinkClick() {
@@ -99,5 +97,5 @@ void TorvanePrivacyPromptLayer::onTimelineCompleted(const std::string& name) {
     if (name != sdk::kCloseTimeline)
         return;
     removeFromParent();
-    ad::AdUtils::shared()->banner()->show();
+    TorvanePrivacy::showBanner();
 }
