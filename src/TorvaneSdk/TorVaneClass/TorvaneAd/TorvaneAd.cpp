@@ -62,11 +62,15 @@ void TorvaneAd::requestAdArray(const std::string& deviceId) {
         getRequestAdUrl(_placementId, TorvanePlatform::getInstance()->getScreenOrientation(), deviceId);
     TorvaneTool::AdLog("TorvaneAd_requestAdUrl:%s", request.c_str());
     TorvaneNet::getInstance()->sendHttp(
-        NET_ACT::HouseAdList, request, [this](const std::string& body) { _onListReply(body); }, kListResends,
-        kResendDelaySeconds);
+        NET_ACT::HouseAdList, request,
+        [this](const std::string& body) {
+            takeListReply(body);
+            startDownloadTask();
+        },
+        kListResends, kResendDelaySeconds);
 }
 
-void TorvaneAd::_onListReply(const std::string& body) {
+void TorvaneAd::takeListReply(const std::string& body) {
     TorvaneTool::AdLog("TorvaneAd_requestAdUrlCallback:%s", body.c_str());
     const Json reply = Json::parse(body);
     if (reply.is_null())
@@ -76,7 +80,6 @@ void TorvaneAd::_onListReply(const std::string& body) {
     else
         _takeList(reply["data"]);
     _storeList();
-    startDownloadTask();
 }
 
 void TorvaneAd::_takeList(const Json& data) {

@@ -1,0 +1,72 @@
+// The ad configuration comes from the server and is kept for the next start. Whatever it says, reading it ends,
+// every loading walk ends, and the pages then answer whether they have an ad.
+#include "Fuzz.h"
+
+#include "TorvaneSdk/TorVaneClass/ad/AdAdapter.h"
+#include "TorvaneSdk/TorVaneClass/ad/AdAdapterFactory.h"
+#include "TorvaneSdk/TorVaneClass/ad/AdUtils.h"
+#include "TorvaneSdk/TorVaneClass/ad/AdUtilsInterstitial.h"
+#include "TorvaneSdk/TorVaneClass/ad/AdUtilsVideo.h"
+#include "TorvaneSdk/TorVaneClass/adworth/AdWorthStatistic.h"
+#include "TorvaneSdk/TorVaneClass/core/TorvaneFile.h"
+#include "TorvaneSdk/TorVaneClass/core/TorvaneServerConfig.h"
+#include "engine/core/Journal.h"
+#include "support/JavaRecorder.h"
+
+#include <deque>
+#include <functional>
+
+namespace {
+
+/// The ad keys whose loads the networks have yet to answer.
+std::deque<std::string> g_loading;
+
+/// Answers each load later, as the networks do: a key's length decides whether it loads.
+void answerLoads() {
+    // Each load is asked for by a walk's step, and a walk visits each node once.
+    constexpr int kMostAnswers = 100'000;
+    for (int answers = 0; !g_loading.empty(); ++answers) {
+        fuzz::check(answers < kMostAnswers, "loading walks end");
+        const std::string key = std::move(g_loading.front());
+        g_loading.pop_front();
+        ad::AdAdapter* adapter = ad::AdAdapterFactory::getInstance()->getAdapter(key);
+        if (!adapter)
+            continue;
+        if (key.size() % 2 == 0)
+            adapter->sdkCallbackOnAdLoaded();
+        else
+            adapter->sdkCallbackOnAdLoadError(false, "no fill");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::world();
+    static const bool answering = [] {
+        test::javaSide().answerWith("preload", [](const auto& call) {
+            g_loading.push_back(std::get<std::string>(call.arguments.at(0)));
+            return engine::java::Value{};
+        });
+        TorvaneFile::getInstance()->saveCurTimeToFirstLaunchMin();
+        return true;
+    }();
+    (void)answering;
+    test::javaSide().calls.clear();
+    engine::journal().take();
+
+    TorvaneFile::getInstance()->setServerConfig(fuzz::text(data, size));
+    TorvaneServerConfig::getInstance()->init();
+    ad::AdUtils& ads = *ad::AdUtils::shared();
+    ads.initAdUitls();
+    ads.video()->preloadAllPages();
+    answerLoads();
+
+    const json11::Json config = TorvaneServerConfig::getInstance()->getJsonServerConfig()["ad"];
+    for (const auto& [name, page] : config["interstitials"]["pages"].object_items())
+        ads.interstitial()->isReady(name);
+    for (const auto& [name, page] : config["videos"]["pages"].object_items())
+        ads.video()->hasVideo(name);
+    ad::AdWorthStatistic::getInstance()->statisticMap();
+    return 0;
+}
