@@ -339,6 +339,28 @@ TEST_F(MediationTest, AnyOrderOfEventsLeavesTheFrontsUsable) {
     EXPECT_EQ(closes, 2);
 }
 
+class LongChainTest : public test::AdFixture {};
+
+// The configuration comes from the server. A walk whose units all answer at once, because they rest after a failure
+// or are still loaded, goes down a chain as long as the configuration makes it.
+TEST_F(LongChainTest, AWalkAnsweredAtOnceGoesDownAChainOfAnyLength) {
+    constexpr int kUnits = 100'000;
+    const auto name = [](int unit) { return "n" + std::to_string(unit); };
+    std::string nodes;
+    for (int unit = 0; unit < kUnits; ++unit)
+        nodes += (unit ? ",\"" : "\"") + name(unit) + R"(":{"platform":"facebook","fail":1,"fail_next":")" +
+                 name(unit + 1) + "\"}";
+    configure(R"({"interstitials": {"pools": {"chain": {"n0": 1}}, "pools_load_strategy": {"chain": {"root": "n0",
+        "strategy": {)" +
+              nodes + R"(}}}, "pages": {"Long": {"ctrl": {"msg": 0}, "pools": ["chain"]}}}})");
+    for (int unit = 0; unit < kUnits; ++unit)
+        AdFixture::unit(name(unit)).sdkCallbackOnAdLoadError(false, "no");
+    java.calls.clear();
+
+    interstitials.preload("Long");
+    EXPECT_EQ(java.count("preload"), 0) << "every unit rests";
+}
+
 class EmptyConfigTest : public test::AdFixture {};
 
 TEST_F(EmptyConfigTest, SectionsOfTheWrongTypeConfigureNothing) {
