@@ -8,6 +8,8 @@
 #include "TorvaneSdk/TorVaneClass/core/TorvaneNet.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvanePlatform.h"
 
+#include <set>
+
 using json11::Json;
 
 namespace {
@@ -32,6 +34,22 @@ std::string requestText(const std::string& placementId, const std::string& devic
                    {"maxLevel", TorvaneFile::getInstance()->getMaxLevel()},
                    {"placementId", placementId}});
     return Json(std::move(fields)).dump();
+}
+
+/// All at once: a reply may list thousands, and the set is one stored text.
+void addToProductSet(const std::vector<std::string>& productIds) {
+    TorvaneFile* file = TorvaneFile::getInstance();
+    Json::array products = Json::parse(file->getAdPackageSet()).array_items();
+    std::set<std::string> known;
+    for (const Json& product : products)
+        known.insert(product.string_value());
+    const std::size_t before = products.size();
+    for (const std::string& productId : productIds) {
+        if (known.insert(productId).second)
+            products.emplace_back(productId);
+    }
+    if (products.size() != before)
+        file->setAdPackageSet(Json(std::move(products)).dump());
 }
 
 void report(NET_ACT act, const std::string& data) {
@@ -92,10 +110,14 @@ void TorvaneAd::_takeList(const Json& data) {
     if (ads.is_null())
         return TorvaneTool::AdLog("TorvaneAd_data无法解析");
 
+    std::vector<std::string> productIds;
+    for (const Json& ad : ads.array_items())
+        productIds.push_back(ad["productId"].string_value());
+    addToProductSet(productIds);
+
     for (const Json& ad : ads.array_items()) {
         const std::string& productId = ad["productId"].string_value();
         const std::string& url = ad["Path"].string_value();
-        TorvaneFile::getInstance()->addAdPackage(productId);
         if (TorvanePlatform::getInstance()->isInstalledApp(productId)) {
             TorvaneTool::AdLog("TorvaneAd_已安装，跳过:%s", productId.c_str());
         } else if (const auto folder = sdk::HouseAdFolder::ofUrl(url)) {
