@@ -26,6 +26,9 @@ namespace {
 constexpr std::size_t kThisEdition = 4;
 constexpr const char* kNameSuffix = "_pieces48";
 constexpr const char* kDefaultMask = "zhezhao.png";
+/// Far more than the publisher ships. The online list comes from a server, and each picture costs a record, a frame
+/// on the wall and a place in the progress.
+constexpr std::size_t kMostPicturesOfAList = 1000;
 
 /// An entry of a list file: [base name, music, overlay], or the same followed by a mask.
 struct ListEntry {
@@ -96,6 +99,10 @@ std::vector<jigsawLevelCfg> createLvlsFromCfgFile(const std::string& path) {
 
     std::vector<jigsawLevelCfg> pictures;
     for (const Json& items : file["list"].array_items()) {
+        if (pictures.size() == kMostPicturesOfAList) {
+            engine::logError("The picture list %s holds too many pictures; the rest are left out", path.c_str());
+            break;
+        }
         if (const ListEntry entry(items); entry.hasPlainNames())
             pictures.push_back(makePicture(entry, file["downloadUrlPrefix"].string_value()));
     }

@@ -52,6 +52,19 @@ TEST(PictureList, SkipsEntriesWhoseNamesAreNoPlainFileNames) {
     EXPECT_THAT(names(pictures), ElementsAre("fine_pieces48"));
 }
 
+// The online list comes from the server: a million tiny entries would each become a record of a kilobyte or two, and
+// be read again at every start.
+TEST(PictureList, TakesAtMostAThousandPicturesFromAList) {
+    std::string entries;
+    for (int entry = 0; entry < 5000; ++entry)
+        entries += (entry == 0 ? "[\"p" : ",[\"p") + std::to_string(entry) + "\"]";
+    const auto pictures = createLvlsFromCfgFile(
+        writeFile("list.json", R"({"downloadUrlPrefix": "http://host/", "list": [["../up"], )" + entries + "]}"));
+    ASSERT_EQ(pictures.size(), 1000u);
+    EXPECT_EQ(pictures.front().name, "p0_pieces48");
+    EXPECT_EQ(pictures.back().name, "p999_pieces48");
+}
+
 TEST(PictureList, OnlinePicturesFollowAndAreLocalOnceTheirFolderExists) {
     shipPictures(1);
     writeFile("list-online.json", R"({"downloadUrlPrefix": "http://host/", "list": [["here"], ["away"]]})");

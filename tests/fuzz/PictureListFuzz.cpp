@@ -56,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The second part is the install channel, which the app reports.
     const auto [list, channel] = fuzz::twoParts(fuzz::text(data, size));
     const std::vector<jigsawLevelCfg> pictures = createLvlsFromCfgFile(test::writeFile("list-online.json", list));
+    fuzz::check(pictures.size() <= 1000, "a list holds at most a thousand pictures");
     std::ranges::for_each(pictures, checkPicture);
 
     g_levelsCfgArr = pictures;
