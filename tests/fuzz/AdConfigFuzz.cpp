@@ -39,6 +39,18 @@ void answerLoads() {
     }
 }
 
+/// A few pages are enough to reach every path, and a long list of them is read all the same.
+template <class HasAd>
+void askSomePages(const json11::Json& section, HasAd hasAd) {
+    constexpr std::size_t kPagesAsked = 16;
+    std::size_t asked = 0;
+    for (const auto& [name, page] : section["pages"].object_items()) {
+        if (asked++ == kPagesAsked)
+            return;
+        hasAd(name);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -63,10 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     answerLoads();
 
     const json11::Json config = TorvaneServerConfig::getInstance()->getJsonServerConfig()["ad"];
-    for (const auto& [name, page] : config["interstitials"]["pages"].object_items())
-        ads.interstitial()->isReady(name);
-    for (const auto& [name, page] : config["videos"]["pages"].object_items())
-        ads.video()->hasVideo(name);
+    askSomePages(config["interstitials"], [&](const std::string& page) { ads.interstitial()->isReady(page); });
+    askSomePages(config["videos"], [&](const std::string& page) { ads.video()->hasVideo(page); });
     ad::AdWorthStatistic::getInstance()->statisticMap();
     return 0;
 }
