@@ -91,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     list.takeListReply(stored);
     list.takeListReply(Json(Json::object{{"status", 1}, {"data", TorvaneTool::getInstance()->encrypt(ads)}}).dump());
+    fuzz::check(list.getAdMaxNum() <= 200, "a reply lists at most a hundred ads");
     examine(list);
     fuzz::check(TorvaneInterstitialAd(kPlacement).getAdMaxNum() == list.getAdMaxNum(), "the list is stored as read");
 

@@ -134,6 +134,20 @@ TEST_F(HouseAdListTest, AReplysProductsJoinTheStoredSetOnceEachInOneWrite) {
         std::ranges::count(writes.array_items(), "TorvaneAdPackageSet", [](const Json& write) { return write[0]; }), 1);
 }
 
+// Each ad of the list is downloaded at once, so a reply of thousands would open thousands of transfers.
+TEST_F(HouseAdListTest, AListTakesTheFirstHundredAdsOfAReply) {
+    Json::array offered;
+    for (int ad = 0; ad < 150; ++ad)
+        offered.push_back(Json::object{{"productId", "app" + std::to_string(ad)},
+                                       {"Path", "https://ads.example/a" + std::to_string(ad) + ".zip"}});
+    list.takeListReply(
+        Json(Json::object{{"status", 1}, {"data", TorvaneTool::getInstance()->encrypt(Json(offered).dump())}}).dump());
+
+    EXPECT_EQ(list.getAdMaxNum(), 200);
+    EXPECT_EQ(Json::parse(file.getAdDataArrayString("spot"))[199][0], "app99");
+    EXPECT_EQ(Json::parse(file.getAdPackageSet()).array_items().size(), 150u) << "every product is known";
+}
+
 TEST_F(HouseAdListTest, ReportsImpressionsAndClicksOfRealAdsOnly) {
     fetch(list, {serve("a", completeAd("a"))});
     TorvaneAd& client = list;

@@ -20,6 +20,9 @@ constexpr int kReportResends = 3;
 constexpr int kResendDelaySeconds = 5;
 /// Each ad comes up this many times in a row.
 constexpr int kTurnsPerAd = 2;
+/// Far more than a placement rotates through. Each ad's archive is fetched at once, so a list must not say how many
+/// transfers to open.
+constexpr std::size_t kMostAds = 100;
 
 int launchDay() {
     return TorvaneTool::getInstance()->getIntervalDayForFirstLaunch();
@@ -116,6 +119,10 @@ void TorvaneAd::_takeList(const Json& data) {
     addToProductSet(productIds);
 
     for (const Json& ad : ads.array_items()) {
+        if (_records.size() == kMostAds * kTurnsPerAd) {
+            TorvaneTool::AdLog("TorvaneAd_广告过多，其余跳过");
+            break;
+        }
         const std::string& productId = ad["productId"].string_value();
         const std::string& url = ad["Path"].string_value();
         if (TorvanePlatform::getInstance()->isInstalledApp(productId)) {
