@@ -1,5 +1,6 @@
 #include "TorvaneSdk/TorVaneClass/ad/AdCheckChain.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdGlobalData.h"
+#include "TorvaneSdk/TorVaneClass/ad/AdPage.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdPlatformUtils.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
@@ -337,6 +338,19 @@ TEST_F(MediationTest, AnyOrderOfEventsLeavesTheFrontsUsable) {
     interstitials.show("Unknown", countClose);
     videos.showVideo("Unknown", {}, countClose);
     EXPECT_EQ(closes, 2);
+}
+
+// A configuration may give thousands of pages one large pool, and each page used to keep a copy of its items: some
+// 2 GB for a configuration of 400 KB.
+TEST(AdPageTest, PagesShareTheItemsOfTheirPools) {
+    const auto pool = engine::make<AdPool>();
+    pool->items.push_back(engine::make<AdPoolItem>("unit", "pool", 1));
+    std::vector<engine::Ref<AdPage>> pages;
+    for (int page = 0; page < 100; ++page) {
+        pages.push_back(engine::make<AdPage>());
+        pages.back()->init("page", AdCheckChain::create(), {{"pool", pool}}, {});
+    }
+    EXPECT_EQ(pool->items[0]->referenceCount(), 1);
 }
 
 class LongChainTest : public test::AdFixture {};
