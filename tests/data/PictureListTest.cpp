@@ -120,6 +120,24 @@ TEST(SpineFile, BadValuesLeaveAStillPictureOfTheFirstSize) {
     }
 }
 
+// A pack comes from the server, and each entry of its description costs a record, copied wherever the picture goes:
+// some 600 MB for a description of 9 MB.
+TEST(SpineFile, ItsListsAreReadUpToTwoHundredAndFiftySixEntries) {
+    const json11::Json ids(std::vector<int>(1000, 2));
+    const json11::Json spine = json11::Json::object{{"名字", "a"}, {"条件块序列", ids}, {"隐藏块序列o", ids}};
+    const jigsawLevelCfg picture =
+        pictureWithSpineFile(json11::Json(json11::Json::object{{"动画列表", std::vector<std::string>(1000, "a")},
+                                                               {"动画配置", std::vector<json11::Json>(1000, spine)},
+                                                               {"出块方式列表", std::vector<json11::Json>(1000, ids)}})
+                                 .dump());
+    EXPECT_EQ(picture.spineAniFiles.size(), 256u);
+    EXPECT_EQ(picture.appearLists.size(), 256u);
+    EXPECT_EQ(picture.appearLists.back().size(), 256u);
+    ASSERT_EQ(picture.sceneSpines.size(), 256u);
+    EXPECT_EQ(picture.sceneSpines.back().triggerPieces.size(), 256u);
+    EXPECT_EQ(picture.sceneSpines.back().hiddenPieces.size(), 256u);
+}
+
 TEST(PictureList, AKnownChannelBringsItsPictureToTheFront) {
     shipPictures(3);
     startUp();

@@ -35,6 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::check(std::ranges::is_permutation(completedOrder(wish, pieces), allPieceIds(pieces)),
                     "an appear order deals every piece once");
 
+    constexpr std::size_t kMostEntries = 256;
+    fuzz::check(picture.spineAniFiles.size() <= kMostEntries && picture.sceneSpines.size() <= kMostEntries &&
+                    picture.appearLists.size() <= kMostEntries,
+                "a description's lists are bounded");
     fuzz::check(allPlain(picture.spineAniFiles), "animation files inside the pack");
     int sid = 0;
     for (const sceneSpineCfg& spine : picture.sceneSpines) {
