@@ -31,8 +31,10 @@ const std::vector<std::string> kOnDisk{"full/MoskInterstitialAd.ccbi",
 const std::vector<std::string> kTheGames{"parrot_pieces48/parrot_pieces48.plist", "jigsaw.sav"};
 
 void layOutFolders() {
-    for (const std::string& name : kOnDisk)
-        test::writeFile(name, "kept");
+    for (const std::string& name : kOnDisk) {
+        if (!files().exists(files().writablePath() + name))
+            test::writeFile(name, "kept");
+    }
 }
 
 void checkResources(const Json& resources) {
