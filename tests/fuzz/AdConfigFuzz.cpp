@@ -4,6 +4,8 @@
 
 #include "TorvaneSdk/TorVaneClass/ad/AdAdapter.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdAdapterFactory.h"
+#include "TorvaneSdk/TorVaneClass/ad/AdBidder.h"
+#include "TorvaneSdk/TorVaneClass/ad/AdBidderFactory.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdUtils.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdUtilsInterstitial.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdUtilsVideo.h"
@@ -18,15 +20,24 @@
 
 namespace {
 
-/// The ad keys whose loads the networks have yet to answer.
+/// The ad keys whose loads the networks have yet to answer, and the bidder keys waiting for a price.
 std::deque<std::string> g_loading;
+std::deque<std::string> g_pricing;
 
-/// Answers each load later, as the networks do: a key's length decides whether it loads.
-void answerLoads() {
-    // Each load is asked for by a walk's step, and a walk visits each node once.
+/// Answers each load and each price query later, as the networks do: a key's length decides whether it loads, and
+/// what it bids.
+void answerTheNetworks() {
+    // Each load is asked for by a walk's step or an auction's winner, and a walk visits each node once.
     constexpr int kMostAnswers = 100'000;
-    for (int answers = 0; !g_loading.empty(); ++answers) {
-        fuzz::check(answers < kMostAnswers, "loading walks end");
+    for (int answers = 0; !g_loading.empty() || !g_pricing.empty(); ++answers) {
+        fuzz::check(answers < kMostAnswers, "loading walks and auctions end");
+        if (!g_pricing.empty()) {
+            const std::string key = std::move(g_pricing.front());
+            g_pricing.pop_front();
+            if (ad::AdBidder* bidder = ad::AdBidderFactory::getInstance()->getBidder(key))
+                bidder->nativeCallbackOnPriceReady(static_cast<float>(key.size()) * 0.75f);
+            continue;
+        }
         const std::string key = std::move(g_loading.front());
         g_loading.pop_front();
         ad::AdAdapter* adapter = ad::AdAdapterFactory::getInstance()->getAdapter(key);
@@ -60,6 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             g_loading.push_back(std::get<std::string>(call.arguments.at(0)));
             return engine::java::Value{};
         });
+        test::javaSide().answerWith("bidQueryPrice", [](const auto& call) {
+            g_pricing.push_back(std::get<std::string>(call.arguments.at(0)));
+            return engine::java::Value{};
+        });
         TorvaneFile::getInstance()->saveCurTimeToFirstLaunchMin();
         return true;
     }();
@@ -72,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ad::AdUtils& ads = *ad::AdUtils::shared();
     ads.initAdUitls();
     ads.video()->preloadAllPages();
-    answerLoads();
+    answerTheNetworks();
 
     const json11::Json config = TorvaneServerConfig::getInstance()->getJsonServerConfig()["ad"];
     askSomePages(config["interstitials"], [&](const std::string& page) { ads.interstitial()->isReady(page); });
