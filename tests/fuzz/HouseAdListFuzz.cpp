@@ -5,6 +5,7 @@
 #include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneInterstitialAd.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvaneFile.h"
+#include "engine/core/Journal.h"
 #include "engine/file/Files.h"
 #include "engine/file/Path.h"
 #include "support/JavaRecorder.h"
@@ -80,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     (void)answering;
     test::javaSide().calls.clear();
+    engine::journal().take();
     TorvaneFile& file = *TorvaneFile::getInstance();
     file.setAdPackageSet("");
     layOutFolders();
