@@ -40,7 +40,9 @@ struct ListEntry {
     bool hasPlainNames() const {
         using engine::path::isPlainName;
         const auto emptyOrPlain = [](const std::string& name) { return name.empty() || isPlainName(name); };
-        return isPlainName(baseName) && emptyOrPlain(music) && emptyOrPlain(overlay) && emptyOrPlain(mask);
+        // The picture's own name, which also names its pack and folder, is the longer one.
+        return isPlainName(baseName) && isPlainName(baseName + kNameSuffix) && emptyOrPlain(music) &&
+               emptyOrPlain(overlay) && emptyOrPlain(mask);
     }
 
     std::string baseName;

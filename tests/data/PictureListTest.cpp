@@ -46,9 +46,11 @@ TEST(PictureList, DerivesAPicturesFilesFromItsEntry) {
 }
 
 TEST(PictureList, SkipsEntriesWhoseNamesAreNoPlainFileNames) {
+    // A base name that is plain but too long once the picture's suffix is added could never be downloaded.
+    const std::string tooLong(195, 'a');
     const auto pictures = createLvlsFromCfgFile(writeFile("list.json", R"({"list": [
         ["../up"], ["/etc/x"], ["a\\b"], ["a\u0000b"], [""], 7, ["a", "/dev/zero"], ["a", "", "../x.png"],
-        ["a", "", "", "x/y.png"], ["fine"]]})"));
+        ["a", "", "", "x/y.png"], [")" + tooLong + R"("], ["fine"]]})"));
     EXPECT_THAT(names(pictures), ElementsAre("fine_pieces48"));
 }
 

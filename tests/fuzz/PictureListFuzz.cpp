@@ -16,19 +16,30 @@ using engine::files;
 /// A pack that is already unpacked, with a description of its own.
 constexpr const char* kPresentPack = "kept_pieces48";
 
-bool isPlainOrEmpty(const std::string& name) {
-    return name.empty() || engine::path::isPlainName(name);
+/// One name inside a folder, within what a file system takes.
+bool isFileName(const std::string& name) {
+    constexpr std::size_t kLongestFileName = 255;
+    const auto isSeparatorOrControl = [](unsigned char character) {
+        return character == '/' || character == '\\' || character < ' ' || character == 0x7f;
+    };
+    return !name.empty() && name.size() <= kLongestFileName && name != "." && name != ".." &&
+           std::ranges::none_of(name, isSeparatorOrControl);
+}
+
+bool isFileNameOrEmpty(const std::string& name) {
+    return name.empty() || isFileName(name);
 }
 
 void checkPicture(const jigsawLevelCfg& picture) {
+    // Its pack is downloaded to a folder of that name, which must be plain.
     fuzz::check(engine::path::isPlainName(picture.name) && picture.name.ends_with("_pieces48"), "a picture's name");
     fuzz::check(picture.framePrefix == picture.name + "_" && picture.picture == picture.name + "_bk.webp" &&
                     picture.plists == std::vector{picture.name + ".plist"},
                 "a picture's own files follow its name");
     for (const std::string* name : {&picture.lockImage, &picture.unlockImage, &picture.maskImage, &picture.picture})
-        fuzz::check(engine::path::isPlainName(*name), "a picture's images inside its folders");
+        fuzz::check(isFileName(*name), "a picture's images inside its folders");
     for (const std::string* name : {&picture.overlayImage, &picture.music, &picture.spineJsonFile})
-        fuzz::check(isPlainOrEmpty(*name), "a picture's files inside its folders");
+        fuzz::check(isFileNameOrEmpty(*name), "a picture's files inside its folders");
     if (!picture.zipUrl.empty())
         fuzz::check(picture.zipUrl.ends_with(picture.name + ".zip"), "a pack's address ends in its name");
     if (!picture.zipUrl.empty() && picture.isLocal)
