@@ -27,6 +27,9 @@ namespace {
 constexpr std::size_t kThisEdition = 4;
 constexpr const char* kNameSuffix = "_pieces48";
 constexpr const char* kDefaultMask = "zhezhao.png";
+/// Far more than the publisher ships. The online list comes from a server, and each picture costs a record, a frame
+/// on the wall and a place in the progress.
+constexpr std::size_t kMostPicturesOfAList = 1000;
 
 /// An entry of a list file: [base name, music, overlay], or the same followed by a mask.
 struct ListEntry {
@@ -38,7 +41,9 @@ struct ListEntry {
     bool hasPlainNames() const {
         using engine::path::isPlainName;
         const auto emptyOrPlain = [](const std::string& name) { return name.empty() || isPlainName(name); };
-        return isPlainName(baseName) && emptyOrPlain(music) && emptyOrPlain(overlay) && emptyOrPlain(mask);
+        // The picture's own name, which also names its pack and folder, is the longer one.
+        return isPlainName(baseName) && isPlainName(baseName + kNameSuffix) && emptyOrPlain(music) &&
+               emptyOrPlain(overlay) && emptyOrPlain(mask);
     }
 
     std::string baseName;
@@ -83,6 +88,10 @@ std::vector<jigsawLevelCfg> readPictureList(const std::string& path, ListSource 
     const std::string& urlPrefix = file["downloadUrlPrefix"].string_value();
     std::vector<jigsawLevelCfg> pictures;
     for (const Json& items : file["list"].array_items()) {
+        if (pictures.size() == kMostPicturesOfAList) {
+            engine::logError("The picture list %s holds too many pictures; the rest are left out", path.c_str());
+            break;
+        }
         const ListEntry entry(items);
         if (!entry.hasPlainNames())
             continue;

@@ -21,8 +21,8 @@ std::string onlinePictureListPath();
 /// Rebuilds `g_levelsCfgArr` from the list files.
 void dealLevelsCfg();
 
-/// The pictures of one list file, read as the shipped one; none when it cannot be read. Entries with unsafe names are
-/// left out.
+/// The pictures of one list file, read as the shipped one and at most a thousand; none when it cannot be read. Entries
+/// with unsafe names are left out.
 std::vector<jigsawLevelCfg> createLvlsFromCfgFile(const std::string& path);
 
 /// Moves the picture that an install channel "a-b-edition-picture" names to the front of the list.

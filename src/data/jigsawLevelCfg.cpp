@@ -3,9 +3,9 @@
 #include "engine/file/Files.h"
 #include "engine/file/Path.h"
 #include "framework/GameConfig.h"
-#include "framework/util/JsonLists.h"
 
 #include <algorithm>
+#include <span>
 
 using engine::files;
 using json11::Json;
@@ -25,15 +25,31 @@ constexpr const char* kHiddenPiecesKey = "隐藏块序列o";
 constexpr const char* kStillPieceKey = "单块不动o";
 
 constexpr std::size_t kPiecesOfWholePicture = 48;
+/// More than the largest board has pieces, and than a picture has animations. The file comes in a downloaded pack, and
+/// the record that it fills is copied wherever the picture goes.
+constexpr std::size_t kMostEntries = 256;
+
+/// The first entries of a JSON array.
+std::span<const Json> firstEntries(const Json& array) {
+    const Json::array& entries = array.array_items();
+    return std::span(entries).first(std::min(entries.size(), kMostEntries));
+}
+
+std::vector<int> pieceIds(const Json& array) {
+    std::vector<int> ids;
+    for (const Json& id : firstEntries(array))
+        ids.push_back(id.int_value());
+    return ids;
+}
 
 sceneSpineCfg readSceneSpine(const Json& entry, int sid, const std::string& prefix) {
     sceneSpineCfg spine;
     spine.sid = sid;
     spine.name = prefix + entry[kNameKey].string_value();
-    spine.triggerPieces = json2VecInt(entry[kTriggerPiecesKey]);
+    spine.triggerPieces = pieceIds(entry[kTriggerPiecesKey]);
     spine.aniMode = entry[kAniModeKey].int_value();
     spine.layer = entry[kLayerKey].int_value();
-    spine.hiddenPieces = json2VecInt(entry[kHiddenPiecesKey]);
+    spine.hiddenPieces = pieceIds(entry[kHiddenPiecesKey]);
     spine.stillPiece = entry[kStillPieceKey].int_value() != 0;
     return spine;
 }
@@ -56,12 +72,12 @@ jigsawLevelCfg getSpineCfgFromFile(const std::string& path, std::string& error, 
     jigsawLevelCfg config;
 
     // The file may come from a downloaded pack, and these names become paths.
-    for (const std::string& name : json2VecString(file[kAnimationFilesKey])) {
-        if (engine::path::isPlainName(prefix + name))
-            config.spineAniFiles.push_back(prefix + name);
+    for (const Json& name : firstEntries(file[kAnimationFilesKey])) {
+        if (engine::path::isPlainName(prefix + name.string_value()))
+            config.spineAniFiles.push_back(prefix + name.string_value());
     }
     int sid = 0;
-    for (const Json& entry : file[kSceneSpinesKey].array_items()) {
+    for (const Json& entry : firstEntries(file[kSceneSpinesKey])) {
         sceneSpineCfg spine = readSceneSpine(entry, ++sid, prefix);
         if (engine::path::isPlainName(spine.name))
             config.sceneSpines.push_back(std::move(spine));
@@ -69,8 +85,8 @@ jigsawLevelCfg getSpineCfgFromFile(const std::string& path, std::string& error, 
 
     if (const int sizeType = file[kSizeTypeKey].int_value(); sizeType > 0 && sizeType < std::ssize(jigsawCfgArr))
         config.sizeType = sizeType;
-    for (const Json& order : file[kAppearListsKey].array_items())
-        config.appearLists.push_back(json2VecInt(order));
+    for (const Json& order : firstEntries(file[kAppearListsKey]))
+        config.appearLists.push_back(pieceIds(order));
     return config;
 }
 

@@ -46,10 +46,25 @@ TEST(PictureList, DerivesAPicturesFilesFromItsEntry) {
 }
 
 TEST(PictureList, SkipsEntriesWhoseNamesAreNoPlainFileNames) {
+    // A base name that is plain but too long once the picture's suffix is added could never be downloaded.
+    const std::string tooLong(195, 'a');
     const auto pictures = createLvlsFromCfgFile(writeFile("list.json", R"({"list": [
         ["../up"], ["/etc/x"], ["a\\b"], ["a\u0000b"], [""], 7, ["a", "/dev/zero"], ["a", "", "../x.png"],
-        ["a", "", "", "x/y.png"], ["fine"]]})"));
+        ["a", "", "", "x/y.png"], [")" + tooLong + R"("], ["fine"]]})"));
     EXPECT_THAT(names(pictures), ElementsAre("fine_pieces48"));
+}
+
+// The online list comes from the server: a million tiny entries would each become a record of a kilobyte or two, and
+// be read again at every start.
+TEST(PictureList, TakesAtMostAThousandPicturesFromAList) {
+    std::string entries;
+    for (int entry = 0; entry < 5000; ++entry)
+        entries += (entry == 0 ? "[\"p" : ",[\"p") + std::to_string(entry) + "\"]";
+    const auto pictures = createLvlsFromCfgFile(
+        writeFile("list.json", R"({"downloadUrlPrefix": "http://host/", "list": [["../up"], )" + entries + "]}"));
+    ASSERT_EQ(pictures.size(), 1000u);
+    EXPECT_EQ(pictures.front().name, "p0_pieces48");
+    EXPECT_EQ(pictures.back().name, "p999_pieces48");
 }
 
 TEST(PictureList, OnlinePicturesFollowAndAreLocalOnceTheirFolderExists) {
@@ -127,6 +142,24 @@ TEST(SpineFile, BadValuesLeaveAStillPictureOfTheFirstSize) {
         EXPECT_EQ(picture.frameMode, kFrameStill);
         EXPECT_THAT(picture.sceneSpines, IsEmpty());
     }
+}
+
+// A pack comes from the server, and each entry of its description costs a record, copied wherever the picture goes:
+// some 600 MB for a description of 9 MB.
+TEST(SpineFile, ItsListsAreReadUpToTwoHundredAndFiftySixEntries) {
+    const json11::Json ids(std::vector<int>(1000, 2));
+    const json11::Json spine = json11::Json::object{{"名字", "a"}, {"条件块序列", ids}, {"隐藏块序列o", ids}};
+    const jigsawLevelCfg picture =
+        pictureWithSpineFile(json11::Json(json11::Json::object{{"动画列表", std::vector<std::string>(1000, "a")},
+                                                               {"动画配置", std::vector<json11::Json>(1000, spine)},
+                                                               {"出块方式列表", std::vector<json11::Json>(1000, ids)}})
+                                 .dump());
+    EXPECT_EQ(picture.spineAniFiles.size(), 256u);
+    EXPECT_EQ(picture.appearLists.size(), 256u);
+    EXPECT_EQ(picture.appearLists.back().size(), 256u);
+    ASSERT_EQ(picture.sceneSpines.size(), 256u);
+    EXPECT_EQ(picture.sceneSpines.back().triggerPieces.size(), 256u);
+    EXPECT_EQ(picture.sceneSpines.back().hiddenPieces.size(), 256u);
 }
 
 TEST(PictureList, AKnownChannelBringsItsPictureToTheFront) {

@@ -1,5 +1,6 @@
 #include "TorvaneSdk/TorVaneClass/ad/AdCheckChain.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdGlobalData.h"
+#include "TorvaneSdk/TorVaneClass/ad/AdPage.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdPlatformUtils.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
@@ -363,6 +364,41 @@ TEST_F(MediationTest, AnyOrderOfEventsLeavesTheFrontsUsable) {
     interstitials.show("Unknown", countClose);
     videos.showVideo("Unknown", {}, countClose);
     EXPECT_EQ(closes, 2);
+}
+
+// A configuration may give thousands of pages one large pool, and each page used to keep a copy of its items: some
+// 2 GB for a configuration of 400 KB.
+TEST(AdPageTest, PagesShareTheItemsOfTheirPools) {
+    const auto pool = engine::make<AdPool>();
+    pool->items.push_back(engine::make<AdPoolItem>("unit", "pool", 1));
+    std::vector<engine::Ref<AdPage>> pages;
+    for (int page = 0; page < 100; ++page) {
+        pages.push_back(engine::make<AdPage>());
+        pages.back()->init("page", AdCheckChain::create(), {{"pool", pool}}, {});
+    }
+    EXPECT_EQ(pool->items[0]->referenceCount(), 1);
+}
+
+class LongChainTest : public test::AdFixture {};
+
+// The configuration comes from the server. A walk whose units all answer at once, because they rest after a failure
+// or are still loaded, goes down a chain as long as the configuration makes it.
+TEST_F(LongChainTest, AWalkAnsweredAtOnceGoesDownAChainOfAnyLength) {
+    constexpr int kUnits = 100'000;
+    const auto name = [](int unit) { return "n" + std::to_string(unit); };
+    std::string nodes;
+    for (int unit = 0; unit < kUnits; ++unit)
+        nodes += (unit ? ",\"" : "\"") + name(unit) + R"(":{"platform":"facebook","fail":1,"fail_next":")" +
+                 name(unit + 1) + "\"}";
+    configure(R"({"interstitials": {"pools": {"chain": {"n0": 1}}, "pools_load_strategy": {"chain": {"root": "n0",
+        "strategy": {)" +
+              nodes + R"(}}}, "pages": {"Long": {"ctrl": {"msg": 0}, "pools": ["chain"]}}}})");
+    for (int unit = 0; unit < kUnits; ++unit)
+        AdFixture::unit(name(unit)).sdkCallbackOnAdLoadError(false, "no");
+    java.calls.clear();
+
+    interstitials.preload("Long");
+    EXPECT_EQ(java.count("preload"), 0) << "every unit rests";
 }
 
 class EmptyConfigTest : public test::AdFixture {};

@@ -117,6 +117,40 @@ TEST_F(HouseAdListTest, AFailedReplyKeepsTheListAndAnUnreadableOneEmptiesIt) {
     EXPECT_EQ(file.getAdDataArrayString("spot"), "[]");
 }
 
+// A reply may list thousands of products, and each used to rewrite the whole stored set.
+TEST_F(HouseAdListTest, AReplysProductsJoinTheStoredSetOnceEachInOneWrite) {
+    file.setAdPackageSet(R"(["app1"])");
+    Json::array offered;
+    for (int product = 0; product < 3000; ++product)
+        offered.push_back(Json::object{{"productId", "app" + std::to_string(product % 2000)}});
+    java.calls.clear();
+    list.takeListReply(
+        Json(Json::object{{"status", 1}, {"data", TorvaneTool::getInstance()->encrypt(Json(offered).dump())}}).dump());
+
+    const Json set = Json::parse(file.getAdPackageSet());
+    ASSERT_EQ(set.array_items().size(), 2000u);
+    EXPECT_EQ(set[0], "app1");
+    EXPECT_EQ(set[1], "app0");
+    EXPECT_EQ(set[1999], "app1999");
+    const Json writes = java.argumentsOf("setStringForKey");
+    EXPECT_EQ(
+        std::ranges::count(writes.array_items(), "TorvaneAdPackageSet", [](const Json& write) { return write[0]; }), 1);
+}
+
+// Each ad of the list is downloaded at once, so a reply of thousands would open thousands of transfers.
+TEST_F(HouseAdListTest, AListTakesTheFirstHundredAdsOfAReply) {
+    Json::array offered;
+    for (int ad = 0; ad < 150; ++ad)
+        offered.push_back(Json::object{{"productId", "app" + std::to_string(ad)},
+                                       {"Path", "https://ads.example/a" + std::to_string(ad) + ".zip"}});
+    list.takeListReply(
+        Json(Json::object{{"status", 1}, {"data", TorvaneTool::getInstance()->encrypt(Json(offered).dump())}}).dump());
+
+    EXPECT_EQ(list.getAdMaxNum(), 200);
+    EXPECT_EQ(Json::parse(file.getAdDataArrayString("spot"))[199][0], "app99");
+    EXPECT_EQ(Json::parse(file.getAdPackageSet()).array_items().size(), 150u) << "every product is known";
+}
+
 TEST_F(HouseAdListTest, ReportsImpressionsAndClicksOfRealAdsOnly) {
     fetch(list, {serve("a", completeAd("a"))});
     TorvaneAd& client = list;

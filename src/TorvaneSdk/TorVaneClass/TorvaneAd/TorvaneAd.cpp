@@ -8,6 +8,8 @@
 #include "TorvaneSdk/TorVaneClass/core/TorvaneNet.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvanePlatform.h"
 
+#include <set>
+
 using json11::Json;
 
 namespace {
@@ -18,6 +20,9 @@ constexpr int kReportResends = 3;
 constexpr int kResendDelaySeconds = 5;
 /// Each ad comes up this many times in a row.
 constexpr int kTurnsPerAd = 2;
+/// Far more than a placement rotates through. Each ad's archive is fetched at once, so a list must not say how many
+/// transfers to open.
+constexpr std::size_t kMostAds = 100;
 
 int launchDay() {
     return TorvaneTool::getInstance()->getIntervalDayForFirstLaunch();
@@ -32,6 +37,22 @@ std::string requestText(const std::string& placementId, const std::string& devic
                    {"maxLevel", TorvaneFile::getInstance()->getMaxLevel()},
                    {"placementId", placementId}});
     return Json(std::move(fields)).dump();
+}
+
+/// All at once: a reply may list thousands, and the set is one stored text.
+void addToProductSet(const std::vector<std::string>& productIds) {
+    TorvaneFile* file = TorvaneFile::getInstance();
+    Json::array products = Json::parse(file->getAdPackageSet()).array_items();
+    std::set<std::string> known;
+    for (const Json& product : products)
+        known.insert(product.string_value());
+    const std::size_t before = products.size();
+    for (const std::string& productId : productIds) {
+        if (known.insert(productId).second)
+            products.emplace_back(productId);
+    }
+    if (products.size() != before)
+        file->setAdPackageSet(Json(std::move(products)).dump());
 }
 
 void report(NET_ACT act, const std::string& data) {
@@ -62,11 +83,15 @@ void TorvaneAd::requestAdArray(const std::string& deviceId) {
         getRequestAdUrl(_placementId, TorvanePlatform::getInstance()->getScreenOrientation(), deviceId);
     TorvaneTool::AdLog("TorvaneAd_requestAdUrl:%s", request.c_str());
     TorvaneNet::getInstance()->sendHttp(
-        NET_ACT::HouseAdList, request, [this](const std::string& body) { _onListReply(body); }, kListResends,
-        kResendDelaySeconds);
+        NET_ACT::HouseAdList, request,
+        [this](const std::string& body) {
+            takeListReply(body);
+            startDownloadTask();
+        },
+        kListResends, kResendDelaySeconds);
 }
 
-void TorvaneAd::_onListReply(const std::string& body) {
+void TorvaneAd::takeListReply(const std::string& body) {
     TorvaneTool::AdLog("TorvaneAd_requestAdUrlCallback:%s", body.c_str());
     const Json reply = Json::parse(body);
     if (reply.is_null())
@@ -76,7 +101,6 @@ void TorvaneAd::_onListReply(const std::string& body) {
     else
         _takeList(reply["data"]);
     _storeList();
-    startDownloadTask();
 }
 
 void TorvaneAd::_takeList(const Json& data) {
@@ -89,10 +113,18 @@ void TorvaneAd::_takeList(const Json& data) {
     if (ads.is_null())
         return TorvaneTool::AdLog("TorvaneAd_data无法解析");
 
+    std::vector<std::string> productIds;
+    for (const Json& ad : ads.array_items())
+        productIds.push_back(ad["productId"].string_value());
+    addToProductSet(productIds);
+
     for (const Json& ad : ads.array_items()) {
+        if (_records.size() == kMostAds * kTurnsPerAd) {
+            TorvaneTool::AdLog("TorvaneAd_广告过多，其余跳过");
+            break;
+        }
         const std::string& productId = ad["productId"].string_value();
         const std::string& url = ad["Path"].string_value();
-        TorvaneFile::getInstance()->addAdPackage(productId);
         if (TorvanePlatform::getInstance()->isInstalledApp(productId)) {
             TorvaneTool::AdLog("TorvaneAd_已安装，跳过:%s", productId.c_str());
         } else if (const auto folder = sdk::HouseAdFolder::ofUrl(url)) {

@@ -31,6 +31,9 @@ public:
     virtual ~TorvaneAd() = default;
 
     void requestAdArray(const std::string& deviceId);
+    /// Reads the gateway's answer to a list request, or "NETWORK_FAIL", and stores the list that results: the new
+    /// one, or the old one when the answer says nothing. Downloads nothing.
+    void takeListReply(const std::string& body);
     /// Requests the list if a device id is stored. Until there is one, the lists wait.
     void requestAdArrayOnceIdentified();
     int getAdMaxNum() const { return static_cast<int>(_records.size()); }
@@ -67,7 +70,6 @@ private:
 
     /// Null unless there is such a record and it has that field.
     const json11::Json* _field(int index, RecordField field) const;
-    void _onListReply(const std::string& body);
     void _takeList(const json11::Json& data);
     void _storeList() const;
 

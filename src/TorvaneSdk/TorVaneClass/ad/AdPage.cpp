@@ -41,9 +41,6 @@ void AdPage::init(const std::string& name, AdCheckChain* checks, Pools pools, Bi
     _checks = checks;
     _pools = std::move(pools);
     _bidders = std::move(bidders);
-    _items.clear();
-    for (const auto& [poolName, pool] : _pools)
-        _items.insert(_items.end(), pool->items.begin(), pool->items.end());
 }
 
 void AdPage::preload() {
@@ -101,10 +98,10 @@ void AdPage::showVideo(AdVideoShowListener* listener) {
 
 std::vector<AdBiddable> AdPage::_sortBiddableByPrice() const {
     std::vector<AdBiddable> choices;
-    for (const AdPoolItem* item : _items) {
-        if (AdAdapter* adapter = readyAdapterOf(*item))
-            choices.push_back({ecpmOf(item->adKey), adapter, nullptr});
-    }
+    _forEachItem([&](const AdPoolItem& item) {
+        if (AdAdapter* adapter = readyAdapterOf(item))
+            choices.push_back({ecpmOf(item.adKey), adapter, nullptr});
+    });
     for (const auto& [name, bidder] : _bidders) {
         if (bidder->state() == BidderState::PriceReady || bidder->state() == BidderState::Loaded)
             choices.push_back({bidder->price(), bidder->adapter(), bidder});
@@ -123,11 +120,11 @@ AdBiddable AdPage::_getMaxPriceBiddable() const {
 
 AdPoolItem* AdPage::_getMaxWeightReadyPoolItem() const {
     AdPoolItem* heaviest = nullptr;
-    for (AdPoolItem* item : _items) {
-        AdAdapter* adapter = readyAdapterOf(*item);
-        if (adapter && adapter->isCanShow() && (!heaviest || item->weight > heaviest->weight))
-            heaviest = item;
-    }
+    _forEachItem([&](AdPoolItem& item) {
+        AdAdapter* adapter = readyAdapterOf(item);
+        if (adapter && adapter->isCanShow() && (!heaviest || item.weight > heaviest->weight))
+            heaviest = &item;
+    });
     return heaviest;
 }
 
@@ -164,13 +161,13 @@ void AdPage::_doAuction() {
 std::string AdPage::_keyPricedNearest(const AdBidder& winner) const {
     std::string nearest = winner.adapter()->adId();
     float bestDistance = std::numeric_limits<float>::max();
-    for (const AdPoolItem* item : _items) {
-        const float distance = std::abs(ecpmOf(item->adKey) - winner.price());
+    _forEachItem([&](const AdPoolItem& item) {
+        const float distance = std::abs(ecpmOf(item.adKey) - winner.price());
         if (distance < bestDistance) {
-            nearest = item->adKey;
+            nearest = item.adKey;
             bestDistance = distance;
         }
-    }
+    });
     return nearest;
 }
 

@@ -66,12 +66,19 @@ private:
     bool _isAuctionPrepareReady() const;
     void _doAuction();
     std::string _keyPricedNearest(const AdBidder& winner) const;
+    /// Every item of every pool, in order. The page keeps no copy of them: pages and pools are many to many, and a
+    /// configuration that gives many pages a large pool would otherwise need its pages times its items.
+    template <class Visit>
+    void _forEachItem(Visit visit) const {
+        for (const auto& [poolName, pool] : _pools) {
+            for (AdPoolItem* item : pool->items)
+                visit(*item);
+        }
+    }
 
     std::string _name;
     engine::Ref<AdCheckChain> _checks;
     Pools _pools;
-    /// Of all the pools, in order.
-    std::vector<engine::Ref<AdPoolItem>> _items;
     Bidders _bidders;
 };
 

@@ -41,6 +41,22 @@ void AdPreloader::start(Completion completion) {
 }
 
 void AdPreloader::_preloadCurrentAd() {
+    // Units that answer at once, because they rest or are still loaded, would take the walk one call deeper each, and
+    // the server's configuration may make a chain of any length. So their steps follow one another in this loop.
+    if (_stepping) {
+        _stepAgain = true;
+        return;
+    }
+    const Ref<AdPreloader> keep(this);
+    _stepping = true;
+    do {
+        _stepAgain = false;
+        _loadCurrentAd();
+    } while (_stepAgain);
+    _stepping = false;
+}
+
+void AdPreloader::_loadCurrentAd() {
     if (!_strategy->isActive())
         return _finish();
 

@@ -35,6 +35,7 @@ public:
 
 private:
     void _preloadCurrentAd();
+    void _loadCurrentAd();
     void _moveOnAfterFailure(const std::string& adId);
     void _finish();
 
@@ -42,6 +43,9 @@ private:
     Loaded _loaded;
     Completion _completion;
     bool _running = false;
+    /// A step is under way, and one that its answer asked for waits for it to return.
+    bool _stepping = false;
+    bool _stepAgain = false;
 };
 
 } // namespace ad
