@@ -195,10 +195,14 @@ class Json(Shape):
             except ValueError:
                 return f"{where}: is not scrambled"
         try:
-            parsed = json.loads(text)
+            parsed = json.loads(text, parse_constant=_no_constant)
         except ValueError:
             return f"{where}: is not {'scrambled ' if self.scrambled else 'plain '}JSON"
         return self.shape.check(parsed, where)
+
+
+def _no_constant(name):
+    raise ValueError(f"{name} is no JSON")  # Python's reader takes NaN and Infinity; JSON has neither.
 
 
 def scrambled_json(shape):
@@ -214,6 +218,8 @@ DECIMAL_TEXT = Text(r"-?[0-9]+", empty=False)
 NOT_EMPTY = Text(empty=False)
 LANGUAGE = Text(r"[a-z]{2}", empty=False)
 COUNTRY = Text(r"[A-Za-z]{2}")  # Empty while the device does not know it.
+# The game's own requests post a form: the act and the URL-encoded JSON of "data".
+FORM_HEADERS = {"content-type": Exactly("application/x-www-form-urlencoded")}
 
 
 @dataclass(frozen=True)
@@ -224,11 +230,18 @@ class Expect:
     method: str = "GET"
     in_body: bool = False  # The fields come in a form-encoded body, not in the query.
     cases: dict = field(default_factory=dict)  # {(field, value): further fields that this value of it brings}
+    headers: dict = field(default_factory=dict)  # {lower-case name: shape} of the headers that must come
 
     def check(self, request):
         """None when the request fits, else the reason why not."""
         if request.method != self.method:
             return f"a {self.method} is due, not a {request.method}"
+        for name, shape in self.headers.items():
+            if name not in request.headers:
+                return f"the header {name} is missing"
+            reason = shape.check(request.headers[name], f"the header {name}")
+            if reason:
+                return reason
         fields = request.body_fields if self.in_body else request.query_fields
         due = dict(self.fields)
         for (name, value), further in self.cases.items():

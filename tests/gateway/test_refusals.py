@@ -10,11 +10,12 @@ from urllib.parse import urlencode, urlsplit
 
 import pytest
 
-from gateway import codec
+from gateway import codec, routing
 from gateway.client import Gateway
 
 INSTALL_ID = "k3" * 25
 PACKAGE = "com.torvane.picturewall"
+FORM = "application/x-www-form-urlencoded"
 
 
 class _Gone:
@@ -32,17 +33,20 @@ class Ask:
     path: str
     fields: dict = field(default_factory=dict)
     data: object = GONE
-    encoding: str = "plain"  # "plain", "scrambled", or "listed" for a plain JSON text inside "[" and "]".
+    # "plain", "scrambled", "listed" for a plain JSON text inside "[" and "]", or "raw" for a text sent as it is.
+    encoding: str = "plain"
     method: str = "GET"
     in_body: bool = False
+    headers: dict = field(default_factory=dict)
 
     def form(self):
         fields = dict(self.fields)
         if self.data is not GONE:
-            text = json.dumps(self.data, ensure_ascii=False, separators=(",", ":"))
-            fields["data"] = {"plain": text, "scrambled": codec.scramble(text), "listed": text}[self.encoding]
-            if self.encoding == "listed":
-                fields["data"] = f"[{text}]"
+            if self.encoding == "raw":
+                fields["data"] = self.data
+            else:
+                text = json.dumps(self.data, ensure_ascii=False, separators=(",", ":"))
+                fields["data"] = {"plain": text, "scrambled": codec.scramble(text), "listed": f"[{text}]"}[self.encoding]
         return urlencode({name: value for name, value in fields.items() if value is not GONE})
 
 
@@ -52,6 +56,11 @@ def listed(path, act, value, **fields):
 
 def scrambled(path, act, value, **fields):
     return Ask(path, {"act": str(act), **fields}, value, "scrambled")
+
+
+def form_post(path, act, value):
+    """The game's own requests: a form-encoded body with the act and the JSON value."""
+    return Ask(path, {"act": str(act)}, value, method="POST", in_body=True, headers={"Content-Type": FORM})
 
 
 SOURCE = ["", "", "", 0]
@@ -170,8 +179,27 @@ GOOD = {
         {"createTime": 1, "uuid": INSTALL_ID, "packname": PACKAGE, "firstVersion": 11, "usInfo": "1,2,3"},
         "scrambled",
     ),
+    "behaviour_login": Ask(
+        "/other/www/wwwroot/gateway.php",
+        {"act": "502", "test": "1"},
+        {"createTime": 1, "uuid": INSTALL_ID, "packname": PACKAGE, "loginId": 3, "loginInfo": "1,2"},
+        "scrambled",
+    ),
+    "behaviour_level": Ask(
+        "/other/www/wwwroot/gateway.php",
+        {"act": "503", "test": "1"},
+        {"createTime": 1, "uuid": INSTALL_ID, "packname": PACKAGE, "lvId": 4, "playId": 1, "loginId": 3,
+         "lvInfo": "1,2"},
+        "scrambled",
+    ),
+    "picture_list": form_post("/other/www/wwwroot/gameRes/Quillory/checkJigsawList.php", 1, {"curVersion": "none"}),
+    "today_rank": form_post(
+        "/", -1, {"appInfo": "Wall_" + PACKAGE + "_1.0", "rankId": "picturewall30", "score": 1000, "uid": "player"}
+    ),
     "ecpm": Ask("/pelmora/getecpm.php", {"packagename": PACKAGE, "country": "US"}),
     "geolocation1": Ask("/geo.json"),
+    "geolocation2": Ask("/json/"),
+    "geolocation3": Ask("/self"),
     "outside_time": Ask("/api/ip"),
     "publisher_time": Ask("/adtrack/www/wwwroot/getip.php"),
     "conversion": Ask("/pagead/conversion/app/1.0", CONVERSION, method="POST"),
@@ -223,6 +251,22 @@ def data(value):
     return change
 
 
+def header(name, value):
+    def change(ask):
+        ask.headers = {name: value} if value is not GONE else {}
+
+    return change
+
+
+def raw_data(text):
+    """Sends this text as the JSON of "data", for what a JSON writer of ours cannot write."""
+
+    def change(ask):
+        ask.encoding, ask.data = "raw", text
+
+    return change
+
+
 # How each endpoint's request can be wrong. Each of these is refused.
 WRONG = {
     "server_config": {
@@ -262,6 +306,9 @@ WRONG = {
         "four device texts": member("h", ["a", "b", "c", "d"]),
         "plain device texts": member("h", ["14", "Slate 7", "640x1136", "en", "NZ"]),
         "no package name": member("p", GONE),
+        "a reserved event position used": member("f", 15, 3),
+        "a flag that is neither 0 nor 1": member("f", 12, 2),
+        "a reserved player position used": member("g", 23, 5),
     },
     "valuable_user": {
         "plain": encoded("plain"),
@@ -279,6 +326,7 @@ WRONG = {
         "four positions": member("i", [20522, 1773100800, 60, 1]),
         "scrambled": encoded("scrambled"),
         "no package name": member("p", GONE),
+        "a number that JSON does not have": raw_data(f'[{{"i":[20522,NaN,60,1,9],"p":"{PACKAGE}"}}]'),
     },
     "retention_report": {
         "a GET": sent_as("GET"),
@@ -319,8 +367,30 @@ WRONG = {
     "usage_purchases": {"a text for the price": member("props", 0, "pm", "0.99")},
     "usage_reachability": {"data": field_("data", "x")},
     "behaviour_user": {"plain": encoded("plain"), "no test mark": field_("test", GONE)},
-    "ecpm": {"no country": field_("country", GONE), "a long country": field_("country", "USA")},
+    "behaviour_login": {"a text for the login": member("loginId", "3"), "no install id": member("uuid", GONE)},
+    "behaviour_level": {"plain": encoded("plain"), "no level": member("lvId", GONE)},
+    "picture_list": {
+        "a GET": sent_as("GET"),
+        "fields in the query of a POST": sent_as("POST", in_body=False),
+        "no form header": header("Content-Type", GONE),
+        "scrambled": encoded("scrambled"),
+        "a number for the version": member("curVersion", 3),
+        "no version": data({}),
+    },
+    "today_rank": {
+        "a GET": sent_as("GET"),
+        "no form header": header("Content-Type", GONE),
+        "a text for the score": member("score", "1000"),
+        "no player": member("uid", ""),
+        "no board in the ranking": member("rankId", "picturewall"),
+        "no app": member("appInfo", GONE),
+        "an app without its package": member("appInfo", "Wall_1.0"),
+        "an unknown member": member("level", 3),
+    },
+    "ecpm": {"no country": field_("country", GONE), "an empty country": field_("country", "")},
     "geolocation1": {"a POST": sent_as("POST")},
+    "geolocation2": {"a POST": sent_as("POST")},
+    "geolocation3": {"a POST": sent_as("POST")},
     "outside_time": {"a POST": sent_as("POST")},
     "publisher_time": {"a POST": sent_as("POST")},
     "conversion": {
@@ -338,7 +408,7 @@ def send(gateway, ask):
     target = ask.path if ask.in_body else f"{ask.path}?{form}"
     connection = http.client.HTTPConnection(urlsplit(gateway.url).netloc)
     try:
-        connection.request(ask.method, target, form if ask.in_body else None)
+        connection.request(ask.method, target, form if ask.in_body else None, ask.headers)
         with connection.getresponse() as response:
             return response.status, response.read()
     finally:
@@ -353,18 +423,24 @@ def accepted(status, body):
         body = gzip.decompress(body)
     if body in (b"0", b"1"):
         return body == b"1"
-    reply = json.loads(body)
+    try:
+        reply = json.loads(body)
+    except ValueError:
+        return True  # A text of an outside service.
     return not isinstance(reply, dict) or reply.get("status", 1) in (1, "success")
 
 
 @pytest.fixture(scope="module")
 def gateway(tmp_path_factory):
-    with Gateway(tmp_path_factory.mktemp("served")) as running:
+    served = tmp_path_factory.mktemp("served")
+    (served / "list-online.json").write_text('{"version": "3", "downloadUrlPrefix": "packs/"}')
+    with Gateway(served) as running:
         yield running
 
 
-def test_every_endpoint_with_a_check_has_wrong_requests_in_the_table():
-    assert GOOD.keys() == WRONG.keys()
+def test_every_endpoint_but_the_downloads_and_an_unused_act_has_wrong_requests_in_the_table():
+    routing.load_endpoints()
+    assert GOOD.keys() == WRONG.keys() == routing.names() - {"usage_legacy"}
 
 
 @pytest.mark.parametrize("endpoint", GOOD)
@@ -395,3 +471,31 @@ def test_a_refusal_says_why_on_one_line_without_the_texts_sent_and_is_kept_past_
         reasons = ["data[0].i: 5 positions are due, not 4", "data[0].p: a text of 24 characters is not well formed"]
         assert gateway.refusals() == [{"endpoint": "retention_daily", "reason": reason} for reason in reasons]
     assert capfd.readouterr().err == "".join(f"gateway: retention_daily refused: {reason}\n" for reason in reasons)
+
+
+# Requests that look odd but that the protocol allows, so that a check stricter than it does not fail a good client.
+ALSO_GOOD = {
+    "house_ad_list": {"a product that is no package name": member("adPList", ["app7", ""])},
+    "house_ad_tracking": {"a product that is no package name": field_("pn", "app7")},
+    "ecpm": {"a country of the attribution that is no code": field_("country", "Deutschland")},
+}
+
+
+@pytest.mark.parametrize(
+    "endpoint, change", [(endpoint, change) for endpoint, changes in ALSO_GOOD.items() for change in changes]
+)
+def test_what_the_protocol_allows_is_accepted(gateway, endpoint, change):
+    ask = copy.deepcopy(GOOD[endpoint])
+    ALSO_GOOD[endpoint][change](ask)
+    assert accepted(*send(gateway, ask))
+    assert gateway.requests(endpoint)[-1]["refused"] is None
+
+
+def test_a_wrong_request_is_refused_even_while_an_override_answers_for_the_endpoint(tmp_path):
+    with Gateway(tmp_path) as gateway:
+        gateway.override("retention_daily", status=500)
+        ask = copy.deepcopy(GOOD["retention_daily"])
+        member("i", [20522])(ask)
+        assert send(gateway, ask)[0] == 500
+        reason = "data[0].i: 5 positions are due, not 1"
+        assert gateway.refusals() == [{"endpoint": "retention_daily", "reason": reason}]

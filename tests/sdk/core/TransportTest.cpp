@@ -33,6 +33,7 @@ protected:
 
 TEST_F(TransportTest, ResendsAfterTheDelayUntilTheRetriesAreSpent) {
     gateway.override("*", {{"status", 500}});
+    gateway.allowRefusals(); // The data is no report: only when the tries are made counts here.
     net->sendHttp(NET_ACT::HouseAdShow, "x", listen(), 3, 5);
     runFor(4.8);
     EXPECT_THAT(gateway.requests(), SizeIs(1));
