@@ -1,7 +1,8 @@
 """The level-statistics gateway."""
 
 from ..checks import (
-    INSTALL_ID, PACKAGE_NAME, VERSION_CODE, Exactly, Expect, Integer, Json, Object, OneOf, Positions, Scrambled, Text,
+    INSTALL_ID, PACKAGE_NAME, VERSION_CODE, Exactly, Expect, Integer, Json, Object, OneOf, Packed, Positions,
+    Scrambled,
 )
 from ..routing import endpoint
 
@@ -34,7 +35,6 @@ PLAYER = Positions.of(
     Exactly(0),
 )
 DEVICE = Positions.of((5, Scrambled()))
-PACKED_TEXT = Text(r"[A-Za-z0-9_=-]+", empty=False)  # zlib and base64, with URL-safe letters.
 
 # Plain JSON in the query: one object in an array.
 REPORT = Expect(
@@ -43,7 +43,7 @@ REPORT = Expect(
             Positions.of(
                 Object(
                     {"f": EVENT, "g": PLAYER, "p": PACKAGE_NAME, "rl": Integer()},
-                    optional={"h": DEVICE, "r": PACKED_TEXT},
+                    optional={"h": DEVICE, "r": Packed()},
                 )
             )
         ),

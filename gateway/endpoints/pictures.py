@@ -8,7 +8,13 @@ from ..routing import endpoint
 
 LIST_FILE = "list-online.json"
 # The version of the list that the game has: "none" without one, empty when its list has none.
-REQUEST = Expect({"data": Json(Object({"curVersion": Text()}))}, method="POST", in_body=True, headers=FORM_HEADERS)
+REQUEST = Expect(
+    {"data": Json(Object({"curVersion": Text()}))},
+    method="POST",
+    in_body=True,
+    headers=FORM_HEADERS,
+    url_encoded=("data",),
+)
 
 
 @endpoint("/other/www/wwwroot/gameRes/Quillory/checkJigsawList.php", act=1, expects=REQUEST)

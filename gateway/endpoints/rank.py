@@ -24,6 +24,7 @@ REQUEST = Expect(
     method="POST",
     in_body=True,
     headers=FORM_HEADERS,
+    url_encoded=("data",),
 )
 
 

@@ -1,10 +1,12 @@
 """The gateway refuses what the publisher's servers would refuse: one well-formed request per endpoint is accepted,
 and each way of getting it wrong is refused."""
 
+import base64
 import copy
 import gzip
 import http.client
 import json
+import zlib
 from dataclasses import dataclass, field
 from urllib.parse import urlencode, urlsplit
 
@@ -42,11 +44,15 @@ class Ask:
     def form(self):
         fields = dict(self.fields)
         if self.data is not GONE:
-            if self.encoding == "raw":
+            if self.encoding in ("raw", "unencoded"):
                 fields["data"] = self.data
             else:
                 text = json.dumps(self.data, ensure_ascii=False, separators=(",", ":"))
                 fields["data"] = {"plain": text, "scrambled": codec.scramble(text), "listed": f"[{text}]"}[self.encoding]
+        if self.encoding == "unencoded":
+            plain = json.dumps(self.data, ensure_ascii=False, separators=(",", ":"))
+            others = urlencode({name: value for name, value in fields.items() if value is not GONE and name != "data"})
+            return f"{others}&data={plain}"
         return urlencode({name: value for name, value in fields.items() if value is not GONE})
 
 
@@ -128,6 +134,7 @@ GOOD = {
             "g": [INSTALL_ID, 1, 0, 0, 0, 12] + [0] * 14 + [9, 11, 0, 0],
             "h": [codec.scramble(text) for text in ("14", "Slate 7", "640x1136", "en", "NZ")],
             "p": PACKAGE,
+            "r": base64.urlsafe_b64encode(zlib.compress(b"1,2,3")).decode(),
             "rl": 1,
         },
     ),
@@ -258,6 +265,11 @@ def header(name, value):
     return change
 
 
+def unencoded(ask):
+    """Sends the JSON of "data" without URL-encoding it, as a client would that forgot to."""
+    ask.encoding = "unencoded"
+
+
 def raw_data(text):
     """Sends this text as the JSON of "data", for what a JSON writer of ours cannot write."""
 
@@ -278,6 +290,7 @@ WRONG = {
         "a short install id": member("uid", "u1"),
         "a bad package name": member("packname", "a&act=1#"),
         "an unknown member": member("extra", "1"),
+        "not URL-encoded": unencoded,
     },
     "house_ad_list": {
         "plain": encoded("plain"),
@@ -305,6 +318,7 @@ WRONG = {
         "version 0": member("f", 1, 0),
         "four device texts": member("h", ["a", "b", "c", "d"]),
         "plain device texts": member("h", ["14", "Slate 7", "640x1136", "en", "NZ"]),
+        "a scrambled play record": member("r", codec.scramble("record")),
         "no package name": member("p", GONE),
         "a reserved event position used": member("f", 15, 3),
         "a flag that is neither 0 nor 1": member("f", 12, 2),
@@ -376,6 +390,7 @@ WRONG = {
         "scrambled": encoded("scrambled"),
         "a number for the version": member("curVersion", 3),
         "no version": data({}),
+        "not URL-encoded": unencoded,
     },
     "today_rank": {
         "a GET": sent_as("GET"),
@@ -386,6 +401,7 @@ WRONG = {
         "no app": member("appInfo", GONE),
         "an app without its package": member("appInfo", "Wall_1.0"),
         "an unknown member": member("level", 3),
+        "not URL-encoded": unencoded,
     },
     "ecpm": {"no country": field_("country", GONE), "an empty country": field_("country", "")},
     "geolocation1": {"a POST": sent_as("POST")},
