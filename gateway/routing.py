@@ -2,6 +2,7 @@
 
 import importlib
 import pkgutil
+import re
 import sys
 from dataclasses import dataclass
 from typing import Any, Callable
@@ -55,9 +56,26 @@ def load_endpoints():
 
 
 def names():
-    return {entry.name for entry in _endpoints.values()}
+    return {entry.name for entry in _endpoints.values()} | {UNKNOWN_ACT.name}
+
+
+class _NoSuchAct:
+    """The check of a request to a gateway's path with an act that the gateway does not serve: it never fits."""
+
+    @staticmethod
+    def check(request):
+        act = request.fields.get("act")
+        if act is None:
+            return "the field act is missing"
+        return f"no act {act} is served at this path" if re.fullmatch(r"-?[0-9]+", act) else "the act is no number"
+
+
+UNKNOWN_ACT = Endpoint("unknown_act", lambda request, state: REFUSED, _NoSuchAct())
 
 
 def find(request):
-    """The endpoint that answers `request`, or None."""
-    return _endpoints.get((request.path, request.fields.get("act"))) or _endpoints.get((request.path, None))
+    """The endpoint that answers `request`, or None for a path that no endpoint serves."""
+    found = _endpoints.get((request.path, request.fields.get("act"))) or _endpoints.get((request.path, None))
+    if found is None and any(path == request.path for path, _ in _endpoints):
+        return UNKNOWN_ACT
+    return found

@@ -456,7 +456,7 @@ def gateway(tmp_path_factory):
 
 def test_every_endpoint_but_the_downloads_and_an_unused_act_has_wrong_requests_in_the_table():
     routing.load_endpoints()
-    assert GOOD.keys() == WRONG.keys() == routing.names() - {"usage_legacy"}
+    assert GOOD.keys() == WRONG.keys() == routing.names() - {"usage_legacy", "unknown_act"}
 
 
 @pytest.mark.parametrize("endpoint", GOOD)
@@ -515,3 +515,11 @@ def test_a_wrong_request_is_refused_even_while_an_override_answers_for_the_endpo
         assert send(gateway, ask)[0] == 500
         reason = "data[0].i: 5 positions are due, not 1"
         assert gateway.refusals() == [{"endpoint": "retention_daily", "reason": reason}]
+
+
+def test_an_act_that_a_gateway_does_not_serve_is_refused_and_a_path_that_none_serves_is_not_found(gateway):
+    ask = copy.deepcopy(GOOD["retention_daily"])
+    field_("act", "306")(ask)
+    assert send(gateway, ask) == (200, b'{"status":0}')
+    assert gateway.requests("unknown_act")[-1]["refused"] == "no act 306 is served at this path"
+    assert send(gateway, Ask("/remain/www/wwwroot/gate.php", {"act": "305"}))[0] == 404

@@ -80,6 +80,7 @@ TEST_F(TransportTest, EveryKindOfReplyEndsInExactlyOneCallback) {
 TEST_F(TransportTest, ResendsOfOneActDoNotReplaceEachOtherAndStayPosts) {
     gateway.override("*", {{"status", 500}, {"times", 2}});
     gateway.override("*", {{"body", "ok"}});
+    gateway.allowRefusals(); // The bodies are no reports: only how they are sent counts here.
     net->post(NET_ACT::RetentionReport, std::string("data=[1]\0hidden", 15), listen(), 1, 5);
     net->post(NET_ACT::RetentionReport, "data=[2]", {}, 1, 5);
     runFor(6);
@@ -107,6 +108,7 @@ TEST_F(TransportTest, ATableMayAskForGzippedRepliesAndSilentDownloads) {
     struct Transport : sdk::GatewayTransport {
         Transport() : GatewayTransport({.endpoints = kTable, .alphabet = "ab", .reportsDownloadProgress = false}) {}
     } transport;
+    gateway.allowRefusals(); // The table is no gateway's: only what becomes of its replies counts here.
 
     const std::string longReply(50000, 'a');
     for (const bool gzip : {true, false}) {
