@@ -9,6 +9,7 @@ import json
 import re
 import zlib
 from dataclasses import dataclass, field
+from typing import Callable
 
 from . import codec
 
@@ -165,6 +166,18 @@ class MapOf(Shape):
 
 
 @dataclass(frozen=True)
+class Agreeing(Shape):
+    """A value that fits `shape` and whose parts agree as `rule(value)` says; `says` tells on what."""
+
+    shape: Shape
+    rule: Callable
+    says: str
+
+    def check(self, value, where):
+        return self.shape.check(value, where) or (None if self.rule(value) else f"{where}: {self.says}")
+
+
+@dataclass(frozen=True)
 class Scrambled(Shape):
     """A text in the keyless scrambled form, whose plain text fits `inner` (any text by default)."""
 
@@ -252,6 +265,7 @@ class Expect:
     cases: dict = field(default_factory=dict)  # {(field, value): further fields that this value of it brings}
     headers: dict = field(default_factory=dict)  # {lower-case name: shape} of the headers that must come
     url_encoded: tuple = ()  # The fields whose text must come percent-encoded, as the client's URL encoder writes it
+    rules: tuple = ()  # (rule(fields), what it says) on fields that must agree with each other
 
     def check(self, request):
         """None when the request fits, else the reason why not."""
@@ -278,4 +292,4 @@ class Expect:
             reason = shape.check(fields[name], name)
             if reason:
                 return reason
-        return None
+        return next((says for rule, says in self.rules if not rule(fields)), None)

@@ -1,7 +1,7 @@
 """The level-statistics gateway."""
 
 from ..checks import (
-    INSTALL_ID, PACKAGE_NAME, VERSION_CODE, Exactly, Expect, Integer, Json, Object, OneOf, Packed, Positions,
+    INSTALL_ID, PACKAGE_NAME, VERSION_CODE, Agreeing, Exactly, Expect, Integer, Json, Object, OneOf, Packed, Positions,
     Scrambled,
 )
 from ..routing import endpoint
@@ -41,9 +41,13 @@ REPORT = Expect(
     {
         "data": Json(
             Positions.of(
-                Object(
-                    {"f": EVENT, "g": PLAYER, "p": PACKAGE_NAME, "rl": Integer()},
-                    optional={"h": DEVICE, "r": Packed()},
+                Agreeing(
+                    Object(
+                        {"f": EVENT, "g": PLAYER, "p": PACKAGE_NAME, "rl": Integer()},
+                        optional={"h": DEVICE, "r": Packed()},
+                    ),
+                    lambda report: report["rl"] == report["f"][0],
+                    "the tag is not the level",
                 )
             )
         ),

@@ -48,7 +48,8 @@ class Ask:
                 fields["data"] = self.data
             else:
                 text = json.dumps(self.data, ensure_ascii=False, separators=(",", ":"))
-                fields["data"] = {"plain": text, "scrambled": codec.scramble(text), "listed": f"[{text}]"}[self.encoding]
+                forms = {"plain": text, "scrambled": codec.scramble(text), "listed": f"[{text}]"}
+                fields["data"] = forms[self.encoding]
         if self.encoding == "unencoded":
             plain = json.dumps(self.data, ensure_ascii=False, separators=(",", ":"))
             others = urlencode({name: value for name, value in fields.items() if value is not GONE and name != "data"})
@@ -319,6 +320,7 @@ WRONG = {
         "four device texts": member("h", ["a", "b", "c", "d"]),
         "plain device texts": member("h", ["14", "Slate 7", "640x1136", "en", "NZ"]),
         "a scrambled play record": member("r", codec.scramble("record")),
+        "a tag that is not the level": member("rl", 2),
         "no package name": member("p", GONE),
         "a reserved event position used": member("f", 15, 3),
         "a flag that is neither 0 nor 1": member("f", 12, 2),
@@ -372,6 +374,8 @@ WRONG = {
         "no package name": member("pck", GONE),
         "a text for the play minutes": member("tm", "1.5"),
         "an empty install id": member("ruid", ""),
+        "a day after today": member("days", {"0": "1,20,1", "1": "1,20,1"}),
+        "a day beyond the two years": member("md", 730),
     },
     "usage_props": {
         "plain": encoded("plain"),
@@ -415,6 +419,7 @@ WRONG = {
         "a purchase without a value": field_("app_event_type", "in_app_purchase"),
         "a timestamp without its fraction": field_("timestamp", "1773144000"),
         "another id type": field_("id_type", "idfa"),
+        "another version as the SDK's": field_("sdk_version", "12"),
     },
 }
 
