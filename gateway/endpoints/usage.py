@@ -1,8 +1,8 @@
 """The statistics gateway. It takes scrambled JSON, and every answer of it is gzipped."""
 
 from ..checks import (
-    INSTALL_ID, PACKAGE_NAME, VERSION_CODE, Agreeing, Array, Exactly, Expect, Integer, MapOf, Number, Object, Text,
-    scrambled_json,
+    INSTALL_ID, LANGUAGE, PACKAGE_NAME, VERSION_CODE, Agreeing, Array, Exactly, Expect, Integer, MapOf, Number, Object,
+    Text, scrambled_json,
 )
 from ..messages import Reply
 from ..routing import endpoint
@@ -14,8 +14,9 @@ SYNC_MEMBERS = Object(
     {
         "days": MapOf(r"0|[1-9][0-9]*", Text(r".{2,}", empty=False)),  # played days, by day index
         **dict.fromkeys(
-            ("pps", "dcl", "di", "lg", "cnt", "device", "screen", "osVersion", "channel", "sc", "dbg"), Text()
+            ("pps", "dcl", "di", "cnt", "device", "screen", "osVersion", "channel", "sc", "dbg"), Text()
         ),
+        "lg": LANGUAGE,
         **dict.fromkeys(
             ("flt", "llt", "lv", "up", "md", "tuc", "tas", "tpc", "fpl", "gc", "tcg", "ci1", "ci2", "ci3", "ci4",
              "ci5"),

@@ -80,7 +80,8 @@ RECORD = {
 }
 SYNC = {
     "days": {"0": "1,20,1"},
-    **dict.fromkeys(("pps", "dcl", "di", "lg", "cnt", "device", "screen", "osVersion", "channel", "sc", "dbg"), ""),
+    **dict.fromkeys(("pps", "dcl", "di", "cnt", "device", "screen", "osVersion", "channel", "sc", "dbg"), ""),
+    "lg": "en",
     **dict.fromkeys(
         ("flt", "llt", "lv", "up", "md", "tuc", "tas", "tpc", "fpl", "gc", "tcg", "ci1", "ci2", "ci3", "ci4", "ci5"), 0
     ),
@@ -376,6 +377,7 @@ WRONG = {
         "an empty install id": member("ruid", ""),
         "a day after today": member("days", {"0": "1,20,1", "1": "1,20,1"}),
         "a day beyond the two years": member("md", 730),
+        "no language": member("lg", ""),
     },
     "usage_props": {
         "plain": encoded("plain"),
