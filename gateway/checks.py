@@ -4,9 +4,12 @@ A shape's `check(value, where)` returns None when the value fits, else the reaso
 place in the request (`data[0].i[20]`), so that a refusal says on one line what a client got wrong.
 """
 
+import base64
 import json
 import re
+import zlib
 from dataclasses import dataclass, field
+from typing import Callable
 
 from . import codec
 
@@ -163,6 +166,18 @@ class MapOf(Shape):
 
 
 @dataclass(frozen=True)
+class Agreeing(Shape):
+    """A value that fits `shape` and whose parts agree as `rule(value)` says; `says` tells on what."""
+
+    shape: Shape
+    rule: Callable
+    says: str
+
+    def check(self, value, where):
+        return self.shape.check(value, where) or (None if self.rule(value) else f"{where}: {self.says}")
+
+
+@dataclass(frozen=True)
 class Scrambled(Shape):
     """A text in the keyless scrambled form, whose plain text fits `inner` (any text by default)."""
 
@@ -181,6 +196,21 @@ class Scrambled(Shape):
 
 
 @dataclass(frozen=True)
+class Packed(Shape):
+    """A text packed with zlib and written in URL-safe base64, without the noise and the swaps of the scrambled form."""
+
+    def check(self, value, where):
+        reason = Text(empty=False).check(value, where)
+        if reason:
+            return reason
+        try:
+            zlib.decompress(base64.b64decode(value, altchars="-_", validate=True))
+        except (ValueError, zlib.error):
+            return f"{where}: is not packed"
+        return None
+
+
+@dataclass(frozen=True)
 class Json(Shape):
     """A field whose text is JSON, as it stands or scrambled first, that fits `shape`."""
 
@@ -195,10 +225,14 @@ class Json(Shape):
             except ValueError:
                 return f"{where}: is not scrambled"
         try:
-            parsed = json.loads(text)
+            parsed = json.loads(text, parse_constant=_no_constant)
         except ValueError:
             return f"{where}: is not {'scrambled ' if self.scrambled else 'plain '}JSON"
         return self.shape.check(parsed, where)
+
+
+def _no_constant(name):
+    raise ValueError(f"{name} is no JSON")  # Python's reader takes NaN and Infinity; JSON has neither.
 
 
 def scrambled_json(shape):
@@ -214,6 +248,11 @@ DECIMAL_TEXT = Text(r"-?[0-9]+", empty=False)
 NOT_EMPTY = Text(empty=False)
 LANGUAGE = Text(r"[a-z]{2}", empty=False)
 COUNTRY = Text(r"[A-Za-z]{2}")  # Empty while the device does not know it.
+# What the client's URL encoder writes: letters, digits and "-._~" as they are, a space as "+", any other byte as
+# "%" and two upper-case hexadecimal digits.
+URL_ENCODED = re.compile(r"(?:[A-Za-z0-9._~+-]|%[0-9A-F]{2})*")
+# The game's own requests post a form: the act and the URL-encoded JSON of "data".
+FORM_HEADERS = {"content-type": Exactly("application/x-www-form-urlencoded")}
 
 
 @dataclass(frozen=True)
@@ -224,12 +263,25 @@ class Expect:
     method: str = "GET"
     in_body: bool = False  # The fields come in a form-encoded body, not in the query.
     cases: dict = field(default_factory=dict)  # {(field, value): further fields that this value of it brings}
+    headers: dict = field(default_factory=dict)  # {lower-case name: shape} of the headers that must come
+    url_encoded: tuple = ()  # The fields whose text must come percent-encoded, as the client's URL encoder writes it
+    rules: tuple = ()  # (rule(fields), what it says) on fields that must agree with each other
 
     def check(self, request):
         """None when the request fits, else the reason why not."""
         if request.method != self.method:
             return f"a {self.method} is due, not a {request.method}"
+        for name, shape in self.headers.items():
+            if name not in request.headers:
+                return f"the header {name} is missing"
+            reason = shape.check(request.headers[name], f"the header {name}")
+            if reason:
+                return reason
         fields = request.body_fields if self.in_body else request.query_fields
+        raw = request.raw_body_fields if self.in_body else request.raw_query_fields
+        for name in self.url_encoded:
+            if name in raw and not URL_ENCODED.fullmatch(raw[name]):
+                return f"{name}: is not URL-encoded"
         due = dict(self.fields)
         for (name, value), further in self.cases.items():
             if fields.get(name) == value:
@@ -240,4 +292,4 @@ class Expect:
             reason = shape.check(fields[name], name)
             if reason:
                 return reason
-        return None
+        return next((says for rule, says in self.rules if not rule(fields)), None)

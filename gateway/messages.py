@@ -29,6 +29,19 @@ class Request:
         """The fields of a form-encoded body."""
         return dict(parse_qsl(self.body, keep_blank_values=True))
 
+    @staticmethod
+    def _raw(text):
+        """The fields of a query or a form body as they were sent, before any decoding."""
+        return dict(part.partition("=")[::2] for part in text.split("&") if part)
+
+    @cached_property
+    def raw_query_fields(self):
+        return self._raw(self.target.partition("?")[2])
+
+    @cached_property
+    def raw_body_fields(self):
+        return self._raw(self.body)
+
     @cached_property
     def fields(self):
         """The form-decoded fields of the query and of the body."""

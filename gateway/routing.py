@@ -2,9 +2,10 @@
 
 import importlib
 import pkgutil
+import re
 import sys
 from dataclasses import dataclass
-from typing import Callable
+from typing import Any, Callable
 
 from . import endpoints
 
@@ -15,6 +16,17 @@ REFUSED = {"status": 0}
 class Endpoint:
     name: str
     answer: Callable
+    expects: Any = None  # A `checks.Expect`, or None for an endpoint that takes anything.
+    refusal: Any = None  # What a refused request gets; None for REFUSED.
+
+    def refuse(self, request, state):
+        """The refusal when the request does not fit `expects`, else None. The reason goes to the standard error."""
+        reason = None if self.expects is None else self.expects.check(request)
+        if reason is None:
+            return None
+        print(f"gateway: {self.name} refused: {reason}", file=sys.stderr, flush=True)
+        state.refused(reason)
+        return REFUSED if self.refusal is None else self.refusal
 
 
 _endpoints = {}
@@ -24,30 +36,18 @@ def endpoint(path, act=None, expects=None, refusal=REFUSED):
     """Makes `function(request, state)` answer `path`, or only the requests to it whose "act" field is `act`.
 
     The function's name is the endpoint's name. It returns anything that `Reply.of` takes. A request that does not
-    fit `expects` (a `checks.Expect`) gets `refusal` instead, and the reason goes to the standard error.
+    fit `expects` (a `checks.Expect`) gets `refusal` instead, and the reason goes to the standard error; the request
+    is checked also while an override answers in the endpoint's place.
     """
 
     def enter(function):
         key = (path, None if act is None else str(act))
         if key in _endpoints or function.__name__ in names():
             raise ValueError(f"the endpoint {function.__name__} {key} exists already")
-        answer = function if expects is None else _checked(function, expects, refusal)
-        _endpoints[key] = Endpoint(function.__name__, answer)
+        _endpoints[key] = Endpoint(function.__name__, function, expects, refusal)
         return function
 
     return enter
-
-
-def _checked(function, expects, refusal):
-    def answer(request, state):
-        reason = expects.check(request)
-        if reason is None:
-            return function(request, state)
-        print(f"gateway: {function.__name__} refused: {reason}", file=sys.stderr, flush=True)
-        state.refused(reason)
-        return refusal
-
-    return answer
 
 
 def load_endpoints():
@@ -56,9 +56,26 @@ def load_endpoints():
 
 
 def names():
-    return {entry.name for entry in _endpoints.values()}
+    return {entry.name for entry in _endpoints.values()} | {UNKNOWN_ACT.name}
+
+
+class _NoSuchAct:
+    """The check of a request to a gateway's path with an act that the gateway does not serve: it never fits."""
+
+    @staticmethod
+    def check(request):
+        act = request.fields.get("act")
+        if act is None:
+            return "the field act is missing"
+        return f"no act {act} is served at this path" if re.fullmatch(r"-?[0-9]+", act) else "the act is no number"
+
+
+UNKNOWN_ACT = Endpoint("unknown_act", lambda request, state: REFUSED, _NoSuchAct())
 
 
 def find(request):
-    """The endpoint that answers `request`, or None."""
-    return _endpoints.get((request.path, request.fields.get("act"))) or _endpoints.get((request.path, None))
+    """The endpoint that answers `request`, or None for a path that no endpoint serves."""
+    found = _endpoints.get((request.path, request.fields.get("act"))) or _endpoints.get((request.path, None))
+    if found is None and any(path == request.path for path, _ in _endpoints):
+        return UNKNOWN_ACT
+    return found

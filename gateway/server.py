@@ -56,8 +56,9 @@ class _Handler(BaseHTTPRequestHandler):
         endpoint = routing.find(request) or routing.Endpoint(files.NAME, files.answer)
         with self.server.lock:
             state.record(endpoint.name, request)
+            refusal = endpoint.refuse(request, state)  # Checked first, so that no override hides a wrong request.
             override = state.take_override(endpoint.name)
-            reply = override.reply() or _ask(endpoint, request, state)
+            reply = override.reply() or (Reply.of(refusal) if refusal is not None else _ask(endpoint, request, state))
         time.sleep(override.delay)
 
         if override.fault == "stall":

@@ -4,7 +4,7 @@ Values: `country`, where every device is (default: US), and `ecpm`, from country
 (default: nothing to add to the game's own table).
 """
 
-from ..checks import COUNTRY, PACKAGE_NAME, Expect, Text
+from ..checks import NOT_EMPTY, PACKAGE_NAME, Expect
 from ..messages import Reply
 from ..routing import endpoint
 
@@ -12,7 +12,8 @@ ADDRESS = "192.0.2.1"
 BAD_REQUEST = Reply(b"bad request", 400, "text/plain")
 # The three services are asked with nothing but the path.
 LOOKUP = {"expects": Expect(), "refusal": BAD_REQUEST}
-ECPM = Expect({"packagename": PACKAGE_NAME, "country": Text(COUNTRY.pattern, empty=False)})
+# The country is the install source's or a geolocation service's, in whatever form that one gave it.
+ECPM = Expect({"packagename": PACKAGE_NAME, "country": NOT_EMPTY})
 
 
 def _country(state):

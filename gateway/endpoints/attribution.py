@@ -71,6 +71,7 @@ CONVERSION = Expect(
         },
         ("app_event_type", "custom"): {"app_event_name": NOT_EMPTY},
     },
+    rules=((lambda fields: fields["sdk_version"] == fields["app_version"], "sdk_version is not the app version"),),
 )
 MALFORMED = Reply(b"malformed conversion", 400, "text/plain")
 

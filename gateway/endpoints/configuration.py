@@ -23,7 +23,8 @@ REQUEST = Expect(
                 }
             )
         )
-    }
+    },
+    url_encoded=("data",),
 )
 
 

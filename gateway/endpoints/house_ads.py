@@ -6,7 +6,7 @@ Values: `house_ads`, the list on offer (default: one ad for each archive in the 
 import json
 
 from ..checks import (
-    COUNTRY, LANGUAGE, NOT_EMPTY, PACKAGE_NAME, Array, Exactly, Expect, Integer, Object, OneOf, Scrambled, Text,
+    COUNTRY, LANGUAGE, NOT_EMPTY, Array, Exactly, Expect, Integer, Object, OneOf, Scrambled, Text,
     scrambled_json,
 )
 from ..codec import scramble
@@ -15,6 +15,8 @@ from ..routing import endpoint
 PATH = "/newPush/www/wwwroot/gateway.php"
 FOLDER = "houseAds"
 
+# The products are the server's own, from its earlier lists: any text, whatever form of name it gave them.
+PRODUCT = Text()
 # What every list request and report says of the device. The device id stays empty until the game has one.
 _AUDIENCE = {"country": COUNTRY, "lan": LANGUAGE, "launchDay": Integer(minimum=1), "maxLevel": Integer(minimum=0)}
 
@@ -25,7 +27,7 @@ LIST_REQUEST = Expect(
                 {
                     **_AUDIENCE,
                     "DeviceID": NOT_EMPTY,
-                    "adPList": Array(PACKAGE_NAME),
+                    "adPList": Array(PRODUCT),
                     "placementId": NOT_EMPTY,
                     "screen": Text(),
                     "sdkVersion": Exactly(2),
@@ -55,7 +57,7 @@ TRACKING = Expect(
         "dd": Scrambled(),
         "placementId": NOT_EMPTY,
         "adsId": NOT_EMPTY,
-        "pn": PACKAGE_NAME,
+        "pn": PRODUCT,
         "lan": LANGUAGE,
         "country": COUNTRY,
         "launchDay": Text(r"[1-9][0-9]*", empty=False),

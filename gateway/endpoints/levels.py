@@ -1,38 +1,53 @@
 """The level-statistics gateway."""
 
 from ..checks import (
-    INSTALL_ID, PACKAGE_NAME, VERSION_CODE, Exactly, Expect, Integer, Json, Object, OneOf, Positions, Scrambled, Text,
+    INSTALL_ID, PACKAGE_NAME, VERSION_CODE, Agreeing, Exactly, Expect, Integer, Json, Object, OneOf, Packed, Positions,
+    Scrambled,
 )
 from ..routing import endpoint
 
+FLAG = OneOf((0, 1))
 EVENT = Positions.of(
     Integer(),  # level
     VERSION_CODE,
     Integer(),  # mode
     OneOf((1, 2, 3, 4, 5)),  # start, finish, fail, quit, replay
-    OneOf((0, 1)),  # the first report of that level and event
-    (25, Integer()),
+    FLAG,  # the first report of that level and event
+    (7, Integer()),  # seconds in the level and since the first launch, the five values of the event
+    FLAG,  # failed the level before
+    Integer(),  # ad clicks in the level before
+    FLAG,  # those clicks not reported yet
+    Exactly(0),
+    FLAG,  # quit the level before
+    (3, Exactly(0)),
+    (10, Integer()),  # the level spares
 )
 PLAYER = Positions.of(
     INSTALL_ID,
     (4, Integer()),
     VERSION_CODE,
-    (14, Integer()),
+    Integer(),  # seconds since the first launch
+    Exactly(0),
+    (12, Integer()),  # clicks, the player spares
     Integer(),  # mode
     VERSION_CODE,  # the first installed version
-    (2, Integer()),
+    Integer(),  # Facebook interstitial clicks
+    Exactly(0),
 )
 DEVICE = Positions.of((5, Scrambled()))
-PACKED_TEXT = Text(r"[A-Za-z0-9_=-]+", empty=False)  # zlib and base64, with URL-safe letters.
 
 # Plain JSON in the query: one object in an array.
 REPORT = Expect(
     {
         "data": Json(
             Positions.of(
-                Object(
-                    {"f": EVENT, "g": PLAYER, "p": PACKAGE_NAME, "rl": Integer()},
-                    optional={"h": DEVICE, "r": PACKED_TEXT},
+                Agreeing(
+                    Object(
+                        {"f": EVENT, "g": PLAYER, "p": PACKAGE_NAME, "rl": Integer()},
+                        optional={"h": DEVICE, "r": Packed()},
+                    ),
+                    lambda report: report["rl"] == report["f"][0],
+                    "the tag is not the level",
                 )
             )
         ),

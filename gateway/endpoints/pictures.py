@@ -3,12 +3,21 @@
 import json
 from urllib.parse import urljoin
 
+from ..checks import FORM_HEADERS, Expect, Json, Object, Text
 from ..routing import endpoint
 
 LIST_FILE = "list-online.json"
+# The version of the list that the game has: "none" without one, empty when its list has none.
+REQUEST = Expect(
+    {"data": Json(Object({"curVersion": Text()}))},
+    method="POST",
+    in_body=True,
+    headers=FORM_HEADERS,
+    url_encoded=("data",),
+)
 
 
-@endpoint("/other/www/wwwroot/gameRes/Quillory/checkJigsawList.php", act=1)
+@endpoint("/other/www/wwwroot/gameRes/Quillory/checkJigsawList.php", act=1, expects=REQUEST)
 def picture_list(request, state):
     file = state.served / LIST_FILE
     if not file.is_file():

@@ -1,20 +1,22 @@
 """The statistics gateway. It takes scrambled JSON, and every answer of it is gzipped."""
 
 from ..checks import (
-    INSTALL_ID, PACKAGE_NAME, VERSION_CODE, Array, Exactly, Expect, Integer, MapOf, Number, Object, Text,
-    scrambled_json,
+    INSTALL_ID, LANGUAGE, PACKAGE_NAME, VERSION_CODE, Agreeing, Array, Exactly, Expect, Integer, MapOf, Number, Object,
+    Text, scrambled_json,
 )
 from ..messages import Reply
 from ..routing import endpoint
 
 PATH = "/statistics/www/wwwroot/gateway.php"
 
-SYNC = Object(
+DAYS = 730  # The day index runs from 0, the day of the first launch, to 729.
+SYNC_MEMBERS = Object(
     {
         "days": MapOf(r"0|[1-9][0-9]*", Text(r".{2,}", empty=False)),  # played days, by day index
         **dict.fromkeys(
-            ("pps", "dcl", "di", "lg", "cnt", "device", "screen", "osVersion", "channel", "sc", "dbg"), Text()
+            ("pps", "dcl", "di", "cnt", "device", "screen", "osVersion", "channel", "sc", "dbg"), Text()
         ),
+        "lg": LANGUAGE,
         **dict.fromkeys(
             ("flt", "llt", "lv", "up", "md", "tuc", "tas", "tpc", "fpl", "gc", "tcg", "ci1", "ci2", "ci3", "ci4",
              "ci5"),
@@ -28,6 +30,11 @@ SYNC = Object(
         "tp": Number(),
         "v": Exactly(203),
     }
+)
+# Every played day that the gateway has not accepted yet, up to today's.
+SYNC = Agreeing(
+    SYNC_MEMBERS, lambda sync: 0 <= sync["md"] < DAYS and all(int(day) <= sync["md"] for day in sync["days"]),
+    "the days reach past today's, or today's is out of range",
 )
 _RECORD = {
     **dict.fromkeys(("pid", "lsl", "cml", "cdi", "pltid", "flt", "ptm", "lth", "ci1", "ci2", "pt", "ai"), Integer()),

@@ -293,9 +293,14 @@ TEST_F(Scene3D, SharesTheScoresInEveryMarkedPlace) {
 class TodayRank : public Scene3D {
 protected:
     TodayRank() {
-        // Only the ranking is asked here; the game's own reports, of an app that the Java side does not name, stay
-        // at home.
+        // Only the ranking is asked here. The SDK is not started, so its reports, which would lack the first
+        // installed version, stay at home.
         sdk::settings() = sdk::Settings{};
+        for (const auto& [method, text] : {std::pair{"getAppName", "Wall"},
+                                           {"getPackNameStr", "com.torvane.picturewall"},
+                                           {"getCurVersion", "1.0"},
+                                           {"getInstallationUUID", "player"}})
+            javaSide().answer(method, std::string(text));
         g_const->rankServerBase = gateway.url();
         g_str->dictionary = {{"beat.desc1", "You beat 111"}, {"beat.desc2", "You beat 111"}};
         g_bCfg->todayRankOn = 1;

@@ -1,20 +1,23 @@
 """The gateway refuses what the publisher's servers would refuse: one well-formed request per endpoint is accepted,
 and each way of getting it wrong is refused."""
 
+import base64
 import copy
 import gzip
 import http.client
 import json
+import zlib
 from dataclasses import dataclass, field
 from urllib.parse import urlencode, urlsplit
 
 import pytest
 
-from gateway import codec
+from gateway import codec, routing
 from gateway.client import Gateway
 
 INSTALL_ID = "k3" * 25
 PACKAGE = "com.torvane.picturewall"
+FORM = "application/x-www-form-urlencoded"
 
 
 class _Gone:
@@ -32,17 +35,25 @@ class Ask:
     path: str
     fields: dict = field(default_factory=dict)
     data: object = GONE
-    encoding: str = "plain"  # "plain", "scrambled", or "listed" for a plain JSON text inside "[" and "]".
+    # "plain", "scrambled", "listed" for a plain JSON text inside "[" and "]", or "raw" for a text sent as it is.
+    encoding: str = "plain"
     method: str = "GET"
     in_body: bool = False
+    headers: dict = field(default_factory=dict)
 
     def form(self):
         fields = dict(self.fields)
         if self.data is not GONE:
-            text = json.dumps(self.data, ensure_ascii=False, separators=(",", ":"))
-            fields["data"] = {"plain": text, "scrambled": codec.scramble(text), "listed": text}[self.encoding]
-            if self.encoding == "listed":
-                fields["data"] = f"[{text}]"
+            if self.encoding in ("raw", "unencoded"):
+                fields["data"] = self.data
+            else:
+                text = json.dumps(self.data, ensure_ascii=False, separators=(",", ":"))
+                forms = {"plain": text, "scrambled": codec.scramble(text), "listed": f"[{text}]"}
+                fields["data"] = forms[self.encoding]
+        if self.encoding == "unencoded":
+            plain = json.dumps(self.data, ensure_ascii=False, separators=(",", ":"))
+            others = urlencode({name: value for name, value in fields.items() if value is not GONE and name != "data"})
+            return f"{others}&data={plain}"
         return urlencode({name: value for name, value in fields.items() if value is not GONE})
 
 
@@ -52,6 +63,11 @@ def listed(path, act, value, **fields):
 
 def scrambled(path, act, value, **fields):
     return Ask(path, {"act": str(act), **fields}, value, "scrambled")
+
+
+def form_post(path, act, value):
+    """The game's own requests: a form-encoded body with the act and the JSON value."""
+    return Ask(path, {"act": str(act)}, value, method="POST", in_body=True, headers={"Content-Type": FORM})
 
 
 SOURCE = ["", "", "", 0]
@@ -64,7 +80,8 @@ RECORD = {
 }
 SYNC = {
     "days": {"0": "1,20,1"},
-    **dict.fromkeys(("pps", "dcl", "di", "lg", "cnt", "device", "screen", "osVersion", "channel", "sc", "dbg"), ""),
+    **dict.fromkeys(("pps", "dcl", "di", "cnt", "device", "screen", "osVersion", "channel", "sc", "dbg"), ""),
+    "lg": "en",
     **dict.fromkeys(
         ("flt", "llt", "lv", "up", "md", "tuc", "tas", "tpc", "fpl", "gc", "tcg", "ci1", "ci2", "ci3", "ci4", "ci5"), 0
     ),
@@ -119,6 +136,7 @@ GOOD = {
             "g": [INSTALL_ID, 1, 0, 0, 0, 12] + [0] * 14 + [9, 11, 0, 0],
             "h": [codec.scramble(text) for text in ("14", "Slate 7", "640x1136", "en", "NZ")],
             "p": PACKAGE,
+            "r": base64.urlsafe_b64encode(zlib.compress(b"1,2,3")).decode(),
             "rl": 1,
         },
     ),
@@ -170,8 +188,27 @@ GOOD = {
         {"createTime": 1, "uuid": INSTALL_ID, "packname": PACKAGE, "firstVersion": 11, "usInfo": "1,2,3"},
         "scrambled",
     ),
+    "behaviour_login": Ask(
+        "/other/www/wwwroot/gateway.php",
+        {"act": "502", "test": "1"},
+        {"createTime": 1, "uuid": INSTALL_ID, "packname": PACKAGE, "loginId": 3, "loginInfo": "1,2"},
+        "scrambled",
+    ),
+    "behaviour_level": Ask(
+        "/other/www/wwwroot/gateway.php",
+        {"act": "503", "test": "1"},
+        {"createTime": 1, "uuid": INSTALL_ID, "packname": PACKAGE, "lvId": 4, "playId": 1, "loginId": 3,
+         "lvInfo": "1,2"},
+        "scrambled",
+    ),
+    "picture_list": form_post("/other/www/wwwroot/gameRes/Quillory/checkJigsawList.php", 1, {"curVersion": "none"}),
+    "today_rank": form_post(
+        "/", -1, {"appInfo": "Wall_" + PACKAGE + "_1.0", "rankId": "picturewall30", "score": 1000, "uid": "player"}
+    ),
     "ecpm": Ask("/pelmora/getecpm.php", {"packagename": PACKAGE, "country": "US"}),
     "geolocation1": Ask("/geo.json"),
+    "geolocation2": Ask("/json/"),
+    "geolocation3": Ask("/self"),
     "outside_time": Ask("/api/ip"),
     "publisher_time": Ask("/adtrack/www/wwwroot/getip.php"),
     "conversion": Ask("/pagead/conversion/app/1.0", CONVERSION, method="POST"),
@@ -223,6 +260,27 @@ def data(value):
     return change
 
 
+def header(name, value):
+    def change(ask):
+        ask.headers = {name: value} if value is not GONE else {}
+
+    return change
+
+
+def unencoded(ask):
+    """Sends the JSON of "data" without URL-encoding it, as a client would that forgot to."""
+    ask.encoding = "unencoded"
+
+
+def raw_data(text):
+    """Sends this text as the JSON of "data", for what a JSON writer of ours cannot write."""
+
+    def change(ask):
+        ask.encoding, ask.data = "raw", text
+
+    return change
+
+
 # How each endpoint's request can be wrong. Each of these is refused.
 WRONG = {
     "server_config": {
@@ -234,6 +292,7 @@ WRONG = {
         "a short install id": member("uid", "u1"),
         "a bad package name": member("packname", "a&act=1#"),
         "an unknown member": member("extra", "1"),
+        "not URL-encoded": unencoded,
     },
     "house_ad_list": {
         "plain": encoded("plain"),
@@ -261,7 +320,12 @@ WRONG = {
         "version 0": member("f", 1, 0),
         "four device texts": member("h", ["a", "b", "c", "d"]),
         "plain device texts": member("h", ["14", "Slate 7", "640x1136", "en", "NZ"]),
+        "a scrambled play record": member("r", codec.scramble("record")),
+        "a tag that is not the level": member("rl", 2),
         "no package name": member("p", GONE),
+        "a reserved event position used": member("f", 15, 3),
+        "a flag that is neither 0 nor 1": member("f", 12, 2),
+        "a reserved player position used": member("g", 23, 5),
     },
     "valuable_user": {
         "plain": encoded("plain"),
@@ -279,6 +343,7 @@ WRONG = {
         "four positions": member("i", [20522, 1773100800, 60, 1]),
         "scrambled": encoded("scrambled"),
         "no package name": member("p", GONE),
+        "a number that JSON does not have": raw_data(f'[{{"i":[20522,NaN,60,1,9],"p":"{PACKAGE}"}}]'),
     },
     "retention_report": {
         "a GET": sent_as("GET"),
@@ -310,6 +375,9 @@ WRONG = {
         "no package name": member("pck", GONE),
         "a text for the play minutes": member("tm", "1.5"),
         "an empty install id": member("ruid", ""),
+        "a day after today": member("days", {"0": "1,20,1", "1": "1,20,1"}),
+        "a day beyond the two years": member("md", 730),
+        "no language": member("lg", ""),
     },
     "usage_props": {
         "plain": encoded("plain"),
@@ -319,8 +387,32 @@ WRONG = {
     "usage_purchases": {"a text for the price": member("props", 0, "pm", "0.99")},
     "usage_reachability": {"data": field_("data", "x")},
     "behaviour_user": {"plain": encoded("plain"), "no test mark": field_("test", GONE)},
-    "ecpm": {"no country": field_("country", GONE), "a long country": field_("country", "USA")},
+    "behaviour_login": {"a text for the login": member("loginId", "3"), "no install id": member("uuid", GONE)},
+    "behaviour_level": {"plain": encoded("plain"), "no level": member("lvId", GONE)},
+    "picture_list": {
+        "a GET": sent_as("GET"),
+        "fields in the query of a POST": sent_as("POST", in_body=False),
+        "no form header": header("Content-Type", GONE),
+        "scrambled": encoded("scrambled"),
+        "a number for the version": member("curVersion", 3),
+        "no version": data({}),
+        "not URL-encoded": unencoded,
+    },
+    "today_rank": {
+        "a GET": sent_as("GET"),
+        "no form header": header("Content-Type", GONE),
+        "a text for the score": member("score", "1000"),
+        "no player": member("uid", ""),
+        "no board in the ranking": member("rankId", "picturewall"),
+        "no app": member("appInfo", GONE),
+        "an app without its package": member("appInfo", "Wall_1.0"),
+        "an unknown member": member("level", 3),
+        "not URL-encoded": unencoded,
+    },
+    "ecpm": {"no country": field_("country", GONE), "an empty country": field_("country", "")},
     "geolocation1": {"a POST": sent_as("POST")},
+    "geolocation2": {"a POST": sent_as("POST")},
+    "geolocation3": {"a POST": sent_as("POST")},
     "outside_time": {"a POST": sent_as("POST")},
     "publisher_time": {"a POST": sent_as("POST")},
     "conversion": {
@@ -329,6 +421,7 @@ WRONG = {
         "a purchase without a value": field_("app_event_type", "in_app_purchase"),
         "a timestamp without its fraction": field_("timestamp", "1773144000"),
         "another id type": field_("id_type", "idfa"),
+        "another version as the SDK's": field_("sdk_version", "12"),
     },
 }
 
@@ -338,7 +431,7 @@ def send(gateway, ask):
     target = ask.path if ask.in_body else f"{ask.path}?{form}"
     connection = http.client.HTTPConnection(urlsplit(gateway.url).netloc)
     try:
-        connection.request(ask.method, target, form if ask.in_body else None)
+        connection.request(ask.method, target, form if ask.in_body else None, ask.headers)
         with connection.getresponse() as response:
             return response.status, response.read()
     finally:
@@ -353,18 +446,24 @@ def accepted(status, body):
         body = gzip.decompress(body)
     if body in (b"0", b"1"):
         return body == b"1"
-    reply = json.loads(body)
+    try:
+        reply = json.loads(body)
+    except ValueError:
+        return True  # A text of an outside service.
     return not isinstance(reply, dict) or reply.get("status", 1) in (1, "success")
 
 
 @pytest.fixture(scope="module")
 def gateway(tmp_path_factory):
-    with Gateway(tmp_path_factory.mktemp("served")) as running:
+    served = tmp_path_factory.mktemp("served")
+    (served / "list-online.json").write_text('{"version": "3", "downloadUrlPrefix": "packs/"}')
+    with Gateway(served) as running:
         yield running
 
 
-def test_every_endpoint_with_a_check_has_wrong_requests_in_the_table():
-    assert GOOD.keys() == WRONG.keys()
+def test_every_endpoint_but_the_downloads_and_an_unused_act_has_wrong_requests_in_the_table():
+    routing.load_endpoints()
+    assert GOOD.keys() == WRONG.keys() == routing.names() - {"usage_legacy", "unknown_act"}
 
 
 @pytest.mark.parametrize("endpoint", GOOD)
@@ -395,3 +494,39 @@ def test_a_refusal_says_why_on_one_line_without_the_texts_sent_and_is_kept_past_
         reasons = ["data[0].i: 5 positions are due, not 4", "data[0].p: a text of 24 characters is not well formed"]
         assert gateway.refusals() == [{"endpoint": "retention_daily", "reason": reason} for reason in reasons]
     assert capfd.readouterr().err == "".join(f"gateway: retention_daily refused: {reason}\n" for reason in reasons)
+
+
+# Requests that look odd but that the protocol allows, so that a check stricter than it does not fail a good client.
+ALSO_GOOD = {
+    "house_ad_list": {"a product that is no package name": member("adPList", ["app7", ""])},
+    "house_ad_tracking": {"a product that is no package name": field_("pn", "app7")},
+    "ecpm": {"a country of the attribution that is no code": field_("country", "Deutschland")},
+}
+
+
+@pytest.mark.parametrize(
+    "endpoint, change", [(endpoint, change) for endpoint, changes in ALSO_GOOD.items() for change in changes]
+)
+def test_what_the_protocol_allows_is_accepted(gateway, endpoint, change):
+    ask = copy.deepcopy(GOOD[endpoint])
+    ALSO_GOOD[endpoint][change](ask)
+    assert accepted(*send(gateway, ask))
+    assert gateway.requests(endpoint)[-1]["refused"] is None
+
+
+def test_a_wrong_request_is_refused_even_while_an_override_answers_for_the_endpoint(tmp_path):
+    with Gateway(tmp_path) as gateway:
+        gateway.override("retention_daily", status=500)
+        ask = copy.deepcopy(GOOD["retention_daily"])
+        member("i", [20522])(ask)
+        assert send(gateway, ask)[0] == 500
+        reason = "data[0].i: 5 positions are due, not 1"
+        assert gateway.refusals() == [{"endpoint": "retention_daily", "reason": reason}]
+
+
+def test_an_act_that_a_gateway_does_not_serve_is_refused_and_a_path_that_none_serves_is_not_found(gateway):
+    ask = copy.deepcopy(GOOD["retention_daily"])
+    field_("act", "306")(ask)
+    assert send(gateway, ask) == (200, b'{"status":0}')
+    assert gateway.requests("unknown_act")[-1]["refused"] == "no act 306 is served at this path"
+    assert send(gateway, Ask("/remain/www/wwwroot/gate.php", {"act": "305"}))[0] == 404

@@ -328,7 +328,6 @@ TEST_F(AttributionTest, APackageNameCannotChangeTheLookup) {
 
 TEST_F(AttributionTest, SourceTextsCannotChangeTheReport) {
     startRetention();
-    gateway.allowRefusals(); // The country that the eCPM table is then asked for is not one.
     java.stored["ReturnServerLoginDate2"] = kServerLoginDate;
     gateway.set({{"lookup", Json::array{"a&test=0#", "o+r%", "]}", "F\"R", "2"}}});
     attribution().callS2SApi();

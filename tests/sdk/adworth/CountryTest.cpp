@@ -196,7 +196,7 @@ TEST_F(CountryTest, WithoutTheAdSdkNothingIsAskedAndNothingIsWorthAnything) {
 
 TEST_F(CountryTest, CountryAndPackageCannotChangeTheQuery) {
     test::javaSide().answer("getPackageName", std::string("the.game&country=JP"));
-    gateway.allowRefusals(); // Neither is well formed.
+    gateway.allowRefusals(); // It is no package name.
     gateway.override("geolocation1", {{"body", R"({"status":"success","data":{"geo":{"country_code":"U S#"}}})"}});
     gateway.override("geolocation2", {{"status", 500}});
     gateway.override("geolocation3", {{"status", 500}});

@@ -33,6 +33,7 @@ protected:
 
 TEST_F(TransportTest, ResendsAfterTheDelayUntilTheRetriesAreSpent) {
     gateway.override("*", {{"status", 500}});
+    gateway.allowRefusals(); // The data is no report: only when the tries are made counts here.
     net->sendHttp(NET_ACT::HouseAdShow, "x", listen(), 3, 5);
     runFor(4.8);
     EXPECT_THAT(gateway.requests(), SizeIs(1));
@@ -79,6 +80,7 @@ TEST_F(TransportTest, EveryKindOfReplyEndsInExactlyOneCallback) {
 TEST_F(TransportTest, ResendsOfOneActDoNotReplaceEachOtherAndStayPosts) {
     gateway.override("*", {{"status", 500}, {"times", 2}});
     gateway.override("*", {{"body", "ok"}});
+    gateway.allowRefusals(); // The bodies are no reports: only how they are sent counts here.
     net->post(NET_ACT::RetentionReport, std::string("data=[1]\0hidden", 15), listen(), 1, 5);
     net->post(NET_ACT::RetentionReport, "data=[2]", {}, 1, 5);
     runFor(6);
@@ -106,6 +108,7 @@ TEST_F(TransportTest, ATableMayAskForGzippedRepliesAndSilentDownloads) {
     struct Transport : sdk::GatewayTransport {
         Transport() : GatewayTransport({.endpoints = kTable, .alphabet = "ab", .reportsDownloadProgress = false}) {}
     } transport;
+    gateway.allowRefusals(); // The table is no gateway's: only what becomes of its replies counts here.
 
     const std::string longReply(50000, 'a');
     for (const bool gzip : {true, false}) {
