@@ -102,6 +102,7 @@ def test_a_referrer_from_java_becomes_the_source_and_reaches_the_report(launch, 
     game.set("ReturnServerLoginDate2", 1_773_100_000, "java")
     game.start(WALL_GROUP, adsource_idfa_real="advertising-id")
     referrer = "moskgame://referrer.example?pid=spring&video=v7&country=DE&price=0.25"
+    asked_before = len(gateway.requests("ecpm"))
     game("native", "com/facebook/appevents/b/AdSourceUtils", "receiveFacebookApi", referrer)
     game.wait(1)
 
@@ -109,7 +110,8 @@ def test_a_referrer_from_java_becomes_the_source_and_reaches_the_report(launch, 
     assert len(items) == 30
     assert items[:8] == [1_773_100_000, game.get("RandomUUID", "java"), "advertising-id",
                          "facebook", "spring", "v7", "DE", 0.25]
-    assert [request["fields"]["country"] for request in gateway.requests("ecpm")][-1] == "DE"
+    # Requests of one frame travel side by side, so the new country's table need not be the last to arrive.
+    assert "DE" in [request["fields"]["country"] for request in gateway.requests("ecpm")[asked_before:]]
 
 
 def test_a_long_attribution_answer_is_logged_cut_between_characters(launch, gateway):
