@@ -84,6 +84,8 @@ void Transfer::begin(const std::string& url) {
     curl_easy_setopt(_handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(_handle, CURLOPT_WRITEFUNCTION, onBytes);
     curl_easy_setopt(_handle, CURLOPT_WRITEDATA, this);
+    // A reply that announces more than it may bring is refused before its body comes.
+    curl_easy_setopt(_handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_limit));
     if (url.starts_with("http://127.0.0.1:"))
         curl_easy_setopt(_handle, CURLOPT_PROXY, "");
 }
@@ -123,7 +125,8 @@ bool Transfer::isTooSlow(const LowSpeedLimit& limit) {
 
 void Transfer::end(CURLcode result) {
     if (result != CURLE_OK)
-        return fail(_received > _limit ? "the reply is too large" : curl_easy_strerror(result));
+        return fail(_received > _limit || result == CURLE_FILESIZE_EXCEEDED ? "the reply is too large"
+                                                                            : curl_easy_strerror(result));
     long status = 0;
     curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
     _reply.status = static_cast<int>(status);
