@@ -67,7 +67,7 @@ Transfer::~Transfer() {
 }
 
 void Transfer::begin(const std::string& url) {
-    if (!startsWithAnyCase(url, "http://") && !startsWithAnyCase(url, "https://"))
+    if (!isWebAddress(url))
         return fail("not an http or https address");
     _handle = curl_easy_init();
     if (!_handle)
@@ -88,6 +88,10 @@ void Transfer::begin(const std::string& url) {
     curl_easy_setopt(_handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_limit));
     if (url.starts_with("http://127.0.0.1:"))
         curl_easy_setopt(_handle, CURLOPT_PROXY, "");
+}
+
+bool isWebAddress(const std::string& url) {
+    return startsWithAnyCase(url, "http://") || startsWithAnyCase(url, "https://");
 }
 
 void Transfer::fail(std::string reason) {
