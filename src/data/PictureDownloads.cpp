@@ -11,8 +11,8 @@
 #include "engine/core/Events.h"
 #include "engine/file/Files.h"
 #include "engine/file/Path.h"
+#include "engine/net/Http.h"
 #include "framework/ServerRequest.h"
-#include "framework/util/Text.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -33,11 +33,6 @@ constexpr int kCountedPictures = 15;
 
 std::string unpackingFolder() {
     return files().writablePath() + "unpacking";
-}
-
-bool isWebAddress(std::string url) {
-    toLower(url);
-    return url.starts_with("http://") || url.starts_with("https://");
 }
 
 int percentOf(const std::string& report) {
@@ -108,7 +103,7 @@ void downloadJigsaw(const std::string& url, const std::string& name, DownloadCal
         return callback(kDownloadFailed, 0);
     if (isPackWhole(*picture, folder))
         return callback(kDownloadDone, 0);
-    if (!isWebAddress(url))
+    if (!engine::isWebAddress(url))
         return callback(kDownloadFailed, 0);
     // What lies there now is no whole pack, and would keep the whole one from its place.
     files().removeDirectory(folder);

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/file/Files.h"
 #include "engine/file/Path.h"
+#include "engine/net/Http.h"
 #include "framework/util/Text.h"
 
 #include <algorithm>
@@ -79,6 +80,14 @@ jigsawLevelCfg makePicture(const ListEntry& entry, const std::string& urlPrefix)
     return picture;
 }
 
+/// A downloaded picture that could be neither played nor fetched is left out: one without an address whose files are
+/// not shipped, and one whose pack is not installed and whose address is none that can be fetched.
+bool isOffered(const jigsawLevelCfg& picture) {
+    if (picture.zipUrl.empty())
+        return hasAllPictureFiles(picture);
+    return picture.isLocal || engine::isWebAddress(picture.zipUrl);
+}
+
 std::vector<jigsawLevelCfg> readPictureList(const std::string& path, ListSource source) {
     std::string error;
     const Json file = Json::parse(files().read(path).value_or(""), error);
@@ -96,8 +105,7 @@ std::vector<jigsawLevelCfg> readPictureList(const std::string& path, ListSource 
         if (!entry.hasPlainNames())
             continue;
         jigsawLevelCfg picture = makePicture(entry, urlPrefix);
-        // A downloaded picture without an address and without its files could be neither played nor fetched.
-        if (source == ListSource::kShipped || !urlPrefix.empty() || hasAllPictureFiles(picture))
+        if (source == ListSource::kShipped || isOffered(picture))
             pictures.push_back(std::move(picture));
     }
     return pictures;

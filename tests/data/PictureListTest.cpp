@@ -104,9 +104,19 @@ TEST(PictureList, ADownloadedListOffersNoPictureThatIsNeitherShippedNorFetched) 
     EXPECT_THAT(names(g_levelsCfgArr), ElementsAre("p0_pieces48", "fox_pieces48"));
     EXPECT_TRUE(g_levelsCfgArr[1].isLocal);
 
-    writeFile("list-online.json", R"({"downloadUrlPrefix": "http://host/", "list": [["ghost"]]})");
-    dealLevelsCfg();
-    EXPECT_THAT(names(g_levelsCfgArr), ElementsAre("p0_pieces48", "ghost_pieces48"));
+    // Only http and https addresses are fetched; an installed pack still plays whatever its list now says.
+    writePictureFiles(files().writablePath() + "elk_pieces48/", "elk");
+    const std::pair<std::string, bool> prefixes[] = {
+        {"http://host/", true}, {"HTTPS://host/", true}, {"packs/", false}, {"ftp://host/", false}, {"/tmp/", false}};
+    for (const auto& [prefix, fetched] : prefixes) {
+        writeFile("list-online.json", R"({"downloadUrlPrefix": ")" + prefix + R"(", "list": [["ghost"], ["elk"]]})");
+        dealLevelsCfg();
+        if (fetched)
+            EXPECT_THAT(names(g_levelsCfgArr), ElementsAre("p0_pieces48", "ghost_pieces48", "elk_pieces48")) << prefix;
+        else
+            EXPECT_THAT(names(g_levelsCfgArr), ElementsAre("p0_pieces48", "elk_pieces48")) << prefix;
+        EXPECT_TRUE(g_levelsCfgArr.back().isLocal) << prefix;
+    }
 }
 
 TEST(SpineFile, ItsFirstSpineOfAllPiecesGoesOnTheWall) {

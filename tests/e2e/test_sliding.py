@@ -277,7 +277,9 @@ def test_the_tip_after_the_last_picture_leads_to_the_blocks(launch):
 def test_next_returns_to_the_wall_for_a_picture_that_is_not_downloaded(launch, tmp_path):
     files = tmp_path / "data" / "files"
     files.mkdir(parents=True)
-    online = {"version": "1", "downloadUrlPrefix": "packs/", "list": [["parrot", "music_garden.mp3", "frame_oak.png"]]}
+    # An address that can be fetched, though nothing answers there: a list whose packs could never come offers none.
+    prefix = "http://127.0.0.1:9/packs/"
+    online = {"version": "1", "downloadUrlPrefix": prefix, "list": [["parrot", "music_garden.mp3", "frame_oak.png"]]}
     (files / "list-online.json").write_text(json.dumps(online))
     bot = resume(launch, level=20, opened=21)
     bot.next()

@@ -78,4 +78,7 @@ private:
 
 Http& http();
 
+/// Whether `url` is an http or https address, the only ones that transfers fetch.
+bool isWebAddress(const std::string& url);
+
 } // namespace engine

@@ -67,7 +67,7 @@ Transfer::~Transfer() {
 }
 
 void Transfer::begin(const std::string& url) {
-    if (!startsWithAnyCase(url, "http://") && !startsWithAnyCase(url, "https://"))
+    if (!isWebAddress(url))
         return fail("not an http or https address");
     _handle = curl_easy_init();
     if (!_handle)
@@ -84,8 +84,14 @@ void Transfer::begin(const std::string& url) {
     curl_easy_setopt(_handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(_handle, CURLOPT_WRITEFUNCTION, onBytes);
     curl_easy_setopt(_handle, CURLOPT_WRITEDATA, this);
+    // A reply that announces more than it may bring is refused before its body comes.
+    curl_easy_setopt(_handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_limit));
     if (url.starts_with("http://127.0.0.1:"))
         curl_easy_setopt(_handle, CURLOPT_PROXY, "");
+}
+
+bool isWebAddress(const std::string& url) {
+    return startsWithAnyCase(url, "http://") || startsWithAnyCase(url, "https://");
 }
 
 void Transfer::fail(std::string reason) {
@@ -123,7 +129,8 @@ bool Transfer::isTooSlow(const LowSpeedLimit& limit) {
 
 void Transfer::end(CURLcode result) {
     if (result != CURLE_OK)
-        return fail(_received > _limit ? "the reply is too large" : curl_easy_strerror(result));
+        return fail(_received > _limit || result == CURLE_FILESIZE_EXCEEDED ? "the reply is too large"
+                                                                            : curl_easy_strerror(result));
     long status = 0;
     curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
     _reply.status = static_cast<int>(status);

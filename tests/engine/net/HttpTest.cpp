@@ -134,6 +134,21 @@ TEST(Http, ADownloadAppearsWholeOrNotAtAll) {
     EXPECT_EQ(files().read(files().writablePath() + "pack.zip"), "whole");
 }
 
+TEST(Http, AReplyThatAnnouncesMoreThanItsLimitIsRefusedBeforeItsBody) {
+    const OneReplyServer replying(replyOf(200, "", 101));
+    EXPECT_EQ(fetch({.url = replying.url, .maxReplyBytes = 100}).error, "the reply is too large");
+
+    const OneReplyServer downloading(replyOf(200, "", 101));
+    std::string outcome = "no answer";
+    http().download({.url = downloading.url,
+                     .path = files().writablePath() + "pack.zip",
+                     .onDone = [&](const std::string& error) { outcome = error; },
+                     .maxBytes = 100});
+    http().finishPending();
+    EXPECT_EQ(outcome, "the reply is too large");
+    EXPECT_FALSE(files().exists(files().writablePath() + "pack.zip"));
+}
+
 TEST(Http, ATransferThatTricklesFailsButOneThatIsSlowAndSteadyEnds) {
     using std::chrono::milliseconds;
     http().setLowSpeedLimit({.bytesPerSecond = 100, .windowSeconds = 0.5f});

@@ -1,3 +1,4 @@
+#include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvaneNet.h"
 #include "engine/file/Files.h"
 #include "engine/net/Http.h"
@@ -142,6 +143,21 @@ TEST_F(TransportTest, DownloadsReportProgressAndRefuseAUrlInFlight) {
     net->downloadFile(url, path, listen());
     runFor(0.1);
     EXPECT_EQ(heard.back(), "DOWNLOAD_FAIL");
+}
+
+TEST_F(TransportTest, ADownloadLargerThanAnyArchiveIsCutOffSizedOrNot) {
+    // Every download of the kit is an archive to unpack; one past what unpacks is not worth fetching.
+    const std::string url = serve("huge.zip", std::string(TorvaneTool::kLargestArchiveFileBytes + 1, 'z'));
+    const std::string path = files().writablePath() + "huge.zip";
+    for (const bool sized : {true, false}) {
+        if (!sized)
+            gateway.override("files", {{"fault", "unsized"}});
+        heard.clear();
+        net->downloadFile(url, path, listen());
+        runFor(0.1);
+        EXPECT_THAT(heard, Contains("DOWNLOAD_FAIL")) << sized;
+        EXPECT_FALSE(files().exists(path)) << sized;
+    }
 }
 
 TEST_F(TransportTest, ADownloadOfUnknownSizeReportsZeroPercent) {

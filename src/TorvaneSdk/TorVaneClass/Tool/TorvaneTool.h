@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -27,6 +28,14 @@ public:
     std::string decompress(const std::string& text) const;
     /// zlib, then URL-safe base64.
     std::string compress(const std::string& text) const;
+
+    // A picture pack holds about ten files and half a megabyte, a house ad the same; the largest file that the game
+    // ships is 1.6 MB. These leave room for far richer packs, but not for an archive that would fill a phone.
+    static constexpr std::size_t kMostArchiveEntries = 256;
+    static constexpr std::size_t kLargestArchiveEntryBytes = 8 << 20;
+    static constexpr std::size_t kLargestUnpackedBytes = 32 << 20;
+    /// The largest archive file that can unpack within those: its entries, and room for its names and records.
+    static constexpr std::size_t kLargestArchiveFileBytes = kLargestUnpackedBytes + (4 << 20);
 
     /// Unpacks the archive `name` of the writable folder, or else of the assets, into the writable folder.
     /// `name` must be one plain path component; an empty password means none. With an `ownFolder`, an entry

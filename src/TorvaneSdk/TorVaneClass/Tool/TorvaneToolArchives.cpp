@@ -18,11 +18,6 @@ using engine::files;
 namespace {
 
 constexpr std::size_t kBufferBytes = 1024;
-// A picture pack holds about ten files and half a megabyte, a house ad the same; the largest file that the game
-// ships is 1.6 MB. These leave room for far richer packs, but not for an archive that would fill a phone.
-constexpr std::size_t kMostEntries = 256;
-constexpr std::size_t kLargestEntryBytes = 8 << 20;
-constexpr std::size_t kLargestArchiveBytes = 32 << 20;
 constexpr unsigned kEncipheredFlag = 1;
 
 /// Whether an entry stays in the folder that it is unpacked into, and in its sub-folder `ownFolder` if one is named.
@@ -46,7 +41,7 @@ public:
         if (!_zip)
             return fail("can not open downloaded zip file %s", _path.c_str());
         unz_global_info archive{};
-        if (unzGetGlobalInfo(_zip.get(), &archive) != UNZ_OK || archive.number_entry > kMostEntries)
+        if (unzGetGlobalInfo(_zip.get(), &archive) != UNZ_OK || archive.number_entry > TorvaneTool::kMostArchiveEntries)
             return fail("can not read file global info of %s", _path.c_str());
 
         TorvaneTool::AdLog("start uncompressing");
@@ -83,7 +78,7 @@ private:
 
         const std::size_t size = std::max(entry.compressed_size, entry.uncompressed_size);
         _unpackedBytes += size;
-        if (size > kLargestEntryBytes || _unpackedBytes > kLargestArchiveBytes)
+        if (size > TorvaneTool::kLargestArchiveEntryBytes || _unpackedBytes > TorvaneTool::kLargestUnpackedBytes)
             return fail("refused zip entry size of %s", name.c_str());
         // Read whole before it is written, so that a damaged entry never replaces a good file.
         const auto bytes = readEntry(name, entry);

@@ -140,6 +140,8 @@ void GatewayTransport::downloadFile(const std::string& url, const std::string& s
     engine::Download download;
     download.url = url;
     download.path = storagePath;
+    // What the kit downloads is an archive to unpack, so nothing larger than one that unpacks is fetched.
+    download.maxBytes = TorvaneTool::kLargestArchiveFileBytes;
     download.onProgress = [this, id, callback](std::int64_t received, std::int64_t total) {
         const float percent = percentOf(received, total);
         TorvaneTool::AdLog("identifier is %s,mes is %.1f%%[total %d KB]", id.c_str(), percent,
