@@ -61,8 +61,13 @@ std::optional<JigsawBoardState> readBoardState(const Json& file, const JigsawBoa
             return std::nullopt;
         state.pieces.emplace_back(id, cell);
     }
-    for (const Json& cell : file["_appearOrder"].array_items())
-        state.appearOrder.push_back(cellFrom(cell));
+    // Cells the pieces come home to: the board numbers them as pieces before it asks whether they lie on it.
+    for (const Json& json : file["_appearOrder"].array_items()) {
+        const Vec2 cell = cellFrom(json);
+        if (cell.length() > kFarthestCell)
+            return std::nullopt;
+        state.appearOrder.push_back(cell);
+    }
 
     state.pieceAppearWaveIdx = boundedInt(file["_pieceAppearWaveIdx"], 0, shape.waveCount);
     state.pieceAppearOrderIdx = boundedInt(file["_pieceAppearOrderIdx"], 0, shape.pieceCount);

@@ -34,6 +34,7 @@ struct JigsawBoardShape {
 
 json11::Json toJson(const JigsawBoardState& state);
 
-/// Nothing when the pieces are not each a piece of this board, once, near the picture. Counters beyond what the board
+/// Nothing when the pieces are not each a piece of this board, once, near the picture, or when a cell of the appear
+/// order lies far from it. Counters beyond what the board
 /// can reach are brought back to its nearest end, so that no later step can overflow them.
 std::optional<JigsawBoardState> readBoardState(const json11::Json& file, const JigsawBoardShape& shape);

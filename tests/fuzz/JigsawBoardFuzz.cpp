@@ -5,6 +5,7 @@
 #include "jigsaw/BoardState.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <set>
 
@@ -20,6 +21,8 @@ void readAs(const json11::Json& file, const JigsawBoardShape& shape) {
         fuzz::check(ids.insert(id).second, "each piece is restored once");
         fuzz::check(cell == engine::Vec2(static_cast<int>(cell.x), static_cast<int>(cell.y)), "cells are whole");
     }
+    for (const engine::Vec2 cell : state->appearOrder)
+        fuzz::check(std::abs(cell.x) <= 1000 && std::abs(cell.y) <= 1000, "appear cells can be numbered as pieces");
     fuzz::check(state->mergedCnt >= 0 && state->mergedCnt < std::max(shape.pieceCount, 1), "merges fit the board");
     fuzz::check(state->pieceAppearWaveIdx >= 0 && state->pieceAppearWaveIdx <= shape.waveCount, "waves fit");
     fuzz::check(state->pieceAppearOrderIdx >= 0 && state->pieceAppearOrderIdx <= shape.pieceCount,

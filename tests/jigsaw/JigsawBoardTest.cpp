@@ -171,7 +171,9 @@ TEST_F(JigsawBoard, AFinishedOrDamagedStateFileStartsANewBoard) {
     const auto with = [&](const std::string& other) { return R"({"_board":[)" + piece + "," + other + "]}"; };
     for (const std::string& state :
          {with(piece), with(R"({"jid":49})"), with("7"), with(R"({"jid":6,"pos":{"x":2e9}})"), with("{"),
-          R"({"over":true,"_board":[)" + piece + "]}"}) {
+          R"({"over":true,"_board":[)" + piece + "]}",
+          // The guide deals from the appear order, and would number such a cell past the limit of an int.
+          R"({"_appearOrder":[{"x":0,"y":1e9}],"_board":[)" + piece + "]}"}) {
         openSaved(state);
         EXPECT_EQ(groupCount(), 0u) << state;
         EXPECT_EQ(tray().size(), 48u) << state;

@@ -1,5 +1,6 @@
 #include "StatisticsFixture.h"
 
+#include "TorvaneSdk/TorVaneClass/Tool/StringHelpers.h"
 #include "TorvaneSdk/TorVaneClass/stats/DeviceIdUtils.h"
 #include "TorvaneSdk/TorVaneClass/stats/GTDataUser.h"
 
@@ -164,19 +165,28 @@ TEST_F(UsageRecordTest, CountsAtTheLimitOfAnIntAreBroughtBackBeforeTheyAreAddedT
                                {"totalUseCount", 2147483647},
                                {"totalMin", 1e308},
                                {"gemCount", -2147483648.0},
-                               {"customInt3", 2147483647}};
+                               {"customInt3", 2147483647},
+                               {"props", "5:2147483647|6:-2147483648"}};
     engine::store().setString(GTDataUser::kStoreKey, Json(damaged).dump());
+    engine::store().setInt("user_data_gt_autIndex_prop_202", 2147483647);
     start();
     pass(60);
     usage.onPause();
     usage.customInt3add(30);
     usage.userAlterGem(-20);
+    usage.purchase(1, 2, 1.0f, 0, {{5, 1}}, 0, 0);
+    usage.updatePropNum(1, 6, -1, 0, {}, 0, 0);
 
     const Json record = usageRecord();
     for (const char* key : {"totalUseCount", "totalMin", "customInt3"})
         EXPECT_THAT(record[key].int_value(), AllOf(Gt(0), Lt(1'100'000'000))) << key;
     EXPECT_THAT(record["gemCount"].int_value(), AllOf(Lt(0), Gt(-1'100'000'000)));
     EXPECT_THAT(dayText(0), StartsWith("1,1000000060,1000000001,"));
+    // Prop counts may go below zero, as props are spent.
+    for (const std::string& prop : split1(record["props"].string_value(), "|"))
+        EXPECT_THAT(string2Int(split1(prop, ":").at(1)), AllOf(Gt(-1'100'000'000), Lt(1'100'000'000))) << prop;
+    // The prop records are numbered anew rather than from below zero.
+    EXPECT_THAT(engine::store().getInt("user_data_gt_autIndex_prop_202"), AllOf(Gt(0), Lt(10)));
 }
 
 // The day index counts from the stored first login, so a record without one would never count again.

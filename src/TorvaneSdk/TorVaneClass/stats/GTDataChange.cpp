@@ -5,6 +5,7 @@
 #include "TorvaneSdk/TorVaneClass/core/TorvanePlatform.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvaneUserData.h"
 #include "TorvaneSdk/TorVaneClass/stats/DeviceIdUtils.h"
+#include "TorvaneSdk/TorVaneClass/stats/ListText.h"
 #include "engine/store/Store.h"
 
 using engine::Ref;
@@ -30,8 +31,10 @@ constexpr std::pair<const char*, int GTDataChange::*> kIntegers[] = {
     {"ai", &GTDataChange::autoIndex},
 };
 
+/// A stored index beyond any count of records is damage, after which the numbering starts again.
 int takeNextIndex(const std::string& key) {
-    const int index = engine::store().getInt(key) + 1;
+    const int last = engine::store().getInt(key);
+    const int index = (last >= 0 && last < stats::kMostCount ? last : 0) + 1;
     engine::store().setInt(key, index);
     return index;
 }

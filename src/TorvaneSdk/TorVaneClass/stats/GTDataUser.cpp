@@ -42,10 +42,12 @@ std::string pairsText(const std::map<int, int>& pairs) {
 }
 
 /// The first entry of a key wins.
-std::map<int, int> pairsOf(const std::string& text) {
+std::map<int, int> pairsOf(const std::string& text, int (*bound)(int) = nullptr) {
     std::map<int, int> pairs;
-    for (const auto& parts : stats::splitEntries(text, ":", 2))
-        pairs.emplace(string2Int(parts[0]), string2Int(parts[1]));
+    for (const auto& parts : stats::splitEntries(text, ":", 2)) {
+        const int value = string2Int(parts[1]);
+        pairs.emplace(string2Int(parts[0]), bound ? bound(value) : value);
+    }
     return pairs;
 }
 
@@ -94,7 +96,8 @@ void GTDataUser::loadAllLocalData() {
         customInts[index] = stats::storedFigure(record[kCustomIntKeys[index]].int_value());
     totalPay = record["totalPay"].float_value();
     debugText = record["dbg"].string_value();
-    props = pairsOf(record["props"].string_value());
+    // Added to as props are bought and spent.
+    props = pairsOf(record["props"].string_value(), stats::storedFigure);
     counters = pairsOf(record["customInts"].string_value());
 }
 
