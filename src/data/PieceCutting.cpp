@@ -41,6 +41,18 @@ struct LatestCut {
     int users = 0;
 } latestCut;
 
+/// The images of the sheets that the latest cut used. Decoding them is most of what a cut costs, and every way into a
+/// puzzle cuts again, so they outlive the release of their frames; a cut on other sheets lets them go.
+std::vector<Ref<Texture>> keptSheetImages;
+
+void keepSheetImages(const std::vector<std::string>& sheets) {
+    std::vector<Ref<Texture>> images;
+    for (const std::string& sheet : sheets)
+        if (Texture* image = textures().find(sheet + ".png"))
+            images.emplace_back(image);
+    keptSheetImages = std::move(images);
+}
+
 const sJigsawPieceCfg& layoutOf(const jigsawLevelCfg& picture) {
     const bool known = picture.sizeType >= 0 && picture.sizeType < std::ssize(jigsawCfgArr);
     return jigsawCfgArr[known ? picture.sizeType : 0];
@@ -96,7 +108,8 @@ Ref<Texture> drawPieces(const MaskSheet& sheet, const Texture& masks, Texture* p
     const Size pictureSize = picture->size() * sheet.pictureScale;
     const auto uvOf = [&](float x, float y) { return Vec2{x / pictureSize.width, 1 - y / pictureSize.height}; };
 
-    const auto canvas = make<RenderTexture>(masks.width(), masks.height());
+    // Pieces are stamped side by side and nothing clips them, so the canvas needs no stencil.
+    const auto canvas = make<RenderTexture>(masks.width(), masks.height(), false);
     // Colours are premultiplied, so any but black would shine through at the frames' edges.
     canvas->begin(ColorF::from(kTransparent));
     for (int id = 1; id <= sheet.pieceCount(); ++id) {
@@ -138,6 +151,7 @@ std::string describePieces(const MaskSheet& sheet, const std::string& framePrefi
 
 void cut(jigsawLevelCfg& picture, const MaskSheet& sheet) {
     cachePlists(sheet.grid.files, false, "dealSplitJigsawPieces");
+    keepSheetImages(sheet.grid.files);
     const Ref<Sprite> whole = getSpriteU(picture.picture);
     const Texture* masks = textures().load(sheet.name + ".png");
     picture.piecesPlist = whole && masks ? describePieces(sheet, picture.framePrefix) : "";

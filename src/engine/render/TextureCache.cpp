@@ -6,6 +6,7 @@
 #include "engine/file/Path.h"
 #include "engine/render/Image.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -162,8 +163,9 @@ void TextureCache::loadTogether(const std::vector<std::string>& files) {
         std::future<std::optional<Image>> image;
     };
     std::vector<Pending> pending;
+    const auto isPending = [&](const std::string& path) { return std::ranges::count(pending, path, &Pending::path); };
     for (const std::string& file : files)
-        if (std::string path = locate(file); !path.empty() && !_textures.contains(path))
+        if (std::string path = locate(file); !path.empty() && !_textures.contains(path) && !isPending(path))
             pending.push_back({path, file, loader().decode(engine::files().read(path).value_or(""))});
     for (Pending& each : pending)
         if (std::optional<Image> image = each.image.get(); image && !_textures.contains(each.path))
