@@ -110,8 +110,9 @@ Ref<Texture> drawPieces(const MaskSheet& sheet, const Texture& masks, Texture* p
 
     // Pieces are stamped side by side and nothing clips them, so the canvas needs no stencil.
     const auto canvas = make<RenderTexture>(masks.width(), masks.height(), false);
-    // Colours are premultiplied, so any but black would shine through at the frames' edges.
-    canvas->begin(ColorF::from(kTransparent));
+    // A new canvas is transparent black. Colours are premultiplied, so any other would shine through at the frames'
+    // edges.
+    canvas->begin();
     for (int id = 1; id <= sheet.pieceCount(); ++id) {
         if (const SpriteFrame* mask = findFrame(sheet.maskPrefix, id)) {
             const Rect area = areaUnderMask(sheet.grid, id, *mask);

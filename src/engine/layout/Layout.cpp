@@ -208,7 +208,7 @@ private:
             file.root = node;
             file.nodes["root"] = {node, place.around};
             // Only now: a root's class may bring the sheet whose frames its nodes show.
-            textures().loadTogether(file.wholeImagesIn({&line, 1}));
+            textures().prefetch(file.wholeImagesIn({&line, 1}));
         }
 
         if (auto* system = dynamic_cast<ParticleSystem*>(node.get()); system && line.keyword() != "include")

@@ -5,6 +5,7 @@
 #include "engine/file/Path.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/text/BitmapFont.h"
 
 #include <algorithm>
 #include <array>
@@ -62,6 +63,11 @@ std::vector<std::string> LayoutFile::wholeImagesIn(std::span<const format::Line>
         for (const format::Word& word : line.words) {
             // Missing images are left to `frame`, which reports them; a cached frame takes the place of its image.
             const std::string& name = word.value.text;
+            if (word.key == "font" && path::extension(name) == ".fnt" && namesPlainFile(name)) {
+                if (std::string page = BitmapFont::pageImageOf(locate(word.value)); files().exists(page))
+                    images.push_back(std::move(page));
+                continue;
+            }
             if (!namesImageFile(name) || (options().layoutIgnoresSheets && spriteFrames().find(name)))
                 continue;
             if (std::string file = locate(word.value); files().exists(file))

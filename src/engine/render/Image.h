@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -21,6 +22,8 @@ public:
 
     /// Reads a PNG, JPEG or WebP; nothing when it is damaged or too large. Safe on any thread.
     static std::optional<Image> decode(std::string_view bytes);
+    /// The width and height that the file's header gives, when `decode` would try it.
+    static std::optional<std::pair<int, int>> sizeIn(std::string_view bytes);
     /// Writes a JPEG (".jpg", ".jpeg"; alpha is dropped) or else a PNG.
     bool save(const std::string& path) const;
 

@@ -26,6 +26,11 @@ Texture::Texture(int width, int height) {
     resize(width, height);
 }
 
+Texture::Texture(int width, int height, PixelSource pixels, std::string name)
+    : _name(std::move(name)), _pendingPixels(std::move(pixels)) {
+    resize(width, height);
+}
+
 Texture::~Texture() {
     resize(0, 0);
     if (_handle)
@@ -44,6 +49,19 @@ void Texture::resize(int width, int height) {
 
 void Texture::replace(Image image) {
     renderer().flushIfUsing(this);
+    _pendingPixels = nullptr;
+    fill(std::move(image));
+}
+
+void Texture::settle() {
+    // Nothing has drawn with it yet, so no gathered triangles wait for the old content.
+    if (const PixelSource pixels = std::exchange(_pendingPixels, nullptr)) {
+        std::optional<Image> image = pixels();
+        fill(image ? std::move(*image) : Image(_width, _height));
+    }
+}
+
+void Texture::fill(Image image) {
     resize(image.width(), image.height());
     _opaque = image.isOpaque();
     _waitingImage = std::make_unique<Image>(std::move(image));
@@ -52,6 +70,7 @@ void Texture::replace(Image image) {
 }
 
 unsigned Texture::handle() {
+    settle();
     if (!_handle || _waitingImage)
         upload();
     return _handle;

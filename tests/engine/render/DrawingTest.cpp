@@ -1,6 +1,7 @@
 // Scenes drawn by real OpenGL on a screen of 4 x 4 pixels.
 #include "engine/file/Files.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Backdrop.h"
 #include "engine/scene/Clipping.h"
 #include "engine/scene/Layer.h"
@@ -11,6 +12,7 @@
 #include "support/Graphics.h"
 #include "support/LogCapture.h"
 #include "support/Pixels.h"
+#include "support/Sandbox.h"
 
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
@@ -219,6 +221,39 @@ TEST_F(Drawing, RenderTextureIsUprightEverywhereButInItsRawTexture) {
     scene->addChild(canvas);
     add(scene, cornered(make<Sprite>(canvas->texture())))->setPosition(2, 2);
     EXPECT_EQ(screen(), (Sketch{"..B.", "..RG", "RG..", "B..."}));
+}
+
+TEST_F(Drawing, ABatchGivesSizesAtOnceAndPixelsBeforeAnythingIsDrawn) {
+    ASSERT_TRUE(imageOf({"RG", "B."}).save(writeFile("early.png", "")));
+    ASSERT_TRUE(imageOf({"YY", "YY"}).save(writeFile("late.png", "")));
+    const std::string whole = files().read(files().fullPath("late.png")).value();
+    writeFile("broken.png", whole.substr(0, whole.size() / 2));
+    LogCapture log;
+    Ref<Texture> late, broken;
+    {
+        const TextureCache::Batch batch;
+        Texture* early = textures().load("early.png");
+        late = textures().load("late.png");
+        broken = textures().load("broken.png");
+        ASSERT_TRUE(early && late && broken);
+        EXPECT_EQ(early->size(), Size(2, 2));
+        EXPECT_EQ(broken->size(), Size(2, 2));
+        EXPECT_FALSE(late->isOpaque());
+
+        // Drawing in the batch, as a scene does that cuts a picture while it is built, finds the pixels in place.
+        const auto canvas = cornered(make<RenderTexture>(2, 2));
+        canvas->begin();
+        canvas->drawNode(cornered(make<Sprite>(early)));
+        canvas->end();
+        EXPECT_EQ(sketchOf(canvas->image()), (Sketch{"RG", "B."}));
+        EXPECT_TRUE(log.lines.empty());
+    }
+    EXPECT_TRUE(late->isOpaque());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("broken.png"), std::string::npos);
+    add(scene, cornered(make<Sprite>(late)));
+    add(scene, cornered(make<Sprite>(broken)))->setPosition(0, 2);
+    EXPECT_EQ(screen(), (Sketch{"....", "....", "YY..", "YY.."}));
 }
 
 TEST_F(Drawing, JpegOfATransparentCanvasShowsItsClearColour) {
