@@ -87,6 +87,7 @@ SpriteFrame* findFrame(const std::string& prefix, int id) {
 Ref<Sprite> stampOf(const SpriteFrame& frame) {
     const auto stamp = make<Sprite>(frame.texture(), frame.rect());
     stamp->setBlend(Blend::off());
+    stamp->setColor(frame.geometry().tint);
     // Sheets count their rows from the top, a canvas from the bottom.
     stamp->setPosition(frame.rect().center());
     stamp->setFlippedY(true);

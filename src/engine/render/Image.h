@@ -36,6 +36,8 @@ public:
     void setPixel(int x, int y, Color color);
 
     bool isOpaque() const;
+    /// Whether every pixel is a grey, white included: red, green and blue alike.
+    bool isGray() const;
     void flipVertically();
 
 private:

@@ -13,7 +13,8 @@ namespace engine {
 
 class Image;
 
-/// A picture on the graphics device; one pixel is one point. It can be made before there is a graphics context.
+/// A picture on the graphics device; one pixel is one point. It can be made before there is a graphics context. A grey
+/// picture, such as a shape in white, takes two bytes a pixel there instead of four.
 class Texture : public Object {
 public:
     enum class Sampling { Smooth, Nearest };
@@ -49,7 +50,7 @@ public:
     static std::size_t totalBytes();
 
 private:
-    void resize(int width, int height);
+    void resize(int width, int height, int bytesPerPixel = 4);
     void fill(Image image);
     void upload();
     void applySampling() const;
@@ -57,6 +58,7 @@ private:
     std::string _name;
     int _width = 0;
     int _height = 0;
+    int _bytesPerPixel = 4;
     bool _opaque = false;
     unsigned _handle = 0;
     Sampling _sampling = Sampling::Smooth;

@@ -1,6 +1,7 @@
 // Scenes drawn by real OpenGL on a screen of 4 x 4 pixels.
 #include "engine/file/Files.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Backdrop.h"
 #include "engine/scene/Clipping.h"
@@ -254,6 +255,23 @@ TEST_F(Drawing, ABatchGivesSizesAtOnceAndPixelsBeforeAnythingIsDrawn) {
     add(scene, cornered(make<Sprite>(late)));
     add(scene, cornered(make<Sprite>(broken)))->setPosition(0, 2);
     EXPECT_EQ(screen(), (Sketch{"....", "....", "YY..", "YY.."}));
+}
+
+TEST_F(Drawing, ShapesInWhiteTakeHalfTheMemoryAndTheirFramesGiveTheColour) {
+    ASSERT_TRUE(imageOf({"WW", ".."}).save(writeFile("shapes.png", "")));
+    const auto frame = [](const char* name, const char* extra) {
+        return std::string("<key>") + name + "</key><dict><key>frame</key><string>{{0,0},{2,1}}</string>" + extra +
+               "</dict>";
+    };
+    writeFile("shapes.plist", "<plist><dict><key>frames</key><dict>" + frame("red.png", "<key>color</key>"
+                              "<string>{255,0,0}</string>") + frame("white.png", "") + "</dict></dict></plist>");
+    const std::size_t bytesBefore = Texture::totalBytes();
+    ASSERT_TRUE(spriteFrames().addSheet("shapes.plist"));
+    EXPECT_EQ(Texture::totalBytes() - bytesBefore, 2u * 2 * 2);
+
+    add(scene, cornered(Sprite::fromFrameName("red.png")));
+    add(scene, cornered(Sprite::fromFrameName("white.png")))->setPosition(2, 0);
+    EXPECT_EQ(screen(), (Sketch{"....", "....", "....", "RRWW"}));
 }
 
 TEST_F(Drawing, JpegOfATransparentCanvasShowsItsClearColour) {
