@@ -152,11 +152,13 @@ Texture* TextureCache::keepDecoding(const std::string& path, const std::string& 
     const auto size = Image::sizeIn(bytes);
     if (!size)
         return nullptr;
-    auto pixels = [image = loader().decode(std::move(bytes)), file] {
+    // Sprites have been placed by the size in the header, so pixels of another size would not fit them.
+    auto pixels = [image = loader().decode(std::move(bytes)), file, size = *size]() -> std::optional<Image> {
         std::optional<Image> decoded = image->take();
-        if (!decoded)
-            logError("the image %s is damaged", file.c_str());
-        return decoded;
+        if (decoded && decoded->width() == size.first && decoded->height() == size.second)
+            return decoded;
+        logError("the image %s is damaged", file.c_str());
+        return std::nullopt;
     };
     Ref<Texture>& texture = _textures[path];
     texture = make<Texture>(size->first, size->second, std::move(pixels), file);
