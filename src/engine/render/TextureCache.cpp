@@ -47,7 +47,10 @@ public:
     void run() {
         std::call_once(_started, [this] { _task(); });
     }
-    bool isReady() const { return _result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    /// Also once taken.
+    bool isReady() const {
+        return !_result.valid() || _result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
     /// Once only.
     std::optional<Image> take() {
         run();
@@ -114,6 +117,11 @@ private:
     }
 };
 
+struct TextureCache::Batched {
+    Ref<Texture> texture;
+    std::shared_ptr<Decoding> image;
+};
+
 TextureCache& textures() {
     static auto* const instance = new TextureCache;
     return *instance;
@@ -148,12 +156,14 @@ Texture* TextureCache::loadFrom(const std::string& path, const std::string& file
 }
 
 Texture* TextureCache::keepDecoding(const std::string& path, const std::string& file) {
+    settleBatched(true);
     std::string bytes = files().read(path).value_or("");
     const auto size = Image::sizeIn(bytes);
     if (!size)
         return nullptr;
+    const std::shared_ptr<Decoding> decoding = loader().decode(std::move(bytes));
     // Sprites have been placed by the size in the header, so pixels of another size would not fit them.
-    auto pixels = [image = loader().decode(std::move(bytes)), file, size = *size]() -> std::optional<Image> {
+    auto pixels = [image = decoding, file, size = *size]() -> std::optional<Image> {
         std::optional<Image> decoded = image->take();
         if (decoded && decoded->width() == size.first && decoded->height() == size.second)
             return decoded;
@@ -162,7 +172,7 @@ Texture* TextureCache::keepDecoding(const std::string& path, const std::string& 
     };
     Ref<Texture>& texture = _textures[path];
     texture = make<Texture>(size->first, size->second, std::move(pixels), file);
-    _batched.push_back(texture);
+    _batched.push_back({texture, decoding});
     return texture;
 }
 
@@ -180,12 +190,16 @@ TextureCache::Batch::Batch() {
 
 TextureCache::Batch::~Batch() {
     if (--textures()._openBatches == 0)
-        textures().settleBatched();
+        textures().settleBatched(false);
 }
 
-void TextureCache::settleBatched() {
-    for (const Ref<Texture>& texture : std::exchange(_batched, {}))
-        texture->settle();
+void TextureCache::settleBatched(bool readyOnly) {
+    std::erase_if(_batched, [readyOnly](const Batched& batched) {
+        if (readyOnly && !batched.image->isReady())
+            return false;
+        batched.texture->settle();
+        return true;
+    });
 }
 
 Texture* TextureCache::keep(const std::string& path, const std::string& file, std::optional<Image> image) {

@@ -67,12 +67,14 @@ private:
     Texture* keep(const std::string& path, const std::string& file, std::optional<Image> image);
     /// Null when the file cannot be an image, which the usual load then reports.
     Texture* keepDecoding(const std::string& path, const std::string& file);
-    void settleBatched();
+    /// All of them, or those whose pixels are ready, so that their decoded copies go early.
+    void settleBatched(bool readyOnly);
 
     std::map<std::string, Ref<Texture>> _textures;
     std::unique_ptr<Loader> _loader;
     int _openBatches = 0;
-    std::vector<Ref<Texture>> _batched;
+    struct Batched;
+    std::vector<Batched> _batched;
 };
 
 TextureCache& textures();

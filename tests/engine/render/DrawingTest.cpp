@@ -234,12 +234,8 @@ TEST_F(Drawing, ABatchGivesSizesAtOnceAndPixelsBeforeAnythingIsDrawn) {
     {
         const TextureCache::Batch batch;
         Texture* early = textures().load("early.png");
-        late = textures().load("late.png");
-        broken = textures().load("broken.png");
-        ASSERT_TRUE(early && late && broken);
+        ASSERT_TRUE(early);
         EXPECT_EQ(early->size(), Size(2, 2));
-        EXPECT_EQ(broken->size(), Size(2, 2));
-        EXPECT_FALSE(late->isOpaque());
 
         // Drawing in the batch, as a scene does that cuts a picture while it is built, finds the pixels in place.
         const auto canvas = cornered(make<RenderTexture>(2, 2));
@@ -247,6 +243,12 @@ TEST_F(Drawing, ABatchGivesSizesAtOnceAndPixelsBeforeAnythingIsDrawn) {
         canvas->drawNode(cornered(make<Sprite>(early)));
         canvas->end();
         EXPECT_EQ(sketchOf(canvas->image()), (Sketch{"RG", "B."}));
+
+        late = textures().load("late.png");
+        broken = textures().load("broken.png");
+        ASSERT_TRUE(late && broken);
+        EXPECT_EQ(broken->size(), Size(2, 2));
+        EXPECT_FALSE(late->isOpaque());
         EXPECT_TRUE(log.lines.empty());
     }
     EXPECT_TRUE(late->isOpaque());
