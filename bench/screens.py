@@ -31,7 +31,7 @@ OPENED = 6
 ROUND_LEVEL = 5
 MOST_DRAW_CALLS, MOST_JIGSAW_DRAW_CALLS = 30, 60
 LONGEST_MEDIAN_MS, LONGEST_P99_MS = 8, 16.7
-LONGEST_FIRST_FRAME_S, LONGEST_SCENE_CHANGE_MS, MOST_RESIDENT_MB = 1, 100, 400
+LONGEST_FIRST_FRAME_S, LONGEST_SCENE_CHANGE_MS, MOST_RESIDENT_MB = 1, 100, 360
 PROGRESS = {PROGRESS_KEY: json.dumps({
     "ver": "1.1", "_openedJigsawCnt": OPENED, "_jigsawPiecesLeft": 0, "_finishedJigsawDic": {"1": 1, "3": 1},
     "_everFinishedJigsawDic": {"1": 1, "3": 1}, "_lvlsPlaying": {"level_othl8_normal": 5}, "_openModeIdxDic": {"0": 1},
@@ -369,7 +369,7 @@ def main():
         *[[f"scene command, {change}", f"{ms:.0f} ms", f"{LONGEST_SCENE_CHANGE_MS} ms",
            "yes" if ms <= LONGEST_SCENE_CHANGE_MS else "NO"] for change, ms in changes.items()],
         *[[f"{change} (longest frame on the way)", f"{ms:.0f} ms ({longest:.0f} ms)", f"{LONGEST_SCENE_CHANGE_MS} ms",
-           "yes" if ms <= LONGEST_SCENE_CHANGE_MS else "NO"] for change, ms, longest in touched],
+           "yes" if max(ms, longest) <= LONGEST_SCENE_CHANGE_MS else "NO"] for change, ms, longest in touched],
         ["peak resident size with the JVM", f"{max(peaks):.0f} MB", f"{MOST_RESIDENT_MB} MB",
          "yes" if max(peaks) <= MOST_RESIDENT_MB else "NO"],
         [f"live objects, round 2 / round {len(figures)}", f"{second['live_objects']} / {last['live_objects']}",

@@ -29,8 +29,9 @@ SMALL_SHEETS = {
 def declare_sheets(a, sheets, grid, prefix=""):
     shapes = {piece: a.job(layers.coverage, grid, piece) for piece in grid.ids}
     for sheet, kinds in sheets.items():
+        # Every layer is one colour over a shape, so the sheets hold shapes alone, at half the memory.
         a.sheet(prefix + sheet, {f"{prefix}{kind}{piece}.png": a.job(layer, shape)
-                                 for kind, layer in kinds.items() for piece, shape in shapes.items()})
+                                 for kind, layer in kinds.items() for piece, shape in shapes.items()}, tinted=True)
 
 
 def declare(a):

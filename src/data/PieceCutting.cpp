@@ -41,6 +41,18 @@ struct LatestCut {
     int users = 0;
 } latestCut;
 
+/// The images of the sheets that the latest cut used. Decoding them is most of what a cut costs, and every way into a
+/// puzzle cuts again, so they outlive the release of their frames; a cut on other sheets lets them go.
+std::vector<Ref<Texture>> keptSheetImages;
+
+void keepSheetImages(const std::vector<std::string>& sheets) {
+    std::vector<Ref<Texture>> images;
+    for (const std::string& sheet : sheets)
+        if (Texture* image = textures().find(sheet + ".png"))
+            images.emplace_back(image);
+    keptSheetImages = std::move(images);
+}
+
 const sJigsawPieceCfg& layoutOf(const jigsawLevelCfg& picture) {
     const bool known = picture.sizeType >= 0 && picture.sizeType < std::ssize(jigsawCfgArr);
     return jigsawCfgArr[known ? picture.sizeType : 0];
@@ -75,6 +87,7 @@ SpriteFrame* findFrame(const std::string& prefix, int id) {
 Ref<Sprite> stampOf(const SpriteFrame& frame) {
     const auto stamp = make<Sprite>(frame.texture(), frame.rect());
     stamp->setBlend(Blend::off());
+    stamp->setColor(frame.geometry().tint);
     // Sheets count their rows from the top, a canvas from the bottom.
     stamp->setPosition(frame.rect().center());
     stamp->setFlippedY(true);
@@ -96,9 +109,11 @@ Ref<Texture> drawPieces(const MaskSheet& sheet, const Texture& masks, Texture* p
     const Size pictureSize = picture->size() * sheet.pictureScale;
     const auto uvOf = [&](float x, float y) { return Vec2{x / pictureSize.width, 1 - y / pictureSize.height}; };
 
-    const auto canvas = make<RenderTexture>(masks.width(), masks.height());
-    // Colours are premultiplied, so any but black would shine through at the frames' edges.
-    canvas->begin(ColorF::from(kTransparent));
+    // Pieces are stamped side by side and nothing clips them, so the canvas needs no stencil.
+    const auto canvas = make<RenderTexture>(masks.width(), masks.height(), false);
+    // A new canvas is transparent black. Colours are premultiplied, so any other would shine through at the frames'
+    // edges.
+    canvas->begin();
     for (int id = 1; id <= sheet.pieceCount(); ++id) {
         if (const SpriteFrame* mask = findFrame(sheet.maskPrefix, id)) {
             const Rect area = areaUnderMask(sheet.grid, id, *mask);
@@ -138,6 +153,7 @@ std::string describePieces(const MaskSheet& sheet, const std::string& framePrefi
 
 void cut(jigsawLevelCfg& picture, const MaskSheet& sheet) {
     cachePlists(sheet.grid.files, false, "dealSplitJigsawPieces");
+    keepSheetImages(sheet.grid.files);
     const Ref<Sprite> whole = getSpriteU(picture.picture);
     const Texture* masks = textures().load(sheet.name + ".png");
     picture.piecesPlist = whole && masks ? describePieces(sheet, picture.framePrefix) : "";

@@ -110,6 +110,28 @@ def test_frames_of_a_sheet_can_be_put_back_as_they_were(checkout):
         assert texture.getpixel((x - 2, y + h // 2)) == texture.getpixel((x, y + h // 2))
 
 
+def test_a_tinted_sheet_holds_white_shapes_and_names_each_frames_colour(checkout):
+    checkout.write({"demo/recipe.py": """
+        import numpy as np
+        def blot(color, alpha):
+            pixels = np.zeros((6, 6, 4), np.uint8)
+            pixels[..., :3] = color
+            pixels[1:5, 1:5, 3] = alpha
+            return pixels
+        def declare(a):
+            a.sheet("shapes", {"brown.png": a.job(blot, (143, 133, 122), 200),
+                               "white.png": a.job(blot, (255, 255, 255), 90)}, tinted=True)
+    """})
+    checkout.build()
+    texture = Image.open(checkout.out / "shapes.png")
+    frames = plistlib.loads((checkout.out / "shapes.plist").read_bytes())["frames"]
+    assert texture.mode == "LA"
+    assert frames["brown.png"]["color"] == "{143,133,122}" and "color" not in frames["white.png"]
+    for name, alpha in [("brown.png", 200), ("white.png", 90)]:
+        x, y = map(int, re.findall(r"\d+", frames[name]["frame"])[:2])
+        assert texture.getpixel((x + 1, y + 1)) == (255, alpha)
+
+
 def test_an_archive_opens_only_with_its_password(checkout):
     checkout.write({"demo/recipe.py": """
         def declare(a):
@@ -158,6 +180,8 @@ def test_the_check_names_exactly_what_is_missing(checkout):
     ('a.image("x.png", "<svg")', "x.png: rsvg-convert failed"),
     ('a.data("x", lambda: 1 / 0)', "ZeroDivisionError"),
     ('a.sound("x.mp3", numpy.full(99, 1.5))', "x.mp3: the sound clips"),
+    ('a.sheet("s", {"two.png": numpy.array([[[255, 0, 0, 255], [0, 0, 255, 255]]], numpy.uint8)}, tinted=True)',
+     "the frame two.png has 2 colours"),
 ])
 def test_a_fault_in_a_recipe_fails_every_build(checkout, declaration, message):
     checkout.write({"demo/recipe.py": f"import numpy\ndef declare(a): {declaration}"})

@@ -72,6 +72,14 @@ protected:
         return wrong;
     }
 
+    static std::size_t sheetImageBytes(const std::vector<std::string>& sheets) {
+        std::size_t bytes = 0;
+        for (const std::string& sheet : sheets)
+            if (const Texture* image = textures().find(sheet + ".png"))
+                bytes += static_cast<std::size_t>(image->width()) * image->height() * 4;
+        return bytes;
+    }
+
     static void release(const jigsawLevelCfg& picture) {
         dealRleaseJigsawPieces(picture);
         test::runFor(0.1);
@@ -136,5 +144,28 @@ TEST_F(PieceCutting, AReleaseFreesEverythingThatNoNewerCutNeeds) {
 
     release(secondAgain);
     EXPECT_FALSE(frame("second_", 1));
-    EXPECT_LE(Texture::totalBytes(), bytesBefore + 64); // The renderer may keep a plain white pixel.
+    // Only the sheets' images stay, for the next cut. The renderer may keep a plain white pixel.
+    EXPECT_LE(Texture::totalBytes(), bytesBefore + sheetImageBytes(jigsawVec) + 64);
+}
+
+TEST_F(PieceCutting, TheSheetsOutliveTheirFramesUntilACutOnOtherSheets) {
+    jigsawLevelCfg first = record("first");
+    dealSplitJigsawPieces(first);
+    release(first);
+    EXPECT_FALSE(frame("piece_line_", 1));
+    const Texture* masks = textures().find("pJigsaw.png");
+    ASSERT_TRUE(masks);
+
+    jigsawLevelCfg again = record("again");
+    dealSplitJigsawPieces(again);
+    EXPECT_EQ(textures().find("pJigsaw.png"), masks);
+    EXPECT_EQ(wrongPixels(again, jigsawCfgArr[0]), 0);
+    release(again);
+
+    jigsawLevelCfg small = record("small");
+    small.smallPieces = true;
+    dealSplitJigsawPieces(small);
+    release(small);
+    EXPECT_FALSE(textures().find("pJigsaw.png"));
+    EXPECT_TRUE(textures().find("pJigsawSmall.png"));
 }

@@ -58,11 +58,11 @@ class Products:
         """Frames for a sheet: each matching "name.svg" as "name.png"."""
         return {path.stem + ".png": Job(images.to_image, path) for path in self.files(pattern)}
 
-    def sheet(self, name, frames, trim=True, untrimmed=(), suffix=".png", quality=92):
-        """`name`.plist and its texture, from frame names and their picture sources."""
+    def sheet(self, name, frames, trim=True, untrimmed=(), suffix=".png", quality=92, tinted=False):
+        """`name`.plist and its texture, from frame names and their picture sources. `tinted`: see `sheets.pack`."""
         sources = {frame: _deferred(source) for frame, source in frames.items()}
         whole = set(untrimmed if trim else frames)
-        packed = Job(sheets.pack, sources, PurePosixPath(name + suffix).name, whole, quality)
+        packed = Job(sheets.pack, sources, PurePosixPath(name + suffix).name, whole, quality, tinted)
         self._add_pair((name + suffix, name + ".plist"), packed)
 
     def font(self, name, typeface, size, characters=fonts.ASCII, **style):

@@ -1,5 +1,6 @@
 """Packs pictures into one texture, described by an XML property list."""
 
+import io
 import math
 import plistlib
 
@@ -51,20 +52,42 @@ def _content_box(image):
     return left, top, right, bottom
 
 
-def _frame_entry(image, box, corner):
+def _frame_entry(image, box, corner, tint=None):
     left, top, right, bottom = box
     width, height = right - left, bottom - top
-    return {
+    entry = {
         "frame": "{{%d,%d},{%d,%d}}" % (corner[0] + BLEED, corner[1] + BLEED, width, height),
         "offset": "{%g,%g}" % ((left + right - image.width) / 2, (image.height - top - bottom) / 2),
         "rotated": False,
         "sourceSize": "{%d,%d}" % image.size,
     }
+    if tint and tint != (255, 255, 255):
+        entry["color"] = "{%d,%d,%d}" % tint
+    return entry
 
 
-def pack(frames, texture_name, untrimmed, quality):
-    """The texture file and the property list for `frames` (name to picture source)."""
+def _as_shape(name, image):
+    """A picture of one colour as that colour, and the same picture in white."""
+    pixels = np.asarray(image)
+    colors = np.unique(pixels[pixels[..., 3] > 0][:, :3], axis=0)
+    if len(colors) > 1:
+        raise AssetError(f"the frame {name} has {len(colors)} colours, not one")
+    tint = tuple(int(channel) for channel in colors[0]) if len(colors) else (255, 255, 255)
+    white = pixels.copy()
+    white[..., :3] = 255
+    return tint, Image.fromarray(white)
+
+
+def pack(frames, texture_name, untrimmed, quality, tinted=False):
+    """The texture file and the property list for `frames` (name to picture source).
+
+    With `tinted`, every frame must be of one colour: the texture holds the shapes in white, in two channels, and each
+    frame's entry names its colour, which a sprite of it is drawn in."""
     images = {name: to_image(source) for name, source in frames.items()}
+    tints = {}
+    if tinted:
+        for name in images:
+            tints[name], images[name] = _as_shape(name, images[name])
     boxes = {name: (0, 0, *image.size) if name in untrimmed else _content_box(image) for name, image in images.items()}
     margins = ((BLEED, BLEED), (BLEED, BLEED), (0, 0))
     tiles = {name: Image.fromarray(np.pad(np.asarray(image.crop(boxes[name])), margins, "edge"))
@@ -74,7 +97,11 @@ def pack(frames, texture_name, untrimmed, quality):
     for name, tile in tiles.items():
         texture.paste(tile, corners[name])
     description = {
-        "frames": {name: _frame_entry(images[name], boxes[name], corners[name]) for name in images},
+        "frames": {name: _frame_entry(images[name], boxes[name], corners[name], tints.get(name)) for name in images},
         "metadata": {"size": "{%d,%d}" % size, "textureFileName": texture_name},
     }
+    if tinted:
+        output = io.BytesIO()
+        texture.convert("LA").save(output, "PNG")
+        return output.getvalue(), plistlib.dumps(description)
     return encode(texture, "." + texture_name.rpartition(".")[2], quality=quality), plistlib.dumps(description)

@@ -11,6 +11,8 @@
 namespace engine {
 
 void stepFrame(Pace pace) {
+    // A scene that a frame builds decodes its images side by side; they are all in place before it is drawn.
+    const TextureCache::Batch decodingTogether;
     stepBackground(pace);
     if (pace == Pace::Repeatable)
         textures().finishLoads();

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/java/Java.h"
 #include "engine/net/Http.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/store/Store.h"
 
@@ -45,6 +46,7 @@ void Runtime::step() {
 }
 
 bool Runtime::openScene(const std::string& layout, const json11::Json& argument) {
+    const TextureCache::Batch decodingTogether;
     if (!_application.openScene(layout, argument))
         return false;
     director().update(0);

@@ -6,6 +6,7 @@
 #include "engine/layout/LayoutFile.h"
 #include "engine/layout/Timelines.h"
 #include "engine/particle/ParticleEmitter.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Backdrop.h"
 #include "engine/scene/Clipping.h"
 #include "engine/scene/Director.h"
@@ -206,6 +207,8 @@ private:
         if (!file.root) {
             file.root = node;
             file.nodes["root"] = {node, place.around};
+            // Only now: a root's class may bring the sheet whose frames its nodes show.
+            textures().prefetch(file.wholeImagesIn({&line, 1}));
         }
 
         if (auto* system = dynamic_cast<ParticleSystem*>(node.get()); system && line.keyword() != "include")

@@ -7,6 +7,7 @@
 #include "engine/layout/Timeline.h"
 
 #include <map>
+#include <span>
 
 namespace engine {
 
@@ -34,6 +35,9 @@ struct LayoutFile {
     std::string locate(const format::Value& fileName) const;
     /// Null when there is no such image, which the texture cache reports.
     Ref<SpriteFrame> frame(const format::Value& image) const;
+    /// The image files that `frame` would read whole for the words of the lines, so that they can be decoded
+    /// side by side before the nodes are made.
+    std::vector<std::string> wholeImagesIn(std::span<const format::Line> lines) const;
 };
 
 /// A label with the font that the properties ask for.

@@ -11,16 +11,19 @@ bool hasGraphicsContext() {
     return glGetString(GL_VERSION) != nullptr;
 }
 
-Framebuffer::Framebuffer(Ref<Texture> texture) : _texture(std::move(texture)) {
-    glGenRenderbuffers(1, &_stencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, _stencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, _texture->width(), _texture->height());
+Framebuffer::Framebuffer(Ref<Texture> texture, bool withStencil) : _texture(std::move(texture)) {
+    if (withStencil) {
+        glGenRenderbuffers(1, &_stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, _stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, _texture->width(), _texture->height());
+    }
 
     const GLuint before = bound();
     glGenFramebuffers(1, &_handle);
     glBindFramebuffer(GL_FRAMEBUFFER, _handle);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture->handle(), 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _stencil);
+    if (_stencil)
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _stencil);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         logError("cannot draw into a texture of %d x %d", _texture->width(), _texture->height());
     glBindFramebuffer(GL_FRAMEBUFFER, before);
@@ -28,7 +31,8 @@ Framebuffer::Framebuffer(Ref<Texture> texture) : _texture(std::move(texture)) {
 
 Framebuffer::~Framebuffer() {
     glDeleteFramebuffers(1, &_handle);
-    glDeleteRenderbuffers(1, &_stencil);
+    if (_stencil)
+        glDeleteRenderbuffers(1, &_stencil);
 }
 
 Image Framebuffer::read() const {

@@ -7,10 +7,11 @@ namespace engine {
 /// Whether this thread can draw. Without a context the scene graph works as ever, but makes no pixels.
 bool hasGraphicsContext();
 
-/// An off-screen target that draws into a texture, with a stencil buffer. Needs a graphics context.
+/// An off-screen target that draws into a texture, with a stencil buffer unless told otherwise. Needs a graphics
+/// context.
 class Framebuffer {
 public:
-    explicit Framebuffer(Ref<Texture> texture);
+    explicit Framebuffer(Ref<Texture> texture, bool withStencil = true);
     Framebuffer(const Framebuffer&) = delete;
     Framebuffer& operator=(const Framebuffer&) = delete;
     ~Framebuffer();

@@ -40,6 +40,14 @@ bool Image::isOpaque() const {
     return true;
 }
 
+bool Image::isGray() const {
+    for (std::size_t at = 0; at < _bytes.size(); at += kPixelBytes) {
+        if (_bytes[at] != _bytes[at + 1] || _bytes[at] != _bytes[at + 2])
+            return false;
+    }
+    return true;
+}
+
 void Image::flipVertically() {
     const auto row = [this](int y) { return _bytes.data() + offsetOf(0, y, _width); };
     for (int y = 0; y < _height / 2; ++y)

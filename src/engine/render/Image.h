@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -21,6 +22,8 @@ public:
 
     /// Reads a PNG, JPEG or WebP; nothing when it is damaged or too large. Safe on any thread.
     static std::optional<Image> decode(std::string_view bytes);
+    /// The width and height that the file's header gives, when `decode` would try it.
+    static std::optional<std::pair<int, int>> sizeIn(std::string_view bytes);
     /// Writes a JPEG (".jpg", ".jpeg"; alpha is dropped) or else a PNG.
     bool save(const std::string& path) const;
 
@@ -33,6 +36,8 @@ public:
     void setPixel(int x, int y, Color color);
 
     bool isOpaque() const;
+    /// Whether every pixel is a grey, white included: red, green and blue alike.
+    bool isGray() const;
     void flipVertically();
 
 private:

@@ -128,6 +128,14 @@ std::string encode(Image image, bool asJpeg) {
 
 } // namespace
 
+std::optional<std::pair<int, int>> Image::sizeIn(std::string_view bytes) {
+    const Header header = readHeader(bytes);
+    if (!header.decode || header.width == 0 || header.height == 0 || header.width > kMaxSide ||
+        header.height > kMaxSide)
+        return std::nullopt;
+    return std::pair{static_cast<int>(header.width), static_cast<int>(header.height)};
+}
+
 std::optional<Image> Image::decode(std::string_view bytes) {
     const Header header = readHeader(bytes);
     if (!header.decode || header.width > kMaxSide || header.height > kMaxSide)
@@ -135,7 +143,7 @@ std::optional<Image> Image::decode(std::string_view bytes) {
 
     startCodecs();
     const StreamPtr stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    const SurfacePtr decoded(stream ? header.decode(stream.get()) : nullptr, SDL_FreeSurface);
+    SurfacePtr decoded(stream ? header.decode(stream.get()) : nullptr, SDL_FreeSurface);
     if (!decoded || decoded->w > kMaxSide || decoded->h > kMaxSide)
         return std::nullopt;
 
@@ -144,7 +152,12 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
     if (!target || SDL_BlitSurface(decoded.get(), nullptr, target.get(), nullptr) != 0)
         return std::nullopt;
-    premultiply(image.bytes());
+    // A picture without alpha, such as a JPEG, is premultiplied as it stands.
+    const bool hasAlpha = SDL_ISPIXELFORMAT_ALPHA(decoded->format->format) || decoded->format->palette ||
+                          SDL_HasColorKey(decoded.get());
+    decoded.reset();
+    if (hasAlpha)
+        premultiply(image.bytes());
     return image;
 }
 

@@ -48,6 +48,14 @@ bool transparentIsInvisible(const Material& material) {
     return !material.shader && (below == BlendFactor::One || below == BlendFactor::OneMinusSourceAlpha);
 }
 
+/// Pixels that are still being decoded are taken before anything is gathered, since a flush must not wait on them.
+void settle(const Material& material) {
+    if (material.texture)
+        material.texture->settle();
+    if (material.shader)
+        material.shader->settleTextures();
+}
+
 bool keepsRectsUpright(const Affine& transform) {
     return (transform.b == 0 && transform.c == 0) || (transform.a == 0 && transform.d == 0);
 }
@@ -109,6 +117,7 @@ Renderer::~Renderer() = default;
 void Renderer::drawQuads(std::span<const Quad> quads, const Material& material, const Affine& toWorld) {
     if (_state->passes.empty())
         return;
+    settle(material);
     const bool skipsTransparent = transparentIsInvisible(material) && !_state->pass().stencil.writtenBits;
     for (const Quad& quad : quads) {
         if (skipsTransparent && isTransparent(quad))
@@ -123,6 +132,7 @@ void Renderer::drawQuads(std::span<const Quad> quads, const Material& material, 
 void Renderer::drawTriangles(std::span<const Vertex> vertices, const Material& material, const Affine& toWorld) {
     if (_state->passes.empty())
         return;
+    settle(material);
     for (; vertices.size() >= 3; vertices = vertices.subspan(3)) {
         const std::array positions{toWorld.apply(vertices[0].position), toWorld.apply(vertices[1].position),
                                    toWorld.apply(vertices[2].position)};

@@ -56,6 +56,11 @@ void ShaderState::set(const std::string& uniform, Value value) {
     _values[uniform] = value;
 }
 
+void ShaderState::settleTextures() const {
+    for (const auto& [name, texture] : _textures)
+        texture->settle();
+}
+
 void ShaderState::apply() const {
     // Unit 0 belongs to the node's own texture.
     GLint unit = 0;

@@ -57,6 +57,8 @@ public:
     /// For the renderer: the program, and sending the values to it while it is in use.
     Program& program() const { return *_program; }
     void apply() const;
+    /// Takes the pixels that its textures are still waiting for.
+    void settleTextures() const;
 
 private:
     struct Value {

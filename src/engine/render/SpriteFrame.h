@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/render/Texture.h"
 
 #include <string>
@@ -17,6 +18,8 @@ struct FrameGeometry {
     /// From the centre of the untrimmed picture to the centre of `rect`, y upward.
     Vec2 offset{};
     Size untrimmedSize{};
+    /// What a sprite of the frame multiplies its colour by: a sheet may keep its shapes in white, each with its colour.
+    Color tint = kWhite;
 };
 
 /// A named picture inside a texture. It never changes.

@@ -8,6 +8,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -48,7 +49,15 @@ std::optional<FrameGeometry> readGeometry(const json11::Json& entry, Size textur
 
     const auto offset = numbersIn<2>(entry["offset"]).value_or(std::array{0.f, 0.f});
     const auto untrimmed = numbersIn<2>(entry["sourceSize"]).value_or(std::array{width, height});
-    return FrameGeometry{{x, y, width, height}, rotated, {offset[0], offset[1]}, {untrimmed[0], untrimmed[1]}};
+    Color tint = kWhite;
+    if (!entry["color"].is_null()) {
+        const auto rgb = numbersIn<3>(entry["color"]);
+        if (!rgb || std::ranges::any_of(*rgb, [](float channel) { return channel < 0 || channel > 255; }))
+            return std::nullopt;
+        tint = {static_cast<std::uint8_t>((*rgb)[0]), static_cast<std::uint8_t>((*rgb)[1]),
+                static_cast<std::uint8_t>((*rgb)[2])};
+    }
+    return FrameGeometry{{x, y, width, height}, rotated, {offset[0], offset[1]}, {untrimmed[0], untrimmed[1]}, tint};
 }
 
 /// All of the sheet's frames or, with a log line, none.

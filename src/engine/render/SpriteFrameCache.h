@@ -11,8 +11,8 @@
 namespace engine {
 
 /// The frames of the loaded sprite sheets, by name. A sheet is an XML property list: a dictionary "frames" of
-/// name → {"frame", "offset", "rotated", "sourceSize"}, and "metadata" with "textureFileName" (by default the
-/// sheet's own name with ".png").
+/// name → {"frame", "offset", "rotated", "sourceSize", and optionally "color", "{r, g, b}", the frame's tint}, and
+/// "metadata" with "textureFileName" (by default the sheet's own name with ".png").
 class SpriteFrameCache {
 public:
     /// False, with a log line, when the sheet or its image is missing or damaged. A loaded sheet is not read again.

@@ -6,10 +6,17 @@
 #include "engine/file/Path.h"
 #include "engine/render/Image.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <future>
+#include <memory>
+#include <mutex>
 #include <thread>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace engine {
 
@@ -29,6 +36,33 @@ std::optional<Image> readImage(const std::string& path) {
     return Image::decode(files().read(path).value_or(""));
 }
 
+/// An image that waits for a loading thread. Whoever needs it before a thread has taken it up decodes it at once, so
+/// that what is needed now does not queue behind what is needed later.
+class Decoding {
+public:
+    explicit Decoding(std::string bytes)
+        : _task([bytes = std::move(bytes)] { return Image::decode(bytes); }), _result(_task.get_future()) {}
+
+    /// Also waits for a thread that is at it.
+    void run() {
+        std::call_once(_started, [this] { _task(); });
+    }
+    /// Also once taken.
+    bool isReady() const {
+        return !_result.valid() || _result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+    /// Once only.
+    std::optional<Image> take() {
+        run();
+        return _result.get();
+    }
+
+private:
+    std::once_flag _started;
+    std::packaged_task<std::optional<Image>()> _task;
+    std::future<std::optional<Image>> _result;
+};
+
 } // namespace
 
 /// The background loads in the order asked. Only decoding runs on its threads: the file service and its asset index
@@ -39,44 +73,40 @@ public:
         std::string file;
         std::string path;
         Completion completion;
-        /// Not valid when there was nothing to decode.
-        std::future<std::optional<Image>> image;
+        /// Null when there was nothing to decode.
+        std::shared_ptr<Decoding> image;
 
-        bool isReady() const {
-            return !image.valid() || image.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        }
+        bool isReady() const { return !image || image->isReady(); }
     };
 
-    std::future<std::optional<Image>> decode(std::string bytes) {
-        Job job([bytes = std::move(bytes)] { return Image::decode(bytes); });
-        auto result = job.get_future();
+    std::shared_ptr<Decoding> decode(std::string bytes) {
+        auto job = std::make_shared<Decoding>(std::move(bytes));
         const std::scoped_lock lock(_mutex);
-        _jobs.push_back(std::move(job));
+        _jobs.push_back(job);
         _wake.notify_one();
-        return result;
+        return job;
     }
 
     std::deque<Request> requests;
 
 private:
-    using Job = std::packaged_task<std::optional<Image>()>;
     /// Enough for the few large sheets that a scene asks for at once.
     static constexpr int kThreads = 4;
 
     void work(const std::stop_token& stop) {
         std::unique_lock lock(_mutex);
         while (_wake.wait(lock, stop, [this] { return !_jobs.empty(); })) {
-            Job job = std::move(_jobs.front());
+            const std::shared_ptr<Decoding> job = std::move(_jobs.front());
             _jobs.pop_front();
             lock.unlock();
-            job();
+            job->run();
             lock.lock();
         }
     }
 
     std::mutex _mutex;
     std::condition_variable_any _wake;
-    std::deque<Job> _jobs;
+    std::deque<std::shared_ptr<Decoding>> _jobs;
     std::vector<std::jthread> _threads = startThreads();
 
     std::vector<std::jthread> startThreads() {
@@ -85,6 +115,11 @@ private:
             threads.emplace_back([this](const std::stop_token& stop) { work(stop); });
         return threads;
     }
+};
+
+struct TextureCache::Batched {
+    Ref<Texture> texture;
+    std::shared_ptr<Decoding> image;
 };
 
 TextureCache& textures() {
@@ -112,8 +147,59 @@ Texture* TextureCache::loadExact(const std::string& file) {
 }
 
 Texture* TextureCache::loadFrom(const std::string& path, const std::string& file) {
-    const auto cached = _textures.find(path);
-    return cached != _textures.end() ? cached->second.get() : keep(path, file, readImage(path));
+    if (const auto cached = _textures.find(path); cached != _textures.end())
+        return cached->second;
+    if (_openBatches > 0)
+        if (Texture* texture = keepDecoding(path, file))
+            return texture;
+    return keep(path, file, readImage(path));
+}
+
+Texture* TextureCache::keepDecoding(const std::string& path, const std::string& file) {
+    settleBatched(true);
+    std::string bytes = files().read(path).value_or("");
+    const auto size = Image::sizeIn(bytes);
+    if (!size)
+        return nullptr;
+    const std::shared_ptr<Decoding> decoding = loader().decode(std::move(bytes));
+    // Sprites have been placed by the size in the header, so pixels of another size would not fit them.
+    auto pixels = [image = decoding, file, size = *size]() -> std::optional<Image> {
+        std::optional<Image> decoded = image->take();
+        if (decoded && decoded->width() == size.first && decoded->height() == size.second)
+            return decoded;
+        logError("the image %s is damaged", file.c_str());
+        return std::nullopt;
+    };
+    Ref<Texture>& texture = _textures[path];
+    texture = make<Texture>(size->first, size->second, std::move(pixels), file);
+    _batched.push_back({texture, decoding});
+    return texture;
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& files) {
+    if (_openBatches == 0)
+        return loadTogether(files);
+    for (const std::string& file : files)
+        if (const std::string path = locate(file); !path.empty() && !_textures.contains(path))
+            keepDecoding(path, file);
+}
+
+TextureCache::Batch::Batch() {
+    ++textures()._openBatches;
+}
+
+TextureCache::Batch::~Batch() {
+    if (--textures()._openBatches == 0)
+        textures().settleBatched(false);
+}
+
+void TextureCache::settleBatched(bool readyOnly) {
+    std::erase_if(_batched, [readyOnly](const Batched& batched) {
+        if (readyOnly && !batched.image->isReady())
+            return false;
+        batched.texture->settle();
+        return true;
+    });
 }
 
 Texture* TextureCache::keep(const std::string& path, const std::string& file, std::optional<Image> image) {
@@ -149,6 +235,10 @@ void TextureCache::remove(const std::string& file) {
 
 void TextureCache::removeUnused() {
     std::erase_if(_textures, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+#ifdef __GLIBC__
+    // Pixels are freed in blocks of megabytes by several threads, which the allocator would otherwise keep.
+    malloc_trim(0);
+#endif
 }
 
 void TextureCache::clear() {
@@ -159,14 +249,15 @@ void TextureCache::loadTogether(const std::vector<std::string>& files) {
     struct Pending {
         std::string path;
         std::string file;
-        std::future<std::optional<Image>> image;
+        std::shared_ptr<Decoding> image;
     };
     std::vector<Pending> pending;
+    const auto isPending = [&](const std::string& path) { return std::ranges::count(pending, path, &Pending::path); };
     for (const std::string& file : files)
-        if (std::string path = locate(file); !path.empty() && !_textures.contains(path))
+        if (std::string path = locate(file); !path.empty() && !_textures.contains(path) && !isPending(path))
             pending.push_back({path, file, loader().decode(engine::files().read(path).value_or(""))});
     for (Pending& each : pending)
-        if (std::optional<Image> image = each.image.get(); image && !_textures.contains(each.path))
+        if (std::optional<Image> image = each.image->take(); image && !_textures.contains(each.path))
             keep(each.path, each.file, std::move(image));
 }
 
@@ -203,8 +294,8 @@ void TextureCache::complete(bool wait) {
         Loader::Request request = std::move(requests.front());
         requests.pop_front();
         Ref<Texture> texture;
-        if (request.image.valid() && !_textures.contains(request.path))
-            texture = keep(request.path, request.file, request.image.get());
+        if (request.image && !_textures.contains(request.path))
+            texture = keep(request.path, request.file, request.image->take());
         else if (!request.path.empty())
             texture = loadFrom(request.path, request.file);
         if (request.completion)

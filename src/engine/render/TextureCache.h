@@ -17,6 +17,17 @@ public:
     /// Gets null when the file is missing or damaged.
     using Completion = std::function<void(Texture*)>;
 
+    /// While one lives, an image file that `load` has to read comes at once as a texture of its size, and is decoded
+    /// on the loading threads beside the others; it gets its pixels when something draws with it, or else when the
+    /// last batch ends. So the many images of a scene that is being built are decoded side by side.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
     TextureCache();
     ~TextureCache();
 
@@ -27,6 +38,9 @@ public:
     /// Decodes the files that are not cached side by side on the loading threads, and waits for them. Missing and
     /// damaged files are left to the next `load`, which reports them.
     void loadTogether(const std::vector<std::string>& files);
+    /// Has the files that are not cached decoded: in a batch, with their pixels to come; otherwise side by side at
+    /// once, as `loadTogether`.
+    void prefetch(const std::vector<std::string>& files);
     /// Decodes on the loading threads. Completions run in `poll`, in the order asked, also for a cached file.
     void loadAsync(const std::string& file, Completion completion);
     /// Reads the file anew, into the cached texture if there is one.
@@ -35,7 +49,7 @@ public:
     Texture* find(const std::string& file) const;
 
     void remove(const std::string& file);
-    /// Drops the textures that only the cache holds.
+    /// Drops the textures that only the cache holds, and gives the memory that is free back to the system.
     void removeUnused();
     void clear();
 
@@ -51,9 +65,16 @@ private:
     void complete(bool wait);
     Texture* loadFrom(const std::string& path, const std::string& file);
     Texture* keep(const std::string& path, const std::string& file, std::optional<Image> image);
+    /// Null when the file cannot be an image, which the usual load then reports.
+    Texture* keepDecoding(const std::string& path, const std::string& file);
+    /// All of them, or those whose pixels are ready, so that their decoded copies go early.
+    void settleBatched(bool readyOnly);
 
     std::map<std::string, Ref<Texture>> _textures;
     std::unique_ptr<Loader> _loader;
+    int _openBatches = 0;
+    struct Batched;
+    std::vector<Batched> _batched;
 };
 
 TextureCache& textures();

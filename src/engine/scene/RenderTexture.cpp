@@ -9,13 +9,13 @@
 
 namespace engine {
 
-RenderTexture::RenderTexture(int width, int height)
+RenderTexture::RenderTexture(int width, int height, bool withStencil)
     : _texture(make<Texture>(std::clamp(width, 1, Image::kMaxSide), std::clamp(height, 1, Image::kMaxSide))) {
     Node::setSize(_texture->size());
     setAnchor({0.5f, 0.5f});
     if (!hasGraphicsContext())
         return;
-    _framebuffer = std::make_unique<Framebuffer>(_texture);
+    _framebuffer = std::make_unique<Framebuffer>(_texture, withStencil);
     begin({0, 0, 0, 0});
     end();
 }

@@ -21,7 +21,9 @@ class Image;
 /// `image()`, `save` and the node itself (anchored at its centre) show it upright.
 class RenderTexture : public Node {
 public:
-    RenderTexture(int width, int height);
+    /// Without a stencil, clipping by stencil does not work inside it; that saves as much memory again as a large
+    /// canvas takes.
+    RenderTexture(int width, int height, bool withStencil = true);
     ~RenderTexture() override;
 
     /// Goes on drawing over what the canvas holds.

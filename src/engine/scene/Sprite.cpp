@@ -29,10 +29,13 @@ Ref<Sprite> Sprite::fromFrameName(const std::string& name) {
 }
 
 void Sprite::setFrame(SpriteFrame* frame) {
+    const Color tintBefore = _frame ? _frame->geometry().tint : kWhite;
     _frame = frame;
     if (frame)
         setSize(frame->untrimmedSize());
     placeQuad();
+    if ((frame ? frame->geometry().tint : kWhite) != tintBefore)
+        onShownColorChanged();
 }
 
 bool Sprite::setFrameNamed(const std::string& name) {
@@ -107,7 +110,13 @@ Material Sprite::material() const {
 }
 
 void Sprite::onShownColorChanged() {
-    _quad.setColor(premultiplied(shownColor()));
+    Color color = shownColor();
+    if (_frame && _frame->geometry().tint != kWhite) {
+        const Color tint = _frame->geometry().tint;
+        const auto times = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a * b + 127) / 255); };
+        color = {times(color.r, tint.r), times(color.g, tint.g), times(color.b, tint.b), color.a};
+    }
+    _quad.setColor(premultiplied(color));
 }
 
 void Sprite::draw(Renderer& renderer, const Affine& toWorld) {

@@ -33,6 +33,15 @@ char32_t letterIn(std::string_view line, std::string_view key) {
     return static_cast<char32_t>(number(line, key));
 }
 
+template <class Step>
+void forEachLine(std::string_view text, Step step) {
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        step(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
 } // namespace
 
 Ref<BitmapFont> BitmapFont::load(const std::string& file) {
@@ -45,11 +54,7 @@ Ref<BitmapFont> BitmapFont::load(const std::string& file) {
         return nullptr;
 
     auto font = make<BitmapFont>();
-    for (std::size_t start = 0; start < text->size();) {
-        const std::size_t end = std::min(text->find('\n', start), text->size());
-        font->readLine(std::string_view(*text).substr(start, end - start));
-        start = end + 1;
-    }
+    forEachLine(*text, [&](std::string_view line) { font->readLine(line); });
     if (font->_lineHeight <= 0 || font->_pageFile.empty() || font->_glyphs.empty()) {
         logError("the font %s is damaged", file.c_str());
         return nullptr;
@@ -59,6 +64,15 @@ Ref<BitmapFont> BitmapFont::load(const std::string& file) {
         return nullptr;
     shared = font;
     return font;
+}
+
+std::string BitmapFont::pageImageOf(const std::string& file) {
+    std::string page;
+    forEachLine(files().read(file).value_or(""), [&](std::string_view line) {
+        if (line.starts_with("page ") && page.empty())
+            page = path::fileName(field(line, "file"));
+    });
+    return page.empty() ? page : path::directory(file) + page;
 }
 
 void BitmapFont::readLine(std::string_view line) {

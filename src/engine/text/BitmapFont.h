@@ -22,6 +22,8 @@ public:
 
     /// Labels of one file share one font. Null, with a log line, when the file or its page is missing or damaged.
     static Ref<BitmapFont> load(const std::string& file);
+    /// The image that `load` would read for the font file; empty when the file names none.
+    static std::string pageImageOf(const std::string& file);
 
     Texture* texture() const { return _texture; }
     float lineHeight() const { return _lineHeight; }

@@ -109,6 +109,8 @@ void CJigsawFrame::enterGameClick() {
     _tableView->setTouchEnabled(false);
     _tableView->stopAutoScroll();
     preloadMultiTexturesAsync(jigsawVec, {}, ".png");
+    // The sliding scene cuts the picture as soon as it is built, at the end of the zoom.
+    preloadMultiTexturesAsync({record().picture}, {}, "");
 
     _state = wall::kEntering;
     _frameLayer->playAnimation(

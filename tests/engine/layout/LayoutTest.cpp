@@ -3,6 +3,8 @@
 #include "engine/core/Options.h"
 #include "engine/core/Random.h"
 #include "engine/layout/Timelines.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/text/Label.h"
 #include "support/OnStage.h"
@@ -32,9 +34,18 @@ public:
     bool wasCompleteWhenLoaded = false;
 };
 
+/// A root that brings the sheet whose frames its nodes show, as scene classes do.
+class Starry : public Layer {
+public:
+    Starry() { spriteFrames().addSheet("sheet.plist"); }
+};
+
 class Layouts : public OnStage {
 protected:
-    Layouts() { classes->add("Panel", make<LoaderOf<Panel>>()); }
+    Layouts() {
+        classes->add("Panel", make<LoaderOf<Panel>>());
+        classes->add("Starry", make<LoaderOf<Starry>>());
+    }
 
     Ref<Node> load(std::string_view text, LayoutClient* owner = nullptr) {
         writeFile("main.ccbi", text);
@@ -216,6 +227,23 @@ TEST_F(Layouts, OptionsDecideOnSheetsAndCascading) {
     EXPECT_EQ(innermostOpacity("node cascade"), 100);
     options().layoutCascadesOpacity = true;
     EXPECT_EQ(innermostOpacity("node"), 100);
+}
+
+TEST_F(Layouts, ImagesAreReadAheadOnlyWhereTheWholeFileIsShown) {
+    writeImage("star.png", 9, 9);
+    writeImage("sky.png", 8, 8);
+    writeImage("sheet.png", 32, 32);
+    writeFile("sheet.plist", R"(<plist><dict><key>frames</key><dict><key>star.png</key><dict>
+        <key>frame</key><string>{{0,0},{20,20}}</string><key>offset</key><string>{0,0}</string>
+        <key>sourceSize</key><string>{20,20}</string></dict></dict></dict></plist>)");
+    options().layoutIgnoresSheets = true;
+    const auto root = load("Starry\n  sprite star.png\n  node\n    sprite sky.png\n    sprite sky.png");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->children()[0]->size(), Size(20, 20));
+    EXPECT_EQ(root->children()[1]->children()[1]->size(), Size(8, 8));
+    EXPECT_TRUE(textures().find("sky.png"));
+    // The root's sheet has a frame of that name, so the file must not take memory.
+    EXPECT_FALSE(textures().find("star.png"));
 }
 
 } // namespace

@@ -40,12 +40,13 @@ TEST(Image, FilesHoldStraightAlphaAndMemoryPremultiplied) {
 }
 
 TEST(TextureCache, SharesATextureUntilNothingUsesIt) {
-    const std::string path = writeImage("a.png", 4);
+    constexpr Color kRed{255, 0, 0, 255};
+    const std::string path = writeImage("a.png", 4, kRed);
     auto sprite = Sprite::fromFile("a.png");
     EXPECT_EQ(textures().load(path), sprite->texture());
     EXPECT_EQ(sprite->shownImage(), "a.png");
 
-    writeImage("a.png", 8);
+    writeImage("a.png", 8, kRed);
     EXPECT_EQ(textures().reload("a.png"), sprite->texture());
     textures().removeUnused();
     EXPECT_EQ(textures().find("a.png"), sprite->texture());

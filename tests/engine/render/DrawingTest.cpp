@@ -1,6 +1,8 @@
 // Scenes drawn by real OpenGL on a screen of 4 x 4 pixels.
 #include "engine/file/Files.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Backdrop.h"
 #include "engine/scene/Clipping.h"
 #include "engine/scene/Layer.h"
@@ -11,6 +13,7 @@
 #include "support/Graphics.h"
 #include "support/LogCapture.h"
 #include "support/Pixels.h"
+#include "support/Sandbox.h"
 
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
@@ -219,6 +222,58 @@ TEST_F(Drawing, RenderTextureIsUprightEverywhereButInItsRawTexture) {
     scene->addChild(canvas);
     add(scene, cornered(make<Sprite>(canvas->texture())))->setPosition(2, 2);
     EXPECT_EQ(screen(), (Sketch{"..B.", "..RG", "RG..", "B..."}));
+}
+
+TEST_F(Drawing, ABatchGivesSizesAtOnceAndPixelsBeforeAnythingIsDrawn) {
+    ASSERT_TRUE(imageOf({"RG", "B."}).save(writeFile("early.png", "")));
+    ASSERT_TRUE(imageOf({"YY", "YY"}).save(writeFile("late.png", "")));
+    const std::string whole = files().read(files().fullPath("late.png")).value();
+    writeFile("broken.png", whole.substr(0, whole.size() / 2));
+    LogCapture log;
+    Ref<Texture> late, broken;
+    {
+        const TextureCache::Batch batch;
+        Texture* early = textures().load("early.png");
+        ASSERT_TRUE(early);
+        EXPECT_EQ(early->size(), Size(2, 2));
+
+        // Drawing in the batch, as a scene does that cuts a picture while it is built, finds the pixels in place.
+        const auto canvas = cornered(make<RenderTexture>(2, 2));
+        canvas->begin();
+        canvas->drawNode(cornered(make<Sprite>(early)));
+        canvas->end();
+        EXPECT_EQ(sketchOf(canvas->image()), (Sketch{"RG", "B."}));
+
+        late = textures().load("late.png");
+        broken = textures().load("broken.png");
+        ASSERT_TRUE(late && broken);
+        EXPECT_EQ(broken->size(), Size(2, 2));
+        EXPECT_FALSE(late->isOpaque());
+        EXPECT_TRUE(log.lines.empty());
+    }
+    EXPECT_TRUE(late->isOpaque());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("broken.png"), std::string::npos);
+    add(scene, cornered(make<Sprite>(late)));
+    add(scene, cornered(make<Sprite>(broken)))->setPosition(0, 2);
+    EXPECT_EQ(screen(), (Sketch{"....", "....", "YY..", "YY.."}));
+}
+
+TEST_F(Drawing, ShapesInWhiteTakeHalfTheMemoryAndTheirFramesGiveTheColour) {
+    ASSERT_TRUE(imageOf({"WW", ".."}).save(writeFile("shapes.png", "")));
+    const auto frame = [](const char* name, const char* extra) {
+        return std::string("<key>") + name + "</key><dict><key>frame</key><string>{{0,0},{2,1}}</string>" + extra +
+               "</dict>";
+    };
+    writeFile("shapes.plist", "<plist><dict><key>frames</key><dict>" + frame("red.png", "<key>color</key>"
+                              "<string>{255,0,0}</string>") + frame("white.png", "") + "</dict></dict></plist>");
+    const std::size_t bytesBefore = Texture::totalBytes();
+    ASSERT_TRUE(spriteFrames().addSheet("shapes.plist"));
+    EXPECT_EQ(Texture::totalBytes() - bytesBefore, 2u * 2 * 2);
+
+    add(scene, cornered(Sprite::fromFrameName("red.png")));
+    add(scene, cornered(Sprite::fromFrameName("white.png")))->setPosition(2, 0);
+    EXPECT_EQ(screen(), (Sketch{"....", "....", "....", "RRWW"}));
 }
 
 TEST_F(Drawing, JpegOfATransparentCanvasShowsItsClearColour) {
