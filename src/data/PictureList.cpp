@@ -103,8 +103,7 @@ std::vector<jigsawLevelCfg> readPictureList(const std::string& path, ListSource 
     return pictures;
 }
 
-void appendPicturesOf(const std::string& path, ListSource source) {
-    const std::vector<jigsawLevelCfg> pictures = readPictureList(path, source);
+void appendPictures(const std::vector<jigsawLevelCfg>& pictures) {
     g_levelsCfgArr.insert(g_levelsCfgArr.end(), pictures.begin(), pictures.end());
     if (g_data->getLocalJigsawCnt() == 0)
         g_data->setLocalJigsawCnt(static_cast<int>(g_levelsCfgArr.size()));
@@ -125,11 +124,15 @@ std::vector<jigsawLevelCfg> createLvlsFromCfgFile(const std::string& path) {
     return readPictureList(path, ListSource::kShipped);
 }
 
+std::vector<jigsawLevelCfg> readOnlinePictureList() {
+    return readPictureList(onlinePictureListPath(), ListSource::kDownloaded);
+}
+
 void dealLevelsCfg() {
     g_levelsCfgArr.clear();
-    appendPicturesOf(g_jigsawLevelsABTestArr[kThisEdition], ListSource::kShipped);
+    appendPictures(readPictureList(g_jigsawLevelsABTestArr[kThisEdition], ListSource::kShipped));
     if (g_bCfg->onlineJigsawList != 0 && files().exists(onlinePictureListPath()))
-        appendPicturesOf(onlinePictureListPath(), ListSource::kDownloaded);
+        appendPictures(readOnlinePictureList());
 }
 
 void dealJigsawOrderFromChannel(const std::string& channel, bool notify) {
