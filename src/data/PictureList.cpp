@@ -27,8 +27,8 @@ namespace {
 constexpr std::size_t kThisEdition = 4;
 constexpr const char* kNameSuffix = "_pieces48";
 constexpr const char* kDefaultMask = "zhezhao.png";
-/// Far more than the publisher ships. The online list comes from a server, and each picture costs a record, a frame
-/// on the wall and a place in the progress.
+/// Far more than the publisher ships. The online list comes from a server, and each picture costs file lookups at
+/// every start, a record, a frame on the wall and a place in the progress.
 constexpr std::size_t kMostPicturesOfAList = 1000;
 
 /// An entry of a list file: [base name, music, overlay], or the same followed by a mask.
@@ -87,14 +87,16 @@ std::vector<jigsawLevelCfg> readPictureList(const std::string& path, ListSource 
 
     const std::string& urlPrefix = file["downloadUrlPrefix"].string_value();
     std::vector<jigsawLevelCfg> pictures;
+    // Counted whether kept or not, since making each one looks for its files.
+    std::size_t made = 0;
     for (const Json& items : file["list"].array_items()) {
-        if (pictures.size() == kMostPicturesOfAList) {
-            engine::logError("The picture list %s holds too many pictures; the rest are left out", path.c_str());
-            break;
-        }
         const ListEntry entry(items);
         if (!entry.hasPlainNames())
             continue;
+        if (made++ == kMostPicturesOfAList) {
+            engine::logError("The picture list %s holds too many pictures; the rest are left out", path.c_str());
+            break;
+        }
         jigsawLevelCfg picture = makePicture(entry, urlPrefix);
         // A downloaded picture without an address and without its files could be neither played nor fetched.
         if (source == ListSource::kShipped || !urlPrefix.empty() || hasAllPictureFiles(picture))
