@@ -433,6 +433,33 @@ TEST_F(LongChainTest, AnAnswerInsideItsLoadRequestMovesTheWalkOnBeforeItsRest) {
     EXPECT_THAT(events, ElementsAre("load a", "load b", "load c", "done with 2", "c loaded", "b loaded", "a failed"));
 }
 
+// The walk is over when its completion runs, so the completion may start the next one, which then loads at once.
+TEST_F(LongChainTest, ACompletionThatStartsTheNextWalkSeesItsFirstLoadAtOnce) {
+    configure(R"({"interstitials": {"pools": {"p": {"a": 1}}, "pools_load_strategy": {"p": {"root": "a", "strategy": {
+        "a": {"platform": "admob"}}}}}})");
+    std::vector<std::string> events;
+    java.answerWith("preload", [&](const auto&) {
+        events.push_back("load");
+        if (events.size() == 1)
+            unit("a").sdkCallbackOnAdLoadError(false, "no fill");
+        return engine::java::Value{};
+    });
+    const auto strategy = engine::make<PreloadStrategy>();
+    strategy->init(
+        TorvaneServerConfig::getInstance()->getJsonServerConfig()["ad"]["interstitials"]["pools_load_strategy"]["p"]);
+    const auto preloader = AdPreloader::create(strategy);
+
+    preloader->start([&](const AdPreloader::Loaded&) {
+        events.push_back("first done");
+        preloader->start([&](const AdPreloader::Loaded&) { events.push_back("second done"); });
+        events.push_back("second started");
+    });
+    EXPECT_THAT(events, ElementsAre("load", "first done", "load", "second started"));
+    EXPECT_TRUE(preloader->isRunning());
+    unit("a").sdkCallbackOnAdLoaded();
+    EXPECT_EQ(events.back(), "second done");
+}
+
 // The same walk, on a chain as long as the configuration makes it, whose units all answer inside their load requests.
 TEST_F(LongChainTest, AChainOfUnitsAnsweringInsideTheirLoadRequestsEnds) {
     constexpr int kUnits = 100'000;

@@ -124,9 +124,12 @@ void AdPreloader::_moveOnAfterFailure(const std::string& adId) {
 void AdPreloader::_finish() {
     TorvaneTool::AdLog("all requests have finished");
     _running = false;
-    // Copies, since the completion may start the next walk.
-    if (const Completion completion = _completion)
+    // Copies, since the completion may start the next walk, which is no step of this one and so loads at once.
+    if (const Completion completion = _completion) {
+        const bool stepping = std::exchange(_stepping, false);
         completion(Loaded(_loaded));
+        _stepping = stepping;
+    }
 }
 
 } // namespace ad
