@@ -28,8 +28,8 @@ namespace {
 constexpr std::size_t kThisEdition = 4;
 constexpr const char* kNameSuffix = "_pieces48";
 constexpr const char* kDefaultMask = "zhezhao.png";
-/// Far more than the publisher ships. The online list comes from a server, and each picture costs a record, a frame
-/// on the wall and a place in the progress.
+/// Far more than the publisher ships. The online list comes from a server, and each picture costs file lookups at
+/// every start, a record, a frame on the wall and a place in the progress.
 constexpr std::size_t kMostPicturesOfAList = 1000;
 
 /// An entry of a list file: [base name, music, overlay], or the same followed by a mask.
@@ -96,14 +96,16 @@ std::vector<jigsawLevelCfg> readPictureList(const std::string& path, ListSource 
 
     const std::string& urlPrefix = file["downloadUrlPrefix"].string_value();
     std::vector<jigsawLevelCfg> pictures;
+    // Counted whether kept or not, since making each one looks for its files.
+    std::size_t made = 0;
     for (const Json& items : file["list"].array_items()) {
-        if (pictures.size() == kMostPicturesOfAList) {
-            engine::logError("The picture list %s holds too many pictures; the rest are left out", path.c_str());
-            break;
-        }
         const ListEntry entry(items);
         if (!entry.hasPlainNames())
             continue;
+        if (made++ == kMostPicturesOfAList) {
+            engine::logError("The picture list %s holds too many pictures; the rest are left out", path.c_str());
+            break;
+        }
         jigsawLevelCfg picture = makePicture(entry, urlPrefix);
         if (source == ListSource::kShipped || isOffered(picture))
             pictures.push_back(std::move(picture));
@@ -111,8 +113,7 @@ std::vector<jigsawLevelCfg> readPictureList(const std::string& path, ListSource 
     return pictures;
 }
 
-void appendPicturesOf(const std::string& path, ListSource source) {
-    const std::vector<jigsawLevelCfg> pictures = readPictureList(path, source);
+void appendPictures(const std::vector<jigsawLevelCfg>& pictures) {
     g_levelsCfgArr.insert(g_levelsCfgArr.end(), pictures.begin(), pictures.end());
     if (g_data->getLocalJigsawCnt() == 0)
         g_data->setLocalJigsawCnt(static_cast<int>(g_levelsCfgArr.size()));
@@ -133,11 +134,15 @@ std::vector<jigsawLevelCfg> createLvlsFromCfgFile(const std::string& path) {
     return readPictureList(path, ListSource::kShipped);
 }
 
+std::vector<jigsawLevelCfg> readOnlinePictureList() {
+    return readPictureList(onlinePictureListPath(), ListSource::kDownloaded);
+}
+
 void dealLevelsCfg() {
     g_levelsCfgArr.clear();
-    appendPicturesOf(g_jigsawLevelsABTestArr[kThisEdition], ListSource::kShipped);
+    appendPictures(readPictureList(g_jigsawLevelsABTestArr[kThisEdition], ListSource::kShipped));
     if (g_bCfg->onlineJigsawList != 0 && files().exists(onlinePictureListPath()))
-        appendPicturesOf(onlinePictureListPath(), ListSource::kDownloaded);
+        appendPictures(readOnlinePictureList());
 }
 
 void dealJigsawOrderFromChannel(const std::string& channel, bool notify) {

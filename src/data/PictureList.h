@@ -21,6 +21,10 @@ std::string onlinePictureListPath();
 /// Rebuilds `g_levelsCfgArr` from the list files.
 void dealLevelsCfg();
 
+/// The pictures of the online list, as `dealLevelsCfg` takes them: at most a thousand, and of those without an address
+/// only the ones whose files are there. None when it cannot be read.
+std::vector<jigsawLevelCfg> readOnlinePictureList();
+
 /// The pictures of one list file, read as the shipped one and at most a thousand; none when it cannot be read. Entries
 /// with unsafe names are left out.
 std::vector<jigsawLevelCfg> createLvlsFromCfgFile(const std::string& path);

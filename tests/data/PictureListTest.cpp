@@ -67,6 +67,19 @@ TEST(PictureList, TakesAtMostAThousandPicturesFromAList) {
     EXPECT_EQ(pictures.back().name, "p999_pieces48");
 }
 
+// Each picture made of an entry costs file lookups at every start, and one that has neither an address nor its files
+// is then dropped: so a list's first thousand pictures are all it gives, whether they are kept or not.
+TEST(PictureList, ADownloadedListLooksAtNoMoreThanAThousandPictures) {
+    std::string entries;
+    for (int entry = 0; entry < 1000; ++entry)
+        entries += "[\"ghost" + std::to_string(entry) + "\"],";
+    writeFile("list-online.json", R"({"downloadUrlPrefix": "", "list": [["../up"], )" + entries + R"(["fox"]]})");
+    EXPECT_THAT(names(readOnlinePictureList()), IsEmpty());
+
+    writeFile("list-online.json", R"({"downloadUrlPrefix": "", "list": [["../up"], ["ghost"], ["fox"]]})");
+    EXPECT_THAT(names(readOnlinePictureList()), ElementsAre("fox_pieces48"));
+}
+
 TEST(PictureList, OnlinePicturesFollowAndAreLocalOnceTheirFolderExists) {
     shipPictures(1);
     writeFile("list-online.json",

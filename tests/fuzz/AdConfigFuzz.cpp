@@ -24,8 +24,23 @@ namespace {
 std::deque<std::string> g_loading;
 std::deque<std::string> g_pricing;
 
-/// Answers each load and each price query later, as the networks do: a key's length decides whether it loads, and
-/// what it bids.
+/// A key's length decides whether it loads.
+void answerLoad(const std::string& key) {
+    ad::AdAdapter* adapter = ad::AdAdapterFactory::getInstance()->getAdapter(key);
+    if (!adapter)
+        return;
+    if (key.size() % 2 == 0)
+        adapter->sdkCallbackOnAdLoaded();
+    else
+        adapter->sdkCallbackOnAdLoadError(false, "no fill");
+}
+
+/// Some networks answer inside the load request, as the house unit does; a key's length decides which.
+bool answersAtOnce(const std::string& key) {
+    return key.size() % 3 == 0;
+}
+
+/// Answers the other loads and each price query later, as the networks do: a key's length decides what it bids.
 void answerTheNetworks() {
     // Each load is asked for by a walk's step or an auction's winner, and a walk visits each node once.
     constexpr int kMostAnswers = 100'000;
@@ -40,13 +55,7 @@ void answerTheNetworks() {
         }
         const std::string key = std::move(g_loading.front());
         g_loading.pop_front();
-        ad::AdAdapter* adapter = ad::AdAdapterFactory::getInstance()->getAdapter(key);
-        if (!adapter)
-            continue;
-        if (key.size() % 2 == 0)
-            adapter->sdkCallbackOnAdLoaded();
-        else
-            adapter->sdkCallbackOnAdLoadError(false, "no fill");
+        answerLoad(key);
     }
 }
 
@@ -68,7 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::world();
     static const bool answering = [] {
         test::javaSide().answerWith("preload", [](const auto& call) {
-            g_loading.push_back(std::get<std::string>(call.arguments.at(0)));
+            const std::string& key = std::get<std::string>(call.arguments.at(0));
+            if (answersAtOnce(key))
+                answerLoad(key);
+            else
+                g_loading.push_back(key);
             return engine::java::Value{};
         });
         test::javaSide().answerWith("bidQueryPrice", [](const auto& call) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,8 @@ inline std::pair<std::string, std::string> twoParts(std::string_view input) {
 /// Stops the run with a message when `holds` is false, as a sanitizer would.
 inline void check(bool holds, const char* what) {
     if (!holds) {
-        __builtin_printf("broken: %s\n", what);
+        // Unbuffered, so that the line reaches a log before the trap ends the program.
+        std::fprintf(stderr, "broken: %s\n", what);
         __builtin_trap();
     }
 }

@@ -3,6 +3,7 @@
 // channel can only move pictures, never lose or copy one.
 #include "Fuzz.h"
 
+#include "data/PictureFiles.h"
 #include "data/PictureList.h"
 #include "engine/file/Files.h"
 #include "engine/file/Path.h"
@@ -44,6 +45,9 @@ void checkPicture(const jigsawLevelCfg& picture) {
         fuzz::check(picture.zipUrl.ends_with(picture.name + ".zip"), "a pack's address ends in its name");
     if (!picture.zipUrl.empty() && picture.isLocal)
         fuzz::check(files().isDirectory(files().writablePath() + picture.name), "a pack counts as present when it is");
+    // With nowhere to fetch it from, a picture can only be played from files that are already there.
+    if (picture.zipUrl.empty())
+        fuzz::check(picture.isLocal && hasAllPictureFiles(picture), "a picture without an address has its files");
 }
 
 std::vector<std::string> namesOf(const std::vector<jigsawLevelCfg>& pictures) {
@@ -66,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The second part is the install channel, which the app reports.
     const auto [list, channel] = fuzz::twoParts(fuzz::text(data, size));
-    const std::vector<jigsawLevelCfg> pictures = createLvlsFromCfgFile(test::writeFile("list-online.json", list));
+    test::writeFile("list-online.json", list);
+    const std::vector<jigsawLevelCfg> pictures = readOnlinePictureList();
     fuzz::check(pictures.size() <= 1000, "a list holds at most a thousand pictures");
     std::ranges::for_each(pictures, checkPicture);
 

@@ -2,6 +2,8 @@
 #include "TorvaneSdk/TorVaneClass/ad/AdGlobalData.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdPage.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdPlatformUtils.h"
+#include "TorvaneSdk/TorVaneClass/ad/AdPreloader.h"
+#include "TorvaneSdk/TorVaneClass/ad/PreloadStrategy.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/store/Store.h"
@@ -399,6 +401,88 @@ TEST_F(LongChainTest, AWalkAnsweredAtOnceGoesDownAChainOfAnyLength) {
 
     interstitials.preload("Long");
     EXPECT_EQ(java.count("preload"), 0) << "every unit rests";
+}
+
+// A unit may answer inside its own load request, as a house unit always does. The walk's next load, and its
+// completion when it ends there, come inside that answer, before the rest of it: its registered callbacks and its
+// record. So the rests of a walk answered at once run last, the latest unit's first.
+TEST_F(LongChainTest, AnAnswerInsideItsLoadRequestMovesTheWalkOnBeforeItsRest) {
+    configure(R"({"interstitials": {"pools": {"p": {"a": 1}}, "pools_load_strategy": {"p": {"root": "a", "strategy": {
+        "a": {"platform": "admob", "fail": 1, "fail_next": "b"}, "b": {"platform": "admob", "suc": 1, "suc_next": "c"},
+        "c": {"platform": "admob"}}}}}})");
+    std::vector<std::string> events;
+    java.answerWith("preload", [&](const auto& call) {
+        const std::string key = std::get<std::string>(call.arguments.at(0));
+        events.push_back("load " + key);
+        if (key == "a")
+            unit(key).sdkCallbackOnAdLoadError(false, "no fill");
+        else
+            unit(key).sdkCallbackOnAdLoaded();
+        return engine::java::Value{};
+    });
+    unit("a").registOnAdLoadFailed("test", [&] { events.push_back("a failed"); });
+    for (const std::string key : {"b", "c"})
+        unit(key).registOnAdLoaded("test", [&events, key] { events.push_back(key + " loaded"); });
+    const auto strategy = engine::make<PreloadStrategy>();
+    strategy->init(
+        TorvaneServerConfig::getInstance()->getJsonServerConfig()["ad"]["interstitials"]["pools_load_strategy"]["p"]);
+    const auto preloader = AdPreloader::create(strategy);
+
+    preloader->start(
+        [&](const AdPreloader::Loaded& loaded) { events.push_back("done with " + std::to_string(loaded.size())); });
+    EXPECT_THAT(events, ElementsAre("load a", "load b", "load c", "done with 2", "c loaded", "b loaded", "a failed"));
+}
+
+// The walk is over when its completion runs, so the completion may start the next one, which then loads at once.
+TEST_F(LongChainTest, ACompletionThatStartsTheNextWalkSeesItsFirstLoadAtOnce) {
+    configure(R"({"interstitials": {"pools": {"p": {"a": 1}}, "pools_load_strategy": {"p": {"root": "a", "strategy": {
+        "a": {"platform": "admob"}}}}}})");
+    std::vector<std::string> events;
+    java.answerWith("preload", [&](const auto&) {
+        events.push_back("load");
+        if (events.size() == 1)
+            unit("a").sdkCallbackOnAdLoadError(false, "no fill");
+        return engine::java::Value{};
+    });
+    const auto strategy = engine::make<PreloadStrategy>();
+    strategy->init(
+        TorvaneServerConfig::getInstance()->getJsonServerConfig()["ad"]["interstitials"]["pools_load_strategy"]["p"]);
+    const auto preloader = AdPreloader::create(strategy);
+
+    preloader->start([&](const AdPreloader::Loaded&) {
+        events.push_back("first done");
+        preloader->start([&](const AdPreloader::Loaded&) { events.push_back("second done"); });
+        events.push_back("second started");
+    });
+    EXPECT_THAT(events, ElementsAre("load", "first done", "load", "second started"));
+    EXPECT_TRUE(preloader->isRunning());
+    unit("a").sdkCallbackOnAdLoaded();
+    EXPECT_EQ(events.back(), "second done");
+}
+
+// The same walk, on a chain as long as the configuration makes it, whose units all answer inside their load requests.
+TEST_F(LongChainTest, AChainOfUnitsAnsweringInsideTheirLoadRequestsEnds) {
+    constexpr int kUnits = 100'000;
+    std::string nodes;
+    for (int unit = 0; unit < kUnits; ++unit)
+        nodes += (unit ? ",\"n" : "\"n") + std::to_string(unit) + R"(":{"platform":"admob","fail":1,"fail_next":"n)" +
+                 std::to_string(unit + 1) + "\"}";
+    configure(R"({"interstitials": {"pools": {"chain": {"n0": 1}}, "pools_load_strategy": {"chain": {"root": "n0",
+        "strategy": {)" +
+              nodes + R"(}}}, "pages": {"Long": {"ctrl": {"msg": 0}, "pools": ["chain"]}}}})");
+    int failures = 0;
+    java.answerWith("preload", [&](const auto& call) {
+        unit(std::get<std::string>(call.arguments.at(0))).sdkCallbackOnAdLoadError(false, "no fill");
+        return engine::java::Value{};
+    });
+    unit("n1").registOnAdLoadFailed("test", [&] { ++failures; });
+    unit("n99999").registOnAdLoadFailed("test", [&] { EXPECT_EQ(failures, 0) << "the last unit's rest comes first"; });
+    java.calls.clear();
+
+    // The page's walk has asked the first unit at the start; its answer comes later, and the others' at once.
+    unit("n0").sdkCallbackOnAdLoadError(false, "no fill");
+    EXPECT_EQ(java.count("preload"), kUnits - 1);
+    EXPECT_EQ(failures, 1);
 }
 
 class EmptyConfigTest : public test::AdFixture {};

@@ -5,6 +5,7 @@
 #include "TorvaneSdk/TorVaneClass/ad/AdAdapterBanner.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdAdapterTorvane.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdPlatformUtils.h"
+#include "TorvaneSdk/TorVaneClass/ad/AdPreloader.h"
 #include "TorvaneSdk/TorVaneClass/adworth/AdWorthLogSender.h"
 #include "TorvaneSdk/TorVaneClass/adworth/AdWorthUtils.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvaneFile.h"
@@ -180,8 +181,10 @@ void AdAdapter::sdkCallbackOnAdLoaded() {
     _stopCheckers();
     if (_preloadListener)
         _preloadListener->onLoadSuccess(this);
-    fireAll(_loadedCallbacks);
-    AdWorthLogSender::getInstance()->onAdLoadSuccessed(_adId);
+    AdPreloader::afterAnswer([this, keep = engine::Ref<AdAdapter>(this)] {
+        fireAll(_loadedCallbacks);
+        AdWorthLogSender::getInstance()->onAdLoadSuccessed(_adId);
+    });
 }
 
 void AdAdapter::sdkCallbackOnAdLoadError(bool flag, const std::string& message) {
@@ -190,9 +193,11 @@ void AdAdapter::sdkCallbackOnAdLoadError(bool flag, const std::string& message) 
     _stopCheckers();
     if (_preloadListener)
         _preloadListener->onLoadFail(this);
-    TorvaneTool::AdLog("%s: failed to load: %s", _adKey.c_str(), message.c_str());
-    fireAll(_loadFailedCallbacks);
-    AdWorthLogSender::getInstance()->onAdLoadFailed(_adId, flag, message);
+    AdPreloader::afterAnswer([this, keep = engine::Ref<AdAdapter>(this), flag, message] {
+        TorvaneTool::AdLog("%s: failed to load: %s", _adKey.c_str(), message.c_str());
+        fireAll(_loadFailedCallbacks);
+        AdWorthLogSender::getInstance()->onAdLoadFailed(_adId, flag, message);
+    });
 }
 
 void AdAdapter::sdkCallbackOnSdkAdContinue() {

@@ -5,9 +5,18 @@
 #include "TorvaneSdk/TorVaneClass/ad/AdAdapterFactory.h"
 #include "TorvaneSdk/TorVaneClass/ad/PreloadStrategy.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace ad {
+
+namespace {
+
+/// The walk that the answer being given has just moved on inside one of its steps, until that answer's rest is taken.
+AdPreloader* g_movedOnInsideAStep = nullptr;
+
+} // namespace
 
 Ref<AdPreloader> AdPreloader::create(PreloadStrategy* strategy) {
     const auto preloader = make<AdPreloader>();
@@ -41,19 +50,35 @@ void AdPreloader::start(Completion completion) {
 }
 
 void AdPreloader::_preloadCurrentAd() {
-    // Units that answer at once, because they rest or are still loaded, would take the walk one call deeper each, and
-    // the server's configuration may make a chain of any length. So their steps follow one another in this loop.
+    // Units that answer at once, because they rest, are still loaded or answer inside their load request, would take
+    // the walk one call deeper each, and the server's configuration may make a chain of any length. So their steps
+    // follow one another in this loop, and what their answers do after moving the walk on waits for the loop's end.
     if (_stepping) {
         _stepAgain = true;
+        g_movedOnInsideAStep = this;
         return;
     }
     const Ref<AdPreloader> keep(this);
+    const std::size_t restsBefore = _rests.size();
     _stepping = true;
     do {
         _stepAgain = false;
         _loadCurrentAd();
+        g_movedOnInsideAStep = nullptr;
     } while (_stepAgain);
     _stepping = false;
+    while (_rests.size() > restsBefore) {
+        const std::function<void()> rest = std::move(_rests.back());
+        _rests.pop_back();
+        rest();
+    }
+}
+
+void AdPreloader::afterAnswer(std::function<void()> rest) {
+    if (AdPreloader* walk = std::exchange(g_movedOnInsideAStep, nullptr))
+        walk->_rests.push_back(std::move(rest));
+    else
+        rest();
 }
 
 void AdPreloader::_loadCurrentAd() {
@@ -99,9 +124,12 @@ void AdPreloader::_moveOnAfterFailure(const std::string& adId) {
 void AdPreloader::_finish() {
     TorvaneTool::AdLog("all requests have finished");
     _running = false;
-    // Copies, since the completion may start the next walk.
-    if (const Completion completion = _completion)
+    // Copies, since the completion may start the next walk, which is no step of this one and so loads at once.
+    if (const Completion completion = _completion) {
+        const bool stepping = std::exchange(_stepping, false);
         completion(Loaded(_loaded));
+        _stepping = stepping;
+    }
 }
 
 } // namespace ad

@@ -29,6 +29,11 @@ public:
     void start(Completion completion);
     bool isRunning() const { return _running; }
 
+    /// Runs what an adapter does after telling its listener that a load ended. When that answer came inside a walk's
+    /// step and moved the walk on, the rest waits until the walk's further steps are done, and the rests then run
+    /// latest first: the order of a walk that took each step inside the answer before it.
+    static void afterAnswer(std::function<void()> rest);
+
     void onLoadSuccess(AdAdapter* adapter) override;
     void onLoadTimeout(AdAdapter* adapter) override;
     void onLoadFail(AdAdapter* adapter) override;
@@ -46,6 +51,8 @@ private:
     /// A step is under way, and one that its answer asked for waits for it to return.
     bool _stepping = false;
     bool _stepAgain = false;
+    /// What the answers that moved the walk on inside its steps have yet to do.
+    std::vector<std::function<void()>> _rests;
 };
 
 } // namespace ad
