@@ -156,6 +156,10 @@ Texture* TextureCache::loadFrom(const std::string& path, const std::string& file
 }
 
 Texture* TextureCache::keepDecoding(const std::string& path, const std::string& file) {
+    // A downloaded image may be damaged, and its callers take a null texture for that, as when a close picture did
+    // not load; downloads live in the writable folder, and are read whole there and then.
+    if (path.starts_with(files().writablePath()))
+        return nullptr;
     settleBatched(true);
     std::string bytes = files().read(path).value_or("");
     const auto size = Image::sizeIn(bytes);

@@ -17,8 +17,8 @@ public:
     /// Gets null when the file is missing or damaged.
     using Completion = std::function<void(Texture*)>;
 
-    /// While one lives, an image file that `load` has to read comes at once as a texture of its size, and is decoded
-    /// on the loading threads beside the others; it gets its pixels when something draws with it, or else when the
+    /// While one lives, an image file outside the writable folder that `load` has to read comes at once as a texture
+    /// of its size, and is decoded on the loading threads beside the others; it gets its pixels when something draws with it, or else when the
     /// last batch ends. So the many images of a scene that is being built are decoded side by side.
     class Batch {
     public:
@@ -65,7 +65,7 @@ private:
     void complete(bool wait);
     Texture* loadFrom(const std::string& path, const std::string& file);
     Texture* keep(const std::string& path, const std::string& file, std::optional<Image> image);
-    /// Null when the file cannot be an image, which the usual load then reports.
+    /// Null when the file cannot be an image, which the usual load then reports, or is a download.
     Texture* keepDecoding(const std::string& path, const std::string& file);
     /// All of them, or those whose pixels are ready, so that their decoded copies go early.
     void settleBatched(bool readyOnly);

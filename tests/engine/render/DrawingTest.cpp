@@ -225,10 +225,14 @@ TEST_F(Drawing, RenderTextureIsUprightEverywhereButInItsRawTexture) {
 }
 
 TEST_F(Drawing, ABatchGivesSizesAtOnceAndPixelsBeforeAnythingIsDrawn) {
-    ASSERT_TRUE(imageOf({"RG", "B."}).save(writeFile("early.png", "")));
-    ASSERT_TRUE(imageOf({"YY", "YY"}).save(writeFile("late.png", "")));
-    const std::string whole = files().read(files().fullPath("late.png")).value();
-    writeFile("broken.png", whole.substr(0, whole.size() / 2));
+    // Downloads are read at once, so these lie beside the writable folder, as shipped images do.
+    const std::string shipped = test::scratchFolder("shipped");
+    files().addSearchPath(shipped, true);
+    ASSERT_TRUE(imageOf({"RG", "B."}).save(shipped + "early.png"));
+    ASSERT_TRUE(imageOf({"YY", "YY"}).save(shipped + "late.png"));
+    const std::string whole = files().read(shipped + "late.png").value();
+    ASSERT_TRUE(files().write(shipped + "broken.png", whole.substr(0, whole.size() / 2)));
+    writeFile("downloaded.png", whole.substr(0, whole.size() / 2));
     LogCapture log;
     Ref<Texture> late, broken;
     {
@@ -250,10 +254,15 @@ TEST_F(Drawing, ABatchGivesSizesAtOnceAndPixelsBeforeAnythingIsDrawn) {
         EXPECT_EQ(broken->size(), Size(2, 2));
         EXPECT_FALSE(late->isOpaque());
         EXPECT_TRUE(log.lines.empty());
+
+        // A damaged download still gives null, which its callers take for a picture that did not load.
+        EXPECT_EQ(textures().load("downloaded.png"), nullptr);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("downloaded.png"), std::string::npos);
     }
     EXPECT_TRUE(late->isOpaque());
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("broken.png"), std::string::npos);
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_NE(log.lines[1].find("broken.png"), std::string::npos);
     add(scene, cornered(make<Sprite>(late)));
     add(scene, cornered(make<Sprite>(broken)))->setPosition(0, 2);
     EXPECT_EQ(screen(), (Sketch{"....", "....", "YY..", "YY.."}));

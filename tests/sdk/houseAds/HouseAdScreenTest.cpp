@@ -242,6 +242,19 @@ TEST_F(HouseAdScreenTest, ACloseSpriteWithoutItsPictureGetsAButtonOfItsOwn) {
     expectNothingLeft();
 }
 
+TEST_F(HouseAdScreenTest, ACloseSpriteWhosePictureIsDamagedGetsAButtonOfItsOwn) {
+    // A whole header over half of the pixels: its size can be read, its pixels cannot.
+    const std::string whole = files().read(comet + "cometCourier_parts.png").value();
+    ASSERT_TRUE(files().write(comet + "cometCourier_torn.png", whole.substr(0, whole.size() / 2)));
+    replaceLayout("MoskInterstitialAd\n  sprite cometCourier_torn.png @btnClose at=100%-60,100%-58");
+    open();
+    ASSERT_NE(screen(), nullptr);
+    tapOn(findAll<ControlButton>(screen(), "btnClose").at(0));
+    runFor(4);
+    EXPECT_EQ(closes, 1);
+    expectNothingLeft();
+}
+
 TEST_F(HouseAdScreenTest, ScalesItsBackdropToCoverAndItsContentToFit) {
     replaceLayout("MoskInterstitialAd\n  node @ndBg size=320,1136\n  layer @layerWrapper size=320,1136");
     open();
