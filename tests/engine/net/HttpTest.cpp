@@ -15,16 +15,21 @@ using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::StartsWith;
 
+/// Lets `socket` listen on a free loopback port, and gives that port's address.
+std::string listenOnLoopback(int socket) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    EXPECT_TRUE(bind(socket, generic, size) == 0 && listen(socket, 1) == 0 &&
+                getsockname(socket, generic, &size) == 0);
+    return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+}
+
 /// Answers one connection on loopback with the given bytes.
 class OneReplyServer {
 public:
     explicit OneReplyServer(std::string reply) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        auto* generic = reinterpret_cast<sockaddr*>(&address);
-        EXPECT_TRUE(bind(_socket, generic, size) == 0 && listen(_socket, 1) == 0 &&
-                    getsockname(_socket, generic, &size) == 0);
-        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+        url = listenOnLoopback(_socket);
         request = std::async([this, reply = std::move(reply)] { return serve(reply); });
     }
     ~OneReplyServer() {
@@ -53,12 +58,7 @@ class PacedServer {
 public:
     PacedServer(std::size_t length, std::size_t chunk, std::chrono::milliseconds pause)
         : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        auto* generic = reinterpret_cast<sockaddr*>(&address);
-        EXPECT_TRUE(bind(_socket, generic, size) == 0 && listen(_socket, 1) == 0 &&
-                    getsockname(_socket, generic, &size) == 0);
-        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+        url = listenOnLoopback(_socket);
         _serving = std::async([this, length, chunk, pause] {
             const int peer = accept(_socket, nullptr, nullptr);
             std::string request(4096, '\0');
