@@ -64,6 +64,17 @@ protected:
         ASSERT_TRUE(files().write(comet + "MoskInterstitialAd.ccbi", text));
     }
 
+    /// A close picture that cannot be shown gets a button of ours, so that the ad can still be closed.
+    void expectOwnCloseButtonOver(const std::string& picture) {
+        replaceLayout("MoskInterstitialAd\n  sprite " + picture + " @btnClose at=100%-60,100%-58");
+        open();
+        ASSERT_NE(screen(), nullptr);
+        tapOn(findAll<ControlButton>(screen(), "btnClose").at(0));
+        runFor(4);
+        EXPECT_EQ(closes, 1);
+        expectNothingLeft();
+    }
+
     void expectNothingLeft() const {
         EXPECT_EQ(screen(), nullptr);
         EXPECT_FALSE(ads.getAdShowing());
@@ -233,26 +244,14 @@ TEST_F(HouseAdScreenTest, ACloseSpriteIsTheCloseButton) {
 }
 
 TEST_F(HouseAdScreenTest, ACloseSpriteWithoutItsPictureGetsAButtonOfItsOwn) {
-    replaceLayout("MoskInterstitialAd\n  sprite cometCourier_gone.png @btnClose at=100%-60,100%-58");
-    open();
-    ASSERT_NE(screen(), nullptr);
-    tapOn(findAll<ControlButton>(screen(), "btnClose").at(0));
-    runFor(4);
-    EXPECT_EQ(closes, 1);
-    expectNothingLeft();
+    expectOwnCloseButtonOver("cometCourier_gone.png");
 }
 
 TEST_F(HouseAdScreenTest, ACloseSpriteWhosePictureIsDamagedGetsAButtonOfItsOwn) {
     // A whole header over half of the pixels: its size can be read, its pixels cannot.
     const std::string whole = files().read(comet + "cometCourier_parts.png").value();
     ASSERT_TRUE(files().write(comet + "cometCourier_torn.png", whole.substr(0, whole.size() / 2)));
-    replaceLayout("MoskInterstitialAd\n  sprite cometCourier_torn.png @btnClose at=100%-60,100%-58");
-    open();
-    ASSERT_NE(screen(), nullptr);
-    tapOn(findAll<ControlButton>(screen(), "btnClose").at(0));
-    runFor(4);
-    EXPECT_EQ(closes, 1);
-    expectNothingLeft();
+    expectOwnCloseButtonOver("cometCourier_torn.png");
 }
 
 TEST_F(HouseAdScreenTest, ScalesItsBackdropToCoverAndItsContentToFit) {
