@@ -47,7 +47,7 @@ final class StoreFileCheck {
                 KeyValueStore.MOST_FILE_BYTES);
     }
 
-    private static Map<String, Object> valuesOf(StoreEntries entries) {
+    private static Map<String, Object> valuesOf(StoreEntries entries) throws IOException {
         Map<String, Object> values = new TreeMap<>();
         entries.forEach(line -> values.put(StoreFile.keyOf(line), StoreFile.valueOf(line)));
         return values;
