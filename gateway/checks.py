@@ -5,6 +5,7 @@ place in the request (`data[0].i[20]`), so that a refusal says on one line what 
 """
 
 import base64
+import itertools
 import json
 import re
 import zlib
@@ -266,6 +267,9 @@ class Expect:
     headers: dict = field(default_factory=dict)  # {lower-case name: shape} of the headers that must come
     url_encoded: tuple = ()  # The fields whose text must come percent-encoded, as the client's URL encoder writes it
     rules: tuple = ()  # (rule(fields), what it says) on fields that must agree with each other
+    # Where the format fixes the whole query (or body): the names of its fields in order, "" for an empty one, or a
+    # function of the fields that gives them. None lets the fields stand in any order, among any others.
+    layout: tuple | Callable | None = None
 
     def check(self, request):
         """None when the request fits, else the reason why not."""
@@ -292,4 +296,35 @@ class Expect:
             reason = shape.check(fields[name], name)
             if reason:
                 return reason
+        if self.layout is not None:
+            due_names = self.layout(fields) if callable(self.layout) else self.layout
+            _, mark, query = request.target.partition("?")
+            text, present = (request.body, request.body != "") if self.in_body else (query, mark != "")
+            # An empty form is no field; a query that is only "?" is an empty one.
+            names = [part.partition("=")[0] for part in text.split("&")] if present else []
+            reason = _laid_out(names, due_names)
+            if reason:
+                return f"{'body' if self.in_body else 'query'} field {reason}"
         return next((says for rule, says in self.rules if not rule(fields)), None)
+
+
+def _laid_out(names, due):
+    """None when the names of the fields sent are `due`, in that order; else the place where they differ.
+
+    The standard parsers drop empty fields, so a doubled "&" that a format holds is looked for here.
+    """
+
+    def named(name):
+        if name == "":
+            return "an empty one"
+        return name if name in due else f"a name of {len(name)} characters"
+
+    for place, (name, wanted) in enumerate(itertools.zip_longest(names, due), 1):
+        if name == wanted:
+            continue
+        if wanted is None:
+            return f"{place}: no field is due, not {named(name)}"
+        if name is None:
+            return f"{place}: {named(wanted)} is due, and none came"
+        return f"{place}: {named(wanted)} is due, not {named(name)}"
+    return None

@@ -24,9 +24,14 @@ class Endpoint:
         reason = None if self.expects is None else self.expects.check(request)
         if reason is None:
             return None
-        print(f"gateway: {self.name} refused: {reason}", file=sys.stderr, flush=True)
+        say_refused(self.name, reason)
         state.refused(reason)
         return REFUSED if self.refusal is None else self.refusal
+
+
+def say_refused(name, reason):
+    """The one line of a refusal on the standard error, which the game's tests look for."""
+    print(f"gateway: {name} refused: {reason}", file=sys.stderr, flush=True)
 
 
 _endpoints = {}

@@ -1,5 +1,6 @@
 """The HTTP side of the gateway: reads a request, has it answered, and misbehaves when told to."""
 
+import re
 import threading
 import time
 import traceback
@@ -12,6 +13,9 @@ from .state import State
 LOOPBACK = "127.0.0.1"
 RUBBISH = bytes(range(255, -1, -1)) * 4
 TRICKLE_SECONDS = 2
+# The name under which the refusals of the HTTP layer itself are reported, before any endpoint has read the request.
+HTTP_LAYER = "http"
+ASCII_BLANK_OR_CONTROL = re.compile(rb"[\x00-\x20\x7f]")
 
 
 class GatewayServer(ThreadingHTTPServer):
@@ -35,6 +39,36 @@ class _Handler(BaseHTTPRequestHandler):
 
     def log_message(self, *_):
         """Queries carry identifiers and tokens, which do not belong on the console."""
+
+    def parse_request(self):
+        """Splits the request line at its spaces alone, as HTTP does.
+
+        The standard reader splits it at every Unicode blank, and a UTF-8 text that a client leaves unescaped in its
+        query holds the bytes of two of them: 0x85 ("Å", "八") and 0xA0 ("à"). The target is set aside while the
+        rest of the line and the headers are read the standard way.
+        """
+        parts = self.raw_requestline.split(b" ", 2)
+        if len(parts) != 3 or not parts[1] or ASCII_BLANK_OR_CONTROL.search(parts[1]):
+            return super().parse_request()
+        method, target, version = parts
+        self.raw_requestline = b" ".join((method, b"/", version))
+        if not super().parse_request():
+            return False
+        self.path = target.decode("latin-1")
+        return True
+
+    def send_error(self, code, message=None, explain=None):
+        """The HTTP layer's own refusals, reported as an endpoint's are.
+
+        Its messages quote the request line, which may hold identifiers or tokens, so only the words before the quote
+        are kept.
+        """
+        words = (message or self.responses.get(code, ("",))[0]).partition(" (")[0]
+        reason = f"{int(code)} {words}".strip()
+        with self.server.lock:
+            routing.say_refused(HTTP_LAYER, reason)
+            self.server.state.refused_unread(HTTP_LAYER, reason)
+        super().send_error(code, message, explain)
 
     def _read_request(self):
         body = self.rfile.read(int(self.headers.get("Content-Length", 0)))

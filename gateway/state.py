@@ -64,6 +64,10 @@ class State:
         self.received[-1]["refused"] = reason
         self.refusals.append({"endpoint": self.received[-1]["endpoint"], "reason": reason})
 
+    def refused_unread(self, name, reason):
+        """Notes a request that the HTTP layer refused before any endpoint could read it."""
+        self.refusals.append({"endpoint": name, "reason": reason})
+
     def take_override(self, endpoint):
         """The oldest override that still applies to `endpoint`, or one that changes nothing."""
         for override in self.overrides:

@@ -10,10 +10,11 @@ from ..routing import endpoint
 
 ADDRESS = "192.0.2.1"
 BAD_REQUEST = Reply(b"bad request", 400, "text/plain")
-# The three services are asked with nothing but the path.
-LOOKUP = {"expects": Expect(), "refusal": BAD_REQUEST}
+# The three services, and the two time services, are asked with nothing but the path: no query at all.
+ONLY_THE_PATH = Expect(layout=())
+LOOKUP = {"expects": ONLY_THE_PATH, "refusal": BAD_REQUEST}
 # The country is the install source's or a geolocation service's, in whatever form that one gave it.
-ECPM = Expect({"packagename": PACKAGE_NAME, "country": NOT_EMPTY})
+ECPM = Expect({"packagename": PACKAGE_NAME, "country": NOT_EMPTY}, layout=("packagename", "country"))
 
 
 def _country(state):

@@ -13,7 +13,7 @@ from ..checks import (
 )
 from ..messages import Reply
 from ..routing import endpoint
-from .ad_value import ADDRESS, BAD_REQUEST
+from .ad_value import ADDRESS, BAD_REQUEST, ONLY_THE_PATH
 
 TRACKING = "/adtrack/www/wwwroot/gateway.php"
 ADVERTISING_ID = NOT_EMPTY
@@ -49,6 +49,19 @@ def _wrapped(shape):
 LOOKUP = _wrapped(Object({"pn": PACKAGE_NAME, "ia": ADVERTISING_ID, "ud": INSTALL_ID}))
 IGNORE = _wrapped(Object({"pn": PACKAGE_NAME, "ia": ADVERTISING_ID, "cn": NOT_EMPTY}))
 REPORT = _wrapped(Object({"i": REPORT_ITEMS, "p": PACKAGE_NAME}))
+_CONVERSION_HEAD = ("dev_token", "link_id")
+_CONVERSION_TAIL = ("rdid", "id_type", "lat", "app_version", "os_version", "sdk_version", "timestamp")
+
+
+def _conversion_layout(fields):
+    """The fields of each kind of conversion in the order of its format, with the empty one before a custom type."""
+    kind = fields["app_event_type"]
+    if kind == "custom":
+        return (*_CONVERSION_HEAD, "", "app_event_type", "app_event_name", *_CONVERSION_TAIL)
+    extra = ("value", "currency_code") if kind == "in_app_purchase" else ()
+    return (*_CONVERSION_HEAD, "app_event_type", *_CONVERSION_TAIL, *extra)
+
+
 # A POST with the event in the query; the developer token and the link id are empty until a build sets them.
 CONVERSION = Expect(
     {
@@ -72,6 +85,7 @@ CONVERSION = Expect(
         ("app_event_type", "custom"): {"app_event_name": NOT_EMPTY},
     },
     rules=((lambda fields: fields["sdk_version"] == fields["app_version"], "sdk_version is not the app version"),),
+    layout=_conversion_layout,
 )
 MALFORMED = Reply(b"malformed conversion", 400, "text/plain")
 
@@ -95,12 +109,12 @@ def attribution_report(request, state):
     return {"status": 1}
 
 
-@endpoint("/api/ip", expects=Expect(), refusal=BAD_REQUEST)
+@endpoint("/api/ip", expects=ONLY_THE_PATH, refusal=BAD_REQUEST)
 def outside_time(request, state):
     return {"unixtime": _now(state), "client_ip": ADDRESS}
 
 
-@endpoint("/adtrack/www/wwwroot/getip.php", expects=Expect(), refusal=BAD_REQUEST)
+@endpoint("/adtrack/www/wwwroot/getip.php", expects=ONLY_THE_PATH, refusal=BAD_REQUEST)
 def publisher_time(request, state):
     return {"time": _now(state), "ip": ADDRESS}
 

@@ -57,11 +57,6 @@ def _scrambled(shape):
     return Expect({"data": scrambled_json(shape)})
 
 
-@endpoint(PATH, act=109)
-def usage_legacy(request, state):
-    return _answer(isinstance(request.data, dict))
-
-
 @endpoint(PATH, act=113, expects=_scrambled(SYNC), refusal=REFUSED)
 def usage_sync(request, state):
     return ACCEPTED

@@ -5,6 +5,7 @@ import base64
 import copy
 import gzip
 import http.client
+import socket
 import json
 import zlib
 from dataclasses import dataclass, field
@@ -409,12 +410,16 @@ WRONG = {
         "an unknown member": member("level", 3),
         "not URL-encoded": unencoded,
     },
-    "ecpm": {"no country": field_("country", GONE), "an empty country": field_("country", "")},
-    "geolocation1": {"a POST": sent_as("POST")},
-    "geolocation2": {"a POST": sent_as("POST")},
-    "geolocation3": {"a POST": sent_as("POST")},
-    "outside_time": {"a POST": sent_as("POST")},
-    "publisher_time": {"a POST": sent_as("POST")},
+    "ecpm": {
+        "no country": field_("country", GONE),
+        "an empty country": field_("country", ""),
+        "a field more": field_("platform", "android"),
+    },
+    "geolocation1": {"a POST": sent_as("POST"), "a query": field_("ip", "192.0.2.7")},
+    "geolocation2": {"a POST": sent_as("POST"), "a query": field_("fields", "country_code")},
+    "geolocation3": {"a POST": sent_as("POST"), "a query": field_("format", "json")},
+    "outside_time": {"a POST": sent_as("POST"), "a query": field_("tz", "UTC")},
+    "publisher_time": {"a POST": sent_as("POST"), "a query": field_("act", "1")},
     "conversion": {
         "a GET": sent_as("GET"),
         "a custom event without a name": field_("app_event_type", "custom"),
@@ -428,7 +433,7 @@ WRONG = {
 
 def send(gateway, ask):
     form = ask.form()
-    target = ask.path if ask.in_body else f"{ask.path}?{form}"
+    target = ask.path if ask.in_body or not form else f"{ask.path}?{form}"
     connection = http.client.HTTPConnection(urlsplit(gateway.url).netloc)
     try:
         connection.request(ask.method, target, form if ask.in_body else None, ask.headers)
@@ -461,9 +466,9 @@ def gateway(tmp_path_factory):
         yield running
 
 
-def test_every_endpoint_but_the_downloads_and_an_unused_act_has_wrong_requests_in_the_table():
+def test_every_endpoint_but_the_downloads_has_wrong_requests_in_the_table():
     routing.load_endpoints()
-    assert GOOD.keys() == WRONG.keys() == routing.names() - {"usage_legacy", "unknown_act"}
+    assert GOOD.keys() == WRONG.keys() == routing.names() - {"unknown_act"}
 
 
 @pytest.mark.parametrize("endpoint", GOOD)
@@ -530,3 +535,75 @@ def test_an_act_that_a_gateway_does_not_serve_is_refused_and_a_path_that_none_se
     assert send(gateway, ask) == (200, b'{"status":0}')
     assert gateway.requests("unknown_act")[-1]["refused"] == "no act 306 is served at this path"
     assert send(gateway, Ask("/remain/www/wwwroot/gate.php", {"act": "305"}))[0] == 404
+
+
+def send_line(gateway, line):
+    """Sends one request line as these bytes, which http.client would refuse to write, and gives the reply."""
+    host, port = urlsplit(gateway.url).netloc.rsplit(":", 1)
+    with socket.create_connection((host, int(port))) as connection:
+        connection.sendall(line + b"\r\nHost: gateway\r\nConnection: close\r\n\r\n")
+        reply = b"".join(iter(lambda: connection.recv(65536), b""))
+    if not reply.startswith(b"HTTP/"):
+        return None, reply  # The answer to a request of no version that the server knows has no status line.
+    head, _, body = reply.partition(b"\r\n\r\n")
+    return int(head.split(b" ")[1]), body
+
+
+# Each holds a byte that a Unicode-aware split of the request line takes for a blank: 0x85 or 0xA0.
+@pytest.mark.parametrize("text", ["fàcebook", "Åland", "八"])
+def test_an_attribution_report_with_a_text_that_the_client_leaves_unescaped_is_accepted(gateway, text):
+    report = copy.deepcopy(GOOD["attribution_report"].data)
+    report["i"][3] = report["i"][4] = text  # the channel and its campaign
+    plain = json.dumps(report, ensure_ascii=False, separators=(",", ":"))
+    line = f"GET /remain/www/wwwroot/gateway.php?act=307&data=[{plain}]&test=1 HTTP/1.1".encode()
+    assert accepted(*send_line(gateway, line))
+    heard = gateway.requests("attribution_report")[-1]
+    assert heard["refused"] is None and heard["data"] == [report]
+
+
+def test_a_request_that_the_http_layer_refuses_is_reported_as_any_refusal_is(tmp_path, capfd):
+    lines = {
+        b"GET /geo.json?a=b c HTTP/1.1": "400 Bad request syntax",
+        b"GET /geo.json HTTP/one": "400 Bad request version",
+        b"BREW /geo.json HTTP/1.1": "501 Unsupported method",
+    }
+    with Gateway(tmp_path) as gateway:
+        for line in lines:
+            assert not accepted(*send_line(gateway, line))
+        assert gateway.refusals() == [{"endpoint": "http", "reason": reason} for reason in lines.values()]
+    assert capfd.readouterr().err == "".join(f"gateway: http refused: {reason}\n" for reason in lines.values())
+
+
+def test_the_statistics_gateway_refuses_the_act_that_no_client_sends(gateway):
+    send(gateway, Ask("/statistics/www/wwwroot/gateway.php", {"act": "109", "data": codec.scramble("{}")}))
+    assert gateway.requests("unknown_act")[-1]["refused"] == "no act 109 is served at this path"
+
+
+CONVERSION_QUERY = (
+    "dev_token=&link_id={link}app_event_type={kind}&rdid=advertising-id&id_type=advertisingid&lat=0"
+    "&app_version=11&os_version=34&sdk_version=11&timestamp=1773144000.123456{tail}"
+)
+# What the conversion endpoint takes: the fields in the order of the format, and the doubled "&" of a custom event.
+CONVERSION_QUERIES = {
+    "a custom event": (True, dict(link="&&", kind="custom&app_event_name=CountryWorthBack", tail="")),
+    "a purchase": (True, dict(link="&", kind="in_app_purchase", tail="&value=0.0050&currency_code=USD")),
+    "a custom event with one & before its type": (False, dict(link="&", kind="custom&app_event_name=a", tail="")),
+    "another event with two": (False, dict(link="&&", kind="first_open", tail="")),
+    "the fields in another order": (False, dict(link="&", kind="first_open", tail="&lat=0")),
+    "a value after the currency": (False, dict(link="&", kind="in_app_purchase", tail="&currency_code=USD&value=1.0000")),
+    "a field more": (False, dict(link="&", kind="first_open", tail="&more=1")),
+}
+
+
+@pytest.mark.parametrize("case", CONVERSION_QUERIES)
+def test_a_conversion_is_taken_only_in_the_layout_of_its_format(gateway, case):
+    good, parts = CONVERSION_QUERIES[case]
+    target = "/pagead/conversion/app/1.0?" + CONVERSION_QUERY.format(**parts)
+    connection = http.client.HTTPConnection(urlsplit(gateway.url).netloc)
+    try:
+        connection.request("POST", target, b"")
+        with connection.getresponse() as response:
+            assert (response.status == 200) == good
+    finally:
+        connection.close()
+    assert (gateway.requests("conversion")[-1]["refused"] is None) == good
