@@ -9,6 +9,7 @@
 #include "TorvaneSdk/TorVaneClass/AdSource/Referrers.h"
 #include "TorvaneSdk/TorVaneClass/Tool/OutsideValues.h"
 #include "TorvaneSdk/TorVaneClass/Tool/QueryJson.h"
+#include "TorvaneSdk/TorVaneClass/Tool/StringHelpers.h"
 #include "TorvaneSdk/TorVaneClass/adworth/AdWorthLogSender.h"
 #include "TorvaneSdk/TorVaneClass/adworth/AdWorthUtils.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvaneAppConfig.h"
@@ -95,7 +96,7 @@ Json::array campaignOf(const AdSource& source) {
     return {source.subChannelFrom(), source.subChannelCreative(), source.country(), source.price()};
 }
 
-Json::array reportItems(int serverLoginDate, const AdSource& current) {
+Json::array reportItems(std::int64_t serverLoginDate, const AdSource& current) {
     constexpr std::size_t kReportItems = 30;
     const Ref<AdSource> lookup = saved().getSource(From::ServerLookup);
     const stats::Position positions[] = {
@@ -254,7 +255,9 @@ void AdSourceUtils::sendLogs() {
     }
     if (IDFATool::storedId().empty())
         return;
-    const int serverLoginDate = TorvanePlatform::getInstance()->getLongForKey(stats::retained::kServerLoginDateKey, 0);
+    // As the retention reporter reads it, which stores it.
+    const std::int64_t serverLoginDate =
+        storedSecond(TorvanePlatform::getInstance()->getLongForKey(stats::retained::kServerLoginDateKey));
     if (serverLoginDate == 0)
         return AdSourcePlatformUtils::requestServerDate();
 
