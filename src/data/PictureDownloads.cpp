@@ -49,7 +49,7 @@ bool installPack(const std::string& archive, const jigsawLevelCfg& picture) {
     const bool installed =
         files().createDirectory(unpackingFolder()) && files().rename(archive, movedArchive) &&
         TorvaneTool::getInstance()->unCompress(movedArchive.c_str(), sdk::settings().packPassword, picture.name) &&
-        isPackWhole(picture, unpacked) && files().rename(unpacked, files().writablePath() + picture.name);
+        checkUnpackedPack(picture, unpacked) && files().rename(unpacked, files().writablePath() + picture.name);
     discardUnfinishedPacks();
     files().removeFile(archive);
     return installed;

@@ -2,9 +2,11 @@
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneAdController.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneIconAdController.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvaneFile.h"
+#include "engine/core/Options.h"
 #include "engine/file/Files.h"
 #include "support/Frames.h"
 #include "support/Gateway.h"
+#include "support/ImageFiles.h"
 #include "support/JavaRecorder.h"
 #include "support/Printers.h"
 
@@ -33,6 +35,18 @@ protected:
                               "[a.writestr(n, '') for n in sys.argv[2:]]; a.close()\" '" +
                               served + name + ".zip'";
         for (const std::string& entry : entries)
+            command += " '" + entry + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return gateway.url() + "/" + name + ".zip";
+    }
+
+    /// Serves a whole ad that also holds the image file `image`, and gives its address.
+    std::string serveWithImage(const std::string& name, const std::string& image) const {
+        std::string command = "/usr/bin/python3 -c \"import sys, zipfile; a = zipfile.ZipFile(sys.argv[1], 'w'); "
+                              "[a.writestr(n, '') for n in sys.argv[4:]]; a.write(sys.argv[2], sys.argv[3]); "
+                              "a.close()\" '" +
+                              served + name + ".zip' '" + image + "' '" + name + "/scene.png'";
+        for (const std::string& entry : completeAd(name))
             command += " '" + entry + "'";
         EXPECT_EQ(std::system(command.c_str()), 0);
         return gateway.url() + "/" + name + ".zip";
@@ -244,6 +258,18 @@ TEST_F(HouseAdListTest, SortsAFoldersFilesAndRemovesIncompleteAds) {
     EXPECT_EQ(icons.getCurShowAdIndex(), 2);
     EXPECT_THAT(files().list(houseAds), ElementsAre("a"));
     EXPECT_EQ(icons.getAdResData().dump(), "[\"" + houseAds + R"(a",["s.plist"],["b.jpg"],["m.mp3"],["p.png"]])");
+}
+
+// The screen decodes every image of an ad whole: a file of a few kilobytes may claim a quarter of a gigabyte.
+TEST_F(HouseAdListTest, AnAdWithAnImageLargerThanADownloadMayHaveIsRefused) {
+    engine::options().largestDownloadedImagePixels = 2048 * 2048;
+    const std::string images = test::scratchFolder("images");
+    fetch(list, {serveWithImage("huge", test::writePngOfSize(images + "huge.png", 8192, 8192)),
+                 serveWithImage("fine", test::writePngOfSize(images + "fine.png", 640, 1136))});
+
+    EXPECT_TRUE(list.getAdResData(0).is_null());
+    EXPECT_EQ(list.getAdResData(2)[TorvaneAd::kPngs].dump(), R"(["scene.png"])");
+    EXPECT_THAT(files().list(houseAds), ElementsAre(".staging", "fine"));
 }
 
 TEST_F(HouseAdListTest, ListsWaitForTheDeviceIdAndUnknownPositionsUseZero) {
