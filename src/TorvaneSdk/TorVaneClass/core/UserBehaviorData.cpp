@@ -32,7 +32,8 @@ std::string joined(std::initializer_list<int> numbers) {
 int secondDayMarker() {
     TorvaneFile* file = TorvaneFile::getInstance();
     if (file->getIs2DayLoginUser() == TorvaneFile::kSecondDayUndecided) {
-        const int days = getTime() / kSecondsPerDay - file->getFirstLaunchSec() / kSecondsPerDay;
+        const std::int64_t days =
+            nowSeconds() / kSecondsPerDay - storedSecond(file->getFirstLaunchSec()) / kSecondsPerDay;
         if (days <= 0)
             return 0;
         file->setIs2DayLoginUser(days == 1);
