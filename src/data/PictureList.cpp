@@ -31,6 +31,17 @@ constexpr const char* kDefaultMask = "zhezhao.png";
 /// Far more than the publisher ships. The online list comes from a server, and each picture costs file lookups at
 /// every start, a record, a frame on the wall and a place in the progress.
 constexpr std::size_t kMostPicturesOfAList = 1000;
+/// The shipped list takes 70 bytes a picture, so this is room for more pictures than a list may offer.
+constexpr std::size_t kMostOnlineListBytes = 256 << 10;
+/// The reply carries the list as an escaped text, which its quotes make longer by a fifth or so.
+constexpr std::size_t kMostOnlineListReplyBytes = 2 * kMostOnlineListBytes;
+
+bool isWithin(std::string_view text, std::size_t mostBytes, const char* what) {
+    if (text.size() <= mostBytes)
+        return true;
+    engine::logError("The %s is larger than %zu bytes and is refused", what, mostBytes);
+    return false;
+}
 
 /// An entry of a list file: [base name, music, overlay], or the same followed by a mask.
 struct ListEntry {
@@ -106,8 +117,11 @@ bool isOffered(const jigsawLevelCfg& picture, bool canFetch) {
 }
 
 std::vector<jigsawLevelCfg> readPictureList(const std::string& path, ListSource source) {
+    const std::string text = files().read(path).value_or("");
+    if (source == ListSource::kDownloaded && !isKeepableOnlinePictureList(text))
+        return {};
     std::string error;
-    const Json file = Json::parse(files().read(path).value_or(""), error);
+    const Json file = Json::parse(text, error);
     if (!error.empty())
         engine::logError("The picture list %s cannot be read: %s", path.c_str(), error.c_str());
 
@@ -146,6 +160,14 @@ bool isKnownEdition(const std::string& name) {
 
 std::string onlinePictureListPath() {
     return files().writablePath() + "list-online.json";
+}
+
+bool isKeepableOnlinePictureList(std::string_view text) {
+    return isWithin(text, kMostOnlineListBytes, "online picture list");
+}
+
+bool isKeepableOnlinePictureListReply(std::string_view text) {
+    return isWithin(text, kMostOnlineListReplyBytes, "reply with the online picture list");
 }
 
 std::vector<jigsawLevelCfg> createLvlsFromCfgFile(const std::string& path) {

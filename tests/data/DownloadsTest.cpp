@@ -6,6 +6,7 @@
 #include "support/Frames.h"
 #include "support/Gateway.h"
 #include "support/ImageFiles.h"
+#include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -135,6 +136,34 @@ TEST_F(Downloads, ABadReplyKeepsTheStoredList) {
         restart();
         EXPECT_EQ(savedState(), stored) << body;
     }
+}
+
+TEST_F(Downloads, AListTooLargeToKeepIsNeitherStoredNorRead) {
+    startWithTheOnlineList();
+    const Json stored = savedState();
+    const auto listOf = [](std::size_t paddingBytes) {
+        return Json(Json::object{{"version", "3"},
+                                 {"downloadUrlPrefix", "https://packs.example/"},
+                                 {"list", Json::array{Json::array{"elk", "", ""}}},
+                                 {"padding", std::string(paddingBytes, 'p')}})
+            .dump();
+    };
+    const std::pair<std::string, const char*> replies[] = {
+        {listOf(300 << 10), "The online picture list is larger than 262144 bytes"},
+        {listOf(600 << 10), "The reply with the online picture list is larger than 524288 bytes"},
+    };
+    for (const auto& [list, line] : replies) {
+        gateway.override("picture_list", {{"body", Json::object{{"status", 1}, {"data", list}}}, {"times", 1}});
+        const LogCapture log;
+        restart();
+        EXPECT_EQ(savedState(), stored) << line;
+        EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr(line)));
+    }
+
+    files().write(onlinePictureListPath(), listOf(300 << 10));
+    const LogCapture log;
+    EXPECT_THAT(readOnlinePictureList(), IsEmpty());
+    EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr("The online picture list is larger than")));
 }
 
 TEST_F(Downloads, APackIsUnpackedAndStillThereAfterARestart) {

@@ -62,7 +62,10 @@ protected:
 
     static void tapOn(const Node* node) { tap(node->boxInWorld().center()); }
     void press(const std::string& name) const { tapOn(findAll(scene, name).at(0)); }
-    void TearDown() override { options().emptyPicture.clear(); }
+    void TearDown() override {
+        AdFixture::TearDown();
+        options().emptyPicture.clear();
+    }
 
     static MoskInterstitialAdLayer* screen() { return MoskInterstitialAdLayer::getInstance(); }
     std::vector<ControlButton*> ownClose() const {

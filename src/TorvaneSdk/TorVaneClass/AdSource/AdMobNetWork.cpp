@@ -19,6 +19,9 @@ void report(AdMobCallback callback, AdMobResponseEvent outcome) {
         callback(&outcome);
 }
 
+/// A real answer names one click of one campaign in well under a kilobyte; what it names is stored as a source.
+constexpr sdk::OutsideBound kConversionAnswer{"conversion answer", 64 << 10};
+
 std::string field(const char* name, const std::string& value) {
     return formatText("&%s=%s", name, percentEncode(value).c_str());
 }
@@ -95,7 +98,10 @@ void AdMobNetWork::SendS2SRequest(const std::string& url, AdMobCallback callback
     HttpRequest request;
     request.url = url;
     request.body = "";
-    http().send(std::move(request),
-                [callback](const HttpReply& reply) { report(callback, adsource::readConversionAnswer(reply)); });
+    sdk::limitReply(request, kConversionAnswer);
+    http().send(std::move(request), [callback](const HttpReply& reply) {
+        sdk::wasStoppedAtBound(reply, kConversionAnswer);
+        report(callback, adsource::readConversionAnswer(reply));
+    });
     _waitingForTime.erase(requestNumber);
 }
