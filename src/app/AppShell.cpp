@@ -3,6 +3,7 @@
 #include "TorvaneSdk/TorVaneClass/core/TorvaneSdk.h"
 #include "app/BigFile.h"
 #include "app/StartGame.h"
+#include "data/PictureFiles.h"
 #include "engine/core/Events.h"
 #include "engine/scene/FrameStatistics.h"
 #include "framework/BuildSwitches.h"
@@ -31,6 +32,7 @@ void setEngineSwitches() {
     VelmConfig::setCCBParticleUseEmitrate(true);
     VelmConfig::setAndroidMp3ReplaceOgg(true);
     VelmConfig::setDefaultEmptyPic("empty_for_crash.png");
+    engine::options().largestDownloadedImagePixels = kLargestDownloadedImagePixels;
 }
 
 } // namespace

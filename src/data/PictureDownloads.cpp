@@ -49,7 +49,7 @@ bool installPack(const std::string& archive, const jigsawLevelCfg& picture) {
     const bool installed =
         files().createDirectory(unpackingFolder()) && files().rename(archive, movedArchive) &&
         TorvaneTool::getInstance()->unCompress(movedArchive.c_str(), sdk::settings().packPassword, picture.name) &&
-        isPackWhole(picture, unpacked) && files().rename(unpacked, files().writablePath() + picture.name);
+        checkUnpackedPack(picture, unpacked) && files().rename(unpacked, files().writablePath() + picture.name);
     discardUnfinishedPacks();
     files().removeFile(archive);
     return installed;
@@ -81,12 +81,14 @@ std::string storedListVersion() {
 }
 
 void storeOnlineList(const std::string& replyText) {
+    if (!isKeepableOnlinePictureListReply(replyText))
+        return;
     const Json reply = Json::parse(replyText);
     if (reply["status"].int_value() != 1)
         return;
     g_jigsawOnlineCfgUpdated = true;
     const std::string& list = reply["data"].string_value();
-    if (Json::parse(list).is_object())
+    if (isKeepableOnlinePictureList(list) && Json::parse(list).is_object())
         files().write(onlinePictureListPath(), list);
 }
 

@@ -1,18 +1,28 @@
 #include "data/PictureFiles.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Options.h"
 #include "engine/file/Files.h"
 #include "engine/file/Path.h"
 #include "engine/layout/TextFormat.h"
+#include "engine/render/Image.h"
 #include "engine/skeleton/SkeletonData.h"
 
 #include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <map>
+#include <optional>
 #include <set>
 
 using engine::files;
+using json11::Json;
 namespace path = engine::path;
 
 namespace {
+
+/// Kept in a pack's folder: what its files were when they were checked.
+constexpr const char* kFindingsFile = ".installed";
 
 /// Looks for a picture's files where the game would find them once its pack is installed.
 class PictureFolder {
@@ -37,48 +47,76 @@ public:
         return path::isPlainName(image) && files().exists(beside) ? beside : find(image);
     }
 
+    /// The part of `file` inside the pack; empty when it lies elsewhere, as the shipped files do.
+    std::string inPack(const std::string& file) const {
+        return !_folders.empty() && file.starts_with(_folders[0]) ? file.substr(_folders[0].size()) : std::string();
+    }
+
 private:
     std::vector<std::string> _folders;
 };
 
-bool hasSheet(const PictureFolder& folder, const std::string& sheet) {
+struct Skeleton {
+    std::string file;
+    std::string atlas;
+    /// By page, in the atlas's order.
+    std::vector<std::string> pages;
+};
+
+/// Where each file that a picture needs was found.
+struct NeededFiles {
+    std::set<std::string> images;
+    /// Sounds, sheets, atlases and skeletons: they need only read, or are checked as texts.
+    std::set<std::string> others;
+    std::vector<Skeleton> skeletons;
+};
+
+bool addSheet(const PictureFolder& folder, const std::string& sheet, NeededFiles& needed) {
     const std::string file = folder.find(sheet);
     if (file.empty())
         return false;
     const json11::Json description = files().readPropertyList(file);
     const std::string image = path::fileName(description["metadata"]["textureFileName"].string_value());
-    return description.is_object() &&
-           !folder.findBeside(file, image.empty() ? path::withExtension(sheet, ".png") : image).empty();
+    const std::string imageFile = folder.findBeside(file, image.empty() ? path::withExtension(sheet, ".png") : image);
+    needed.others.insert(file);
+    needed.images.insert(imageFile);
+    return description.is_object() && !imageFile.empty();
 }
 
-bool hasSkeleton(const PictureFolder& folder, const std::string& name) {
-    const std::string atlasFile = folder.find(name + ".atlas");
-    if (atlasFile.empty() || (folder.find(name + ".skel").empty() && folder.find(name + ".json").empty()))
+bool addSkeleton(const PictureFolder& folder, const std::string& name, NeededFiles& needed) {
+    // As the engine loads one: its binary form when there is one.
+    Skeleton skeleton{folder.find(name + ".skel"), folder.find(name + ".atlas"), {}};
+    if (skeleton.file.empty())
+        skeleton.file = folder.find(name + ".json");
+    if (skeleton.atlas.empty() || skeleton.file.empty())
         return false;
     try {
-        const engine::AtlasData atlas = engine::readAtlas(engine::format::readOutline(atlasFile));
+        const engine::AtlasData atlas = engine::readAtlas(engine::format::readOutline(skeleton.atlas));
         for (const engine::AtlasData::Page& page : atlas.pages) {
-            const bool hasTwin = engine::options().webpFallback &&
-                                 !folder.findBeside(atlasFile, path::withExtension(page.file.text, ".webp")).empty();
-            if (folder.findBeside(atlasFile, page.file.text).empty() && !hasTwin)
+            std::string image = folder.findBeside(skeleton.atlas, page.file.text);
+            if (image.empty() && engine::options().webpFallback)
+                image = folder.findBeside(skeleton.atlas, path::withExtension(page.file.text, ".webp"));
+            if (image.empty())
                 return false;
+            skeleton.pages.push_back(image);
         }
     } catch (const engine::format::FormatError&) {
         return false;
     }
+    needed.images.insert(skeleton.pages.begin(), skeleton.pages.end());
+    needed.others.insert({skeleton.file, skeleton.atlas});
+    needed.skeletons.push_back(std::move(skeleton));
     return true;
 }
 
-} // namespace
-
-bool hasAllPictureFiles(jigsawLevelCfg picture, const std::string& packFolder) {
-    const PictureFolder folder(packFolder, picture.name);
+/// Nothing when one of them is missing, or a sheet or an atlas does not read.
+std::optional<NeededFiles> findNeededFiles(jigsawLevelCfg picture, const PictureFolder& folder) {
     if (const std::string spineFile = folder.find(picture.name + ".json"); !spineFile.empty())
         picture.dealSpineJsonFile(spineFile);
 
     // The wall frame shows a still copy of every record, and an animated picture's own frame besides.
-    std::set<std::string> images{picture.picture,   picture.lockImage,    picture.unlockImage,
-                                 picture.maskImage, picture.overlayImage, picture.music};
+    std::set<std::string> images{picture.picture, picture.lockImage, picture.unlockImage, picture.maskImage,
+                                 picture.overlayImage};
     std::set<std::string> skeletons(picture.spineAniFiles.begin(), picture.spineAniFiles.end());
     for (const sceneSpineCfg& spine : picture.sceneSpines)
         skeletons.insert(spine.name);
@@ -88,12 +126,142 @@ bool hasAllPictureFiles(jigsawLevelCfg picture, const std::string& packFolder) {
     }
     images.erase("");
 
-    const auto found = [&](const std::string& image) { return !folder.find(image).empty(); };
-    return std::ranges::all_of(images, found) &&
-           std::ranges::all_of(picture.plists, [&](const auto& sheet) { return hasSheet(folder, sheet); }) &&
-           std::ranges::all_of(skeletons, [&](const auto& name) { return hasSkeleton(folder, name); });
+    NeededFiles needed;
+    const auto add = [&folder](const std::string& name, std::set<std::string>& into) {
+        const std::string file = folder.find(name);
+        into.insert(file);
+        return !file.empty();
+    };
+    const bool found =
+        std::ranges::all_of(images, [&](const auto& image) { return add(image, needed.images); }) &&
+        (picture.music.empty() || add(picture.music, needed.others)) &&
+        std::ranges::all_of(picture.plists, [&](const auto& sheet) { return addSheet(folder, sheet, needed); }) &&
+        std::ranges::all_of(skeletons, [&](const auto& name) { return addSkeleton(folder, name, needed); });
+    return found ? std::optional(std::move(needed)) : std::nullopt;
+}
+
+/// What a file held, in a few bytes: its size and a 64-bit FNV-1a hash of its bytes.
+std::string fingerprintOf(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char byte : bytes)
+        hash = (hash ^ static_cast<std::uint8_t>(byte)) * 0x100000001b3;
+    char text[48];
+    std::snprintf(text, sizeof text, "%zu:%016" PRIx64, bytes.size(), hash);
+    return text;
+}
+
+/// The width and height of an image that decodes whole, within the size that downloads may have.
+std::optional<engine::Size> wholeImageSize(std::string_view bytes) {
+    const auto claimed = engine::Image::sizeIn(bytes);
+    if (!claimed || static_cast<std::size_t>(claimed->first) * claimed->second > kLargestDownloadedImagePixels)
+        return std::nullopt;
+    const auto image = engine::Image::decode(bytes);
+    if (!image || image->width() != claimed->first || image->height() != claimed->second)
+        return std::nullopt;
+    return engine::Size{static_cast<float>(image->width()), static_cast<float>(image->height())};
+}
+
+/// Whether the skeleton reads, and each of its regions lies inside its page.
+bool readsWhole(const Skeleton& skeleton, const std::map<std::string, engine::Size>& imageSizes) {
+    try {
+        const engine::AtlasData atlas = engine::readAtlas(engine::format::readOutline(skeleton.atlas));
+        for (const engine::AtlasData::Region& region : atlas.regions) {
+            const auto page = imageSizes.find(skeleton.pages.at(region.page));
+            if (region.pixels && page != imageSizes.end() &&
+                (region.pixels->maxX() > page->second.width || region.pixels->maxY() > page->second.height))
+                return false;
+        }
+        engine::readSkeleton(engine::format::readOutline(skeleton.file), atlas);
+    } catch (const engine::format::FormatError&) {
+        return false;
+    } catch (const std::out_of_range&) {
+        return false;
+    }
+    return true;
+}
+
+/// Also kept, so that a folder that fails is not decoded again at every start.
+bool refuse(const std::string& folder, const std::string& reason) {
+    engine::logError("The pack %s is refused: %s", folder.c_str(), reason.c_str());
+    if (files().isDirectory(folder))
+        files().write(folder + "/" + kFindingsFile, Json(Json::object{{"whole", false}}).dump());
+    return false;
+}
+
+/// Every file that the picture needs, its record among them.
+std::set<std::string> allOf(const NeededFiles& needed, const std::string& record) {
+    std::set<std::string> all(needed.others);
+    all.insert(needed.images.begin(), needed.images.end());
+    all.insert(record);
+    return all;
+}
+
+Json readFindings(const std::string& folder) {
+    return Json::parse(files().read(folder + "/" + kFindingsFile).value_or(""));
+}
+
+} // namespace
+
+bool hasAllPictureFiles(jigsawLevelCfg picture, const std::string& packFolder) {
+    const PictureFolder folder(packFolder, picture.name);
+    return findNeededFiles(std::move(picture), folder).has_value();
+}
+
+bool checkUnpackedPack(const jigsawLevelCfg& picture, const std::string& folder) {
+    const PictureFolder pack(folder, picture.name);
+    // The record gives the animations: without it, a finished picture would stand still.
+    const std::string record = pack.find(picture.name + ".json");
+    if (pack.inPack(record).empty() || !Json::parse(files().read(record).value_or("")).is_object())
+        return refuse(folder, "it has no record of its picture");
+    const auto needed = findNeededFiles(picture, pack);
+    if (!needed)
+        return refuse(folder, "a file of its picture is missing");
+
+    Json::object findings;
+    std::map<std::string, engine::Size> imageSizes;
+    for (const std::string& file : allOf(*needed, record)) {
+        const std::string name = pack.inPack(file);
+        if (name.empty())
+            continue;
+        const auto bytes = files().read(file);
+        if (!bytes || bytes->empty())
+            return refuse(folder, name + " is empty or cannot be read");
+        if (needed->images.contains(file)) {
+            const auto size = wholeImageSize(*bytes);
+            if (!size)
+                return refuse(folder, name + " is damaged or larger than any picture needs");
+            imageSizes.emplace(file, *size);
+        }
+        findings.emplace(name, fingerprintOf(*bytes));
+    }
+    for (const Skeleton& skeleton : needed->skeletons) {
+        if (!readsWhole(skeleton, imageSizes))
+            return refuse(folder, "the skeleton " + skeleton.file + " is damaged");
+    }
+    const Json whole = Json::object{{"whole", true}, {"files", findings}};
+    return files().write(folder + "/" + kFindingsFile, whole.dump());
 }
 
 bool isPackWhole(const jigsawLevelCfg& picture, const std::string& folder) {
-    return files().isDirectory(folder) && hasAllPictureFiles(picture, folder);
+    if (!files().isDirectory(folder))
+        return false;
+    const Json findings = readFindings(folder);
+    if (!findings.is_object())
+        return checkUnpackedPack(picture, folder);
+    const PictureFolder pack(folder, picture.name);
+    const std::string record = pack.find(picture.name + ".json");
+    const auto needed = findNeededFiles(picture, pack);
+    if (!findings["whole"].bool_value() || pack.inPack(record).empty() || !needed)
+        return false;
+
+    // Read, not decoded: a file that changed or went since it was checked no longer counts.
+    const Json::object& checked = findings["files"].object_items();
+    const auto unchanged = [&folder](const auto& finding) {
+        return finding.second.string_value() == fingerprintOf(files().read(folder + "/" + finding.first).value_or(""));
+    };
+    const auto wasChecked = [&](const std::string& file) {
+        const std::string name = pack.inPack(file);
+        return name.empty() || checked.contains(name);
+    };
+    return std::ranges::all_of(checked, unchanged) && std::ranges::all_of(allOf(*needed, record), wasChecked);
 }

@@ -3,13 +3,24 @@
 
 #include "data/jigsawLevelCfg.h"
 
+#include <cstddef>
 #include <string>
+
+/// Images of packs and house ads are decoded whole, so one that claims more pixels than this is refused unread. A
+/// picture fills the 756 x 1008 play area, and the largest atlas page of its animations holds about two of those.
+constexpr std::size_t kLargestDownloadedImagePixels = 2048 * 2048;
 
 /// Whether every file that playing `picture` and showing it on its wall frame read, as its record names them, can be
 /// found: in `packFolder` (or its inner folder of the picture's name) when that is not empty, else along the search
-/// paths. The record's spine file is read from there first, since it names the skeletons. Sheets and atlases must
-/// also read, and name images that are there.
+/// paths. The record's spine file is read from there first, since it names the skeletons. Sheets, atlases and
+/// skeletons must also read, and name images that are there.
 bool hasAllPictureFiles(jigsawLevelCfg picture, const std::string& packFolder = {});
 
-/// Whether `folder` holds the pack of `picture` whole: the folder exists, and so does every file above.
+/// Whether the pack unpacked to `folder` holds its record and all else that `picture` needs, and every file of it that
+/// the picture needs reads and decodes: images whole and within their size, skeletons with their regions inside their
+/// pages. Decoding takes time, so this runs once, before the pack takes its place; what it found is kept in the folder.
+bool checkUnpackedPack(const jigsawLevelCfg& picture, const std::string& folder);
+
+/// Whether `folder` holds the pack of `picture` whole: every file as `checkUnpackedPack` found it. A folder that was
+/// installed before such findings were kept is checked as a new one.
 bool isPackWhole(const jigsawLevelCfg& picture, const std::string& folder);

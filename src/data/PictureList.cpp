@@ -31,6 +31,17 @@ constexpr const char* kDefaultMask = "zhezhao.png";
 /// Far more than the publisher ships. The online list comes from a server, and each picture costs file lookups at
 /// every start, a record, a frame on the wall and a place in the progress.
 constexpr std::size_t kMostPicturesOfAList = 1000;
+/// The shipped list takes 70 bytes a picture, so this is room for more pictures than a list may offer.
+constexpr std::size_t kMostOnlineListBytes = 256 << 10;
+/// The reply carries the list as an escaped text, which its quotes make longer by a fifth or so.
+constexpr std::size_t kMostOnlineListReplyBytes = 2 * kMostOnlineListBytes;
+
+bool isWithin(std::string_view text, std::size_t mostBytes, const char* what) {
+    if (text.size() <= mostBytes)
+        return true;
+    engine::logError("The %s is larger than %zu bytes and is refused", what, mostBytes);
+    return false;
+}
 
 /// An entry of a list file: [base name, music, overlay], or the same followed by a mask.
 struct ListEntry {
@@ -80,21 +91,42 @@ jigsawLevelCfg makePicture(const ListEntry& entry, const std::string& urlPrefix)
     return picture;
 }
 
+/// Whether a list's prefix of pack addresses names the host to fetch them from. Else the picture's own name, which
+/// follows the prefix, would be taken for one.
+bool namesAHost(const std::string& prefix) {
+    if (!engine::isWebAddress(prefix))
+        return false;
+    std::string_view authority = std::string_view(prefix).substr(prefix.find("://") + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (const std::size_t user = authority.rfind('@'); user != std::string_view::npos)
+        authority.remove_prefix(user + 1);
+    const std::string_view host = authority.starts_with('[') ? authority.substr(1, authority.find(']') - 1)
+                                                             : authority.substr(0, authority.find(':'));
+    return !host.empty();
+}
+
 /// A downloaded picture that could be neither played nor fetched is left out: one without an address whose files are
-/// not shipped, and one whose pack is not installed and whose address is none that can be fetched.
-bool isOffered(const jigsawLevelCfg& picture) {
+/// not shipped, and one whose pack is not installed and that could not show its frame until then, or never be fetched.
+bool isOffered(const jigsawLevelCfg& picture, bool canFetch) {
     if (picture.zipUrl.empty())
         return hasAllPictureFiles(picture);
-    return picture.isLocal || engine::isWebAddress(picture.zipUrl);
+    if (picture.isLocal)
+        return true;
+    const auto isShipped = [](const std::string& image) { return image.empty() || files().exists(image); };
+    return canFetch && isShipped(picture.overlayImage) && isShipped(picture.maskImage);
 }
 
 std::vector<jigsawLevelCfg> readPictureList(const std::string& path, ListSource source) {
+    const std::string text = files().read(path).value_or("");
+    if (source == ListSource::kDownloaded && !isKeepableOnlinePictureList(text))
+        return {};
     std::string error;
-    const Json file = Json::parse(files().read(path).value_or(""), error);
+    const Json file = Json::parse(text, error);
     if (!error.empty())
         engine::logError("The picture list %s cannot be read: %s", path.c_str(), error.c_str());
 
     const std::string& urlPrefix = file["downloadUrlPrefix"].string_value();
+    const bool canFetch = namesAHost(urlPrefix);
     std::vector<jigsawLevelCfg> pictures;
     // Counted whether kept or not, since making each one looks for its files.
     std::size_t made = 0;
@@ -107,7 +139,7 @@ std::vector<jigsawLevelCfg> readPictureList(const std::string& path, ListSource 
             break;
         }
         jigsawLevelCfg picture = makePicture(entry, urlPrefix);
-        if (source == ListSource::kShipped || isOffered(picture))
+        if (source == ListSource::kShipped || isOffered(picture, canFetch))
             pictures.push_back(std::move(picture));
     }
     return pictures;
@@ -128,6 +160,14 @@ bool isKnownEdition(const std::string& name) {
 
 std::string onlinePictureListPath() {
     return files().writablePath() + "list-online.json";
+}
+
+bool isKeepableOnlinePictureList(std::string_view text) {
+    return isWithin(text, kMostOnlineListBytes, "online picture list");
+}
+
+bool isKeepableOnlinePictureListReply(std::string_view text) {
+    return isWithin(text, kMostOnlineListReplyBytes, "reply with the online picture list");
 }
 
 std::vector<jigsawLevelCfg> createLvlsFromCfgFile(const std::string& path) {

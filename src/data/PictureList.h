@@ -4,6 +4,7 @@
 #include "data/jigsawLevelCfg.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// Picture number n, which is also level n, is at index n - 1. Users take copies.
@@ -17,12 +18,16 @@ extern const std::vector<std::string> g_jigsawLevelsABTestArr;
 
 /// Where the online list is kept.
 std::string onlinePictureListPath();
+/// Whether a downloaded online list is small enough to keep and read; one log line when it is not.
+bool isKeepableOnlinePictureList(std::string_view text);
+/// The same of the gateway's reply that carries one, before it is read.
+bool isKeepableOnlinePictureListReply(std::string_view text);
 
 /// Rebuilds `g_levelsCfgArr` from the list files.
 void dealLevelsCfg();
 
 /// The pictures of the online list, as `dealLevelsCfg` takes them: at most a thousand, and of those without an address
-/// only the ones whose files are there. None when it cannot be read.
+/// only the ones whose files are there. None when it cannot be read or is too large to keep.
 std::vector<jigsawLevelCfg> readOnlinePictureList();
 
 /// The pictures of one list file, read as the shipped one and at most a thousand; none when it cannot be read. Entries

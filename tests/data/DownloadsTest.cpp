@@ -5,6 +5,8 @@
 #include "engine/file/Files.h"
 #include "support/Frames.h"
 #include "support/Gateway.h"
+#include "support/ImageFiles.h"
+#include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -46,12 +48,15 @@ protected:
         restart();
     }
 
-    /// Serves an archive of `entries`, chosen from a folder that holds the pack and things that do not belong.
-    void servePack(const std::string& entries, const std::string& password = sdk::settings().packPassword) {
+    /// Serves an archive of `entries`, chosen from a folder that holds the pack and things that do not belong, after
+    /// `alter` has had its way with the pack's folder.
+    void servePack(const std::string& entries, const std::string& password = sdk::settings().packPassword,
+                   const std::function<void(const std::string& folder)>& alter = {}) {
         const std::string folder = served + "in/elk_pieces48/";
         writePictureFiles(folder, "elk");
         files().write(folder + "elk_pieces48.txt", "stray");
-        files().write(folder + "elk_pieces48.json", R"({"动画配置": [{"名字": "end", "条件块序列": [1]}]})");
+        if (alter)
+            alter(folder);
         const std::string command =
             "cd " + served +
             " && rm -f *.zip && cd in && head -c 4000000 /dev/zero > elk_pieces48/large"
@@ -60,6 +65,10 @@ protected:
             " && zip -q -P " +
             password + " ../elk_pieces48.zip " + entries;
         ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+
+    void serveAlteredPack(const std::function<void(const std::string& folder)>& alter) {
+        servePack(kWholePack, sdk::settings().packPassword, alter);
     }
 
     /// Gives the last status reported.
@@ -84,7 +93,7 @@ protected:
 
     static constexpr const char* kWholePack =
         "elk_pieces48/ elk_pieces48/elk_pieces48_bk.webp elk_pieces48/elk_pieces48.plist elk_pieces48/elk_lock.webp "
-        "elk_pieces48/elk_unlock.webp elk_pieces48/large";
+        "elk_pieces48/elk_unlock.webp elk_pieces48/elk_pieces48.json elk_pieces48/large";
 
     const std::string served = scratchFolder("served");
     Gateway gateway{served};
@@ -129,6 +138,34 @@ TEST_F(Downloads, ABadReplyKeepsTheStoredList) {
     }
 }
 
+TEST_F(Downloads, AListTooLargeToKeepIsNeitherStoredNorRead) {
+    startWithTheOnlineList();
+    const Json stored = savedState();
+    const auto listOf = [](std::size_t paddingBytes) {
+        return Json(Json::object{{"version", "3"},
+                                 {"downloadUrlPrefix", "https://packs.example/"},
+                                 {"list", Json::array{Json::array{"elk", "", ""}}},
+                                 {"padding", std::string(paddingBytes, 'p')}})
+            .dump();
+    };
+    const std::pair<std::string, const char*> replies[] = {
+        {listOf(300 << 10), "The online picture list is larger than 262144 bytes"},
+        {listOf(600 << 10), "The reply with the online picture list is larger than 524288 bytes"},
+    };
+    for (const auto& [list, line] : replies) {
+        gateway.override("picture_list", {{"body", Json::object{{"status", 1}, {"data", list}}}, {"times", 1}});
+        const LogCapture log;
+        restart();
+        EXPECT_EQ(savedState(), stored) << line;
+        EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr(line)));
+    }
+
+    files().write(onlinePictureListPath(), listOf(300 << 10));
+    const LogCapture log;
+    EXPECT_THAT(readOnlinePictureList(), IsEmpty());
+    EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr("The online picture list is larger than")));
+}
+
 TEST_F(Downloads, APackIsUnpackedAndStillThereAfterARestart) {
     startWithTheOnlineList();
     servePack(kWholePack);
@@ -136,7 +173,7 @@ TEST_F(Downloads, APackIsUnpackedAndStillThereAfterARestart) {
     EXPECT_EQ(reports.front()["status"], static_cast<int>(kDownloadRunning));
     EXPECT_EQ(reports.at(reports.size() - 2)["progress"], 100);
     EXPECT_EQ(reports.back().dump(), R"({"jigsawIdx":3,"progress":0,"status":1})");
-    EXPECT_EQ(files().read(g_levelsCfgArr[kElk].picture), "image");
+    EXPECT_TRUE(engine::Image::decode(files().read(g_levelsCfgArr[kElk].picture).value_or("")));
     EXPECT_THAT(files().list(files().writablePath()),
                 ElementsAre("elk_pieces48", "list-online.json", "list-telm.json"));
 
@@ -162,7 +199,32 @@ TEST_F(Downloads, AFailureLeavesNothingBehindAndCanBeTriedAgain) {
         {"one entry of 60 MB of zeros", [&] { servePack("elk_pieces48/ elk_pieces48/zeros"); }},
         {"a whole pack and 60 MB of zeros", [&] { servePack(whole + " elk_pieces48/zeros"); }},
         {"no lock image", [&] { servePack(std::regex_replace(whole, std::regex(" \\S*elk_lock.webp"), "")); }},
-        {"no skeleton for its spine file", [&] { servePack(whole + " elk_pieces48/elk_pieces48.json"); }},
+        {"no record", [&] { servePack(std::regex_replace(whole, std::regex(" \\S*elk_pieces48.json"), "")); }},
+        {"a record that is no record",
+         [&] { serveAlteredPack([](auto& in) { files().write(in + "elk_pieces48.json", "[1]"); }); }},
+        {"no skeleton for its record",
+         [&] {
+             serveAlteredPack([](const std::string& in) {
+                 files().write(in + "elk_pieces48.json", R"({"动画配置": [{"名字": "end", "条件块序列": [1]}]})");
+             });
+         }},
+        {"a picture cut off",
+         [&] {
+             serveAlteredPack([](const std::string& in) {
+                 noiseImage(64, 48).save(in + "elk_pieces48_bk.webp");
+                 files().write(in + "elk_pieces48_bk.webp", files().read(in + "elk_pieces48_bk.webp")->substr(0, 5000));
+             });
+         }},
+        {"a picture that is only its header",
+         [&] {
+             serveAlteredPack([](const std::string& in) {
+                 files().write(in + "elk_unlock.webp",
+                               files().read(writePngOfSize(in + "elk_unlock.webp", 285, 380))->substr(0, 33));
+             });
+         }},
+        {"an empty lock image", [&] { serveAlteredPack([](auto& in) { files().write(in + "elk_lock.webp", ""); }); }},
+        {"a picture of 8192 x 8192",
+         [&] { serveAlteredPack([](auto& in) { writePngOfSize(in + "elk_pieces48_bk.webp", 8192, 8192); }); }},
         {"an entry beside its folder", [&] { servePack(whole + " list-online.json"); }},
         {"an entry further up", [&] { servePack(whole + " elk_pieces48/../../escaped"); }},
         {"cut off",
@@ -181,15 +243,66 @@ TEST_F(Downloads, AFailureLeavesNothingBehindAndCanBeTriedAgain) {
 
 TEST_F(Downloads, AFolderThatHoldsNoWholePackIsFetchedAnew) {
     startWithTheOnlineList();
-    files().createDirectory(files().writablePath() + "elk_pieces48");
-    files().write(files().writablePath() + "elk_pieces48/elk_pieces48.txt", "stray");
+    const std::string folder = files().writablePath() + "elk_pieces48/";
+    files().createDirectory(folder);
+    files().write(folder + "elk_pieces48.txt", "stray");
     restart();
     EXPECT_FALSE(g_levelsCfgArr[kElk].isLocal);
 
     servePack(kWholePack);
     EXPECT_EQ(download(), kDownloadDone);
-    EXPECT_THAT(files().list(files().writablePath() + "elk_pieces48"),
-                ElementsAre("elk_lock.webp", "elk_pieces48.plist", "elk_pieces48_bk.webp", "elk_unlock.webp", "large"));
+    EXPECT_THAT(files().list(folder),
+                ElementsAre(".installed", "elk_lock.webp", "elk_pieces48.json", "elk_pieces48.plist",
+                            "elk_pieces48_bk.webp", "elk_unlock.webp", "large"));
+}
+
+// The pack is decoded whole once, when it is installed; after that, each start only reads its files.
+TEST_F(Downloads, APackThatChangedSinceItsInstallIsFetchedAgain) {
+    startWithTheOnlineList();
+    servePack(kWholePack);
+    ASSERT_EQ(download(), kDownloadDone);
+    const std::string lock = files().writablePath() + "elk_pieces48/elk_lock.webp";
+    const std::string installed = *files().read(lock);
+    const std::string damaged[] = {installed.substr(0, installed.size() - 10),
+                                   std::string(installed).replace(installed.size() / 2, 1, "?")};
+    for (const std::string& bytes : damaged) {
+        files().write(lock, bytes);
+        restart();
+        EXPECT_FALSE(g_levelsCfgArr[kElk].isLocal);
+        EXPECT_EQ(download(), kDownloadDone);
+        EXPECT_EQ(files().read(lock), installed);
+    }
+    files().removeFile(files().writablePath() + "elk_pieces48/elk_pieces48.json");
+    restart();
+    EXPECT_FALSE(g_levelsCfgArr[kElk].isLocal);
+}
+
+// A pack installed by an earlier version has no findings of its own: it is checked once as a new one.
+TEST_F(Downloads, APackInstalledBeforeItsFilesWereCheckedIsCheckedAtTheNextStart) {
+    startWithTheOnlineList();
+    servePack(kWholePack);
+    ASSERT_EQ(download(), kDownloadDone);
+    const std::string folder = files().writablePath() + "elk_pieces48/";
+    const std::string findings = *files().read(folder + ".installed");
+    files().removeFile(folder + ".installed");
+    restart();
+    EXPECT_TRUE(g_levelsCfgArr[kElk].isLocal);
+    EXPECT_EQ(files().read(folder + ".installed"), findings);
+
+    files().removeFile(folder + ".installed");
+    files().write(folder + "elk_pieces48_bk.webp", files().read(folder + "elk_pieces48_bk.webp")->substr(0, 60));
+    restart();
+    EXPECT_FALSE(g_levelsCfgArr[kElk].isLocal);
+    EXPECT_EQ(download(), kDownloadDone);
+    EXPECT_TRUE(engine::Image::decode(files().read(folder + "elk_pieces48_bk.webp").value_or("")));
+}
+
+// As `zip` makes an archive from a list of file names.
+TEST_F(Downloads, APackWithoutFolderEntriesInstalls) {
+    startWithTheOnlineList();
+    servePack(std::string(kWholePack).substr(std::string_view("elk_pieces48/ ").size()));
+    EXPECT_EQ(download(), kDownloadDone);
+    EXPECT_TRUE(g_levelsCfgArr[kElk].isLocal);
 }
 
 TEST_F(Downloads, EachOfTheFirstFifteenOnlinePicturesCountsItsStartsEndsAndFailures) {

@@ -6,6 +6,7 @@
 #include "data/CDataCenter.h"
 #include "data/Shapes.h"
 #include "engine/file/Files.h"
+#include "engine/render/Image.h"
 #include "engine/store/Store.h"
 #include "framework/BuildSwitches.h"
 #include "support/Printers.h"
@@ -50,18 +51,19 @@ inline std::map<int, int> usageCounters() {
 }
 
 /// Writes into `folder` what the picture of a list entry [base] needs beside the shipped assets: the whole picture,
-/// its sheet, and the two images of its wall frame. Gives the names written.
+/// its sheet, the two images of its wall frame, and its record. Gives the names written.
 inline std::vector<std::string> writePictureFiles(const std::string& folder, const std::string& base) {
     const std::string name = base + "_pieces48";
     const std::vector<std::string> images{name + "_bk.webp", base + "_lock.webp", base + "_unlock.webp"};
     engine::files().createDirectory(folder);
     for (const std::string& image : images)
-        engine::files().write(folder + image, "image");
+        engine::Image(6, 8, engine::Color{200, 120, 40, 255}).save(folder + image);
     engine::files().write(folder + name + ".plist",
                           "<plist version=\"1.0\"><dict><key>frames</key><dict/><key>metadata</key><dict>"
                           "<key>textureFileName</key><string>" +
                               images[0] + "</string></dict></dict></plist>");
-    return {images[0], images[1], images[2], name + ".plist"};
+    engine::files().write(folder + name + ".json", "{}");
+    return {images[0], images[1], images[2], name + ".plist", name + ".json"};
 }
 
 inline void startUp(int userGroup = 7) {

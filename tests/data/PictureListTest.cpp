@@ -3,6 +3,7 @@
 #include "data/CbCfg.h"
 #include "engine/core/Events.h"
 #include "engine/file/Files.h"
+#include "engine/render/Image.h"
 
 #include <gmock/gmock.h>
 
@@ -130,6 +131,24 @@ TEST(PictureList, ADownloadedListOffersNoPictureThatIsNeitherShippedNorFetched) 
             EXPECT_THAT(names(g_levelsCfgArr), ElementsAre("p0_pieces48", "elk_pieces48")) << prefix;
         EXPECT_TRUE(g_levelsCfgArr.back().isLocal) << prefix;
     }
+}
+
+// Such an entry would stand on the wall as an empty slot that no press can fill.
+TEST(PictureList, ADownloadedListOffersNoPictureThatCouldNeverShowNorInstall) {
+    shipPictures(1);
+    for (const char* prefix : {"http://", "https://", "http:///packs/", "http://:80/", "https://user@/", "http://?a"}) {
+        writeFile("list-online.json", R"({"downloadUrlPrefix": ")" + std::string(prefix) + R"(", "list": [["a"]]})");
+        EXPECT_THAT(names(readOnlinePictureList()), IsEmpty()) << prefix;
+    }
+
+    // Before its pack is there, a frame is drawn with what is shipped; once it is, the pack's own files count too.
+    writeFile("list-online.json", R"({"downloadUrlPrefix": "http://host:80/", "list": [["a", "", "frame_oak.png"],
+        ["b", "", "nowhere.png"], ["c", "", "", "gone.png"], ["d", "", "", "frame_clip.png"], ["e", "", ""]]})");
+    EXPECT_THAT(names(readOnlinePictureList()), ElementsAre("a_pieces48", "d_pieces48", "e_pieces48"));
+    const std::string pack = files().writablePath() + "b_pieces48/";
+    writePictureFiles(pack, "b");
+    engine::Image(8, 8, engine::Color{1, 2, 3, 255}).save(pack + "nowhere.png");
+    EXPECT_THAT(names(readOnlinePictureList()), ElementsAre("a_pieces48", "b_pieces48", "d_pieces48", "e_pieces48"));
 }
 
 TEST(SpineFile, ItsFirstSpineOfAllPiecesGoesOnTheWall) {

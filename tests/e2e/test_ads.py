@@ -2,10 +2,14 @@
 
 import json
 import random
+import re
+import shutil
+import zipfile
 
 import pytest
 
 from driver import ROOT, START_TIME
+from gateway.client import Gateway
 from sliding_bot import SlidingBot
 from wall_steps import PROGRESS_KEY, Wall, stored_progress
 
@@ -231,6 +235,100 @@ def test_the_banner_stays_away_while_a_house_ad_is_up(launch, gateway):
     game.tap("btnClose")
     game.wait(1)
     assert game.find("btnAdBanner") and not game.find(cls="MoskInterstitialAdLayer")
+
+
+COMET = "cometCourier"
+SCREEN = "MoskInterstitialAd.ccbi"
+
+
+@pytest.fixture
+def broken_comet_gateway(tmp_path):
+    """Makes a gateway that serves the cometCourier archive with its files, by name, changed by a function."""
+    running = []
+
+    def make(change):
+        # A copy, since the gateway serves nothing that leads out of its folder.
+        served = shutil.copytree(ROOT / "build/served", tmp_path / "served")
+        with zipfile.ZipFile(ROOT / f"build/served/houseAds/{COMET}.zip") as whole:
+            files = {entry.rsplit("/", 1)[-1]: whole.read(entry) for entry in whole.namelist() if not entry.endswith("/")}
+        change(files)
+        with zipfile.ZipFile(served / f"houseAds/{COMET}.zip", "w") as broken:
+            broken.writestr(f"{COMET}/", b"")
+            for name, data in files.items():
+                broken.writestr(f"{COMET}/{name}", data)
+        running.append(Gateway(served))
+        return running[-1]
+
+    yield make
+    for gateway in running:
+        refusals = gateway.refusals()
+        gateway.close()
+        assert refusals == [], "the game sent requests that the protocol does not allow"
+
+
+def changing_the_close(change):
+    def change_files(files):
+        layout = files[SCREEN].decode()
+        files[SCREEN] = re.sub(r"^.*@btnClose.*$", lambda line: change(line[0]), layout, flags=re.M).encode()
+    return change_files
+
+
+def close_in_a_sheet_with_a_frame_outside_its_picture(files):
+    """The close's own sheet, of which one frame lies beyond the picture, which drops the whole sheet."""
+    frame = "<key>{}</key><dict><key>frame</key><string>{}</string></dict>"
+    files[f"{COMET}_close.plist"] = (
+        '<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>frames</key><dict>'
+        + frame.format(f"{COMET}_cross.png", "{{565,766},{76,76}}") + frame.format(f"{COMET}_beyond.png", "{{600,880},{76,76}}")
+        + f"</dict><key>metadata</key><dict><key>textureFileName</key><string>{COMET}_parts.png</string></dict></dict></plist>"
+    ).encode()
+    changing_the_close(lambda line: line.replace("_close.png", "_cross.png"))(files)
+
+
+def comet_after_a_sliding_puzzle(launch, gateway):
+    game = launch("--local-services", "--services", gateway.url)
+    game.start(SLIDING_GROUP, g_guideOver=True, **past_the_ad_free_levels(opened=2, finished=[1]))
+    Wall(game).arrive().play(2)
+    SlidingBot(game).arrive().back()
+    return game
+
+
+@pytest.mark.parametrize("change", [
+    changing_the_close(lambda line: line.replace("_close.png", "_lost.png")),
+    close_in_a_sheet_with_a_frame_outside_its_picture,
+    changing_the_close(lambda line: line + " hidden"),
+    changing_the_close(lambda line: line.replace("at=100%-60", "at=100%+80")),
+], ids=["its picture is missing", "its sheet has a frame outside its picture", "it is hidden", "it is off the screen"])
+def test_a_house_ad_whose_close_cannot_be_used_gets_one_of_the_games_own(launch, broken_comet_gateway, change):
+    gateway = broken_comet_gateway(change)
+    game = comet_after_a_sliding_puzzle(launch, gateway)
+    game.wait_for(cls="MoskInterstitialAdLayer")
+    game.wait(1)
+    assert game.find(image=f"{COMET}_hero.png") and game.find(image="pebblePond_adIcon_face.png")
+    close = game.find("btnGameClose")
+    width, height = game.find(cls="Scene").box[2:]
+    x, y, side, other_side = close.box
+    assert min(side, other_side) >= 60 and width - 30 <= x + side <= width and height - 30 <= y + other_side <= height
+    assert "own close cannot be seen and tapped" in game.stderr
+    game("key", "back")
+    game.wait(0.5)
+    assert game.find(cls="MoskInterstitialAdLayer"), "the back key is the ad's"
+    game.tap(close)
+    game.wait(1)
+    assert not game.find(cls="MoskInterstitialAdLayer") and not game.find("btnGameClose") and game.find("btnAdBanner")
+    assert [report["data"]["cmd"] for report in gateway.requests("house_ad_report")] == ["Impressions"]
+
+
+def test_a_house_ad_whose_pictures_exist_nowhere_is_refused(launch, broken_comet_gateway):
+    def backdrop_of_another_ad(files):
+        files[SCREEN] = files[SCREEN].replace(f"{COMET}_scene.jpg".encode(), b"otherAd_scene.jpg")
+
+    gateway = broken_comet_gateway(backdrop_of_another_ad)
+    game = comet_after_a_sliding_puzzle(launch, gateway)
+    Wall(game).arrive()
+    game.wait(1)
+    assert not game.find(cls="MoskInterstitialAdLayer") and not game.find(image=f"{COMET}_hero.png")
+    assert "1 of the 5 pictures that the house ad's layout names exist nowhere" in game.stderr
+    assert not [report for report in gateway.requests("house_ad_report") if report["data"]["adsId"] == "101"]
 
 
 def test_callbacks_in_any_order_leave_the_ads_working(networks):

@@ -7,6 +7,7 @@ import pytest
 from PIL import Image
 
 from driver import ENVIRONMENT, ROOT, CommandFailed
+from test_kill import small_disk  # noqa: F401
 
 PLATFORM = "a/a/a/platform"
 STORES = {"engine": "engine.db", "java": "java.store"}
@@ -131,16 +132,19 @@ def test_a_damaged_line_of_the_java_store_costs_that_line_alone(launch, tmp_path
     assert sorted(path.name for path in game.data.glob("java.store*")) == ["java.store", "java.store.damaged"]
 
 
-def test_a_full_disk_leaves_no_draft_of_the_java_store(launch):
-    game = launch().start()
+def test_a_full_disk_leaves_no_draft_of_the_java_store(launch, small_disk):
+    game = launch(data=small_disk.path / "data").start()
     draft = game.data / "java.store.draft"
-    draft.symlink_to("/dev/full")
+    small_disk.full()
     game.set("text", "kept", "java")
     game.wait(0.1)
-    assert game.close() == 0
     assert "cannot save" in game.stderr
-    assert not draft.exists() and not draft.is_symlink()
-    assert launch().get("text", "java") == "kept"
+    assert not draft.exists()
+    small_disk.mend()
+    game.wait(0.1)
+    assert game.close() == 0
+    assert not draft.exists()
+    assert launch(data=game.data).get("text", "java") == "kept"
 
 
 def test_the_engine_store_keeps_everything_in_its_main_file_after_the_background_and_an_exit(launch, tmp_path):

@@ -1,8 +1,10 @@
 """The picture wall, played by touch."""
 
 import shutil
+import struct
 import subprocess
 import time
+import zlib
 from pathlib import Path
 
 import pytest
@@ -253,6 +255,59 @@ def test_a_pack_without_its_pictures_files_is_refused_and_fetched_again(launch, 
             game.wait_until(lambda: wall.centered().mark is None)
             assert len(gateway.requests("files")) == 2
             assert wall.centered().node.find(image="parrot_lock.webp")
+
+
+def write_png_of_size(path, width, height):
+    """A black PNG that is a few kilobytes on disk and a quarter of a gigabyte once decoded, made row by row."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    packer, row = zlib.compressobj(9), bytes(width + 1)
+    pixels = b"".join(packer.compress(row) for _ in range(height)) + packer.flush()
+    header = struct.pack(">IIBBBBB", width, height, 8, 0, 0, 0, 0)
+    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", pixels) + chunk(b"IEND", b""))
+
+
+def zip_of_file_names(pack, folder, password):
+    """Zips the files of the folder by their names alone, as `zip` does from a list: no entry for the folder itself."""
+    pack.unlink(missing_ok=True)
+    names = sorted(f"{folder.name}/{file.name}" for file in folder.iterdir())
+    subprocess.run(["zip", "-q", "-P", password, pack, *names], cwd=folder.parent, check=True)
+    return pack.read_bytes()
+
+
+DAMAGES = {
+    "a lock image of 8192 x 8192": lambda folder: write_png_of_size(folder / "parrot_lock.webp", 8192, 8192),
+    "a picture cut off": lambda folder: (folder / "parrot_pieces48_bk.webp").write_bytes(
+        (folder / "parrot_pieces48_bk.webp").read_bytes()[:50000]),
+    "no record": lambda folder: (folder / "parrot_pieces48.json").unlink(),
+}
+
+
+@pytest.mark.parametrize("damage", DAMAGES)
+def test_a_pack_that_cannot_be_shown_is_refused_and_the_whole_one_then_plays(launch, tmp_path, damage):
+    served = tmp_path / "served"
+    shutil.copytree(PROJECT_ROOT / "build" / "served", served)
+    pack = served / "packs" / "parrot_pieces48.zip"
+    password = "kpw417Mosaic860Harbinx"
+    subprocess.run(["unzip", "-q", "-P", password, pack], cwd=tmp_path, check=True)
+    folder = tmp_path / "parrot_pieces48"
+    whole = zip_of_file_names(pack, folder, password)
+    DAMAGES[damage](folder)
+    zip_of_file_names(pack, folder, password)
+
+    with Gateway(served) as gateway:
+        game, wall = wall_at_first_pack(launch, gateway)
+        with game:
+            wall.press(FIRST_PACK)
+            fail_and_close_the_tip(game, wall)
+            assert not (game.files / "parrot_pieces48").exists()
+
+            pack.write_bytes(whole)
+            wall.press(FIRST_PACK)
+            game.wait_until(lambda: wall.centered().mark is None)
+            assert wall.centered().node.find(image="parrot_lock.webp")
+            wall.play(FIRST_PACK)
+            assert game.missing_assets() == []
 
 
 def test_a_trickling_download_fails_within_a_minute_and_the_next_press_asks_again(launch, gateway):

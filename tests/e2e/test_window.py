@@ -1,5 +1,6 @@
 """`./run` in a real window on a virtual X server, with real mouse events."""
 
+import signal
 import subprocess
 import time
 
@@ -39,7 +40,8 @@ def window_once_it_shows(display, expected):
     pytest.fail(f"the window never looked like {expected}")
 
 
-def test_the_mouse_plays_and_a_closed_window_saves(launch, display, tmp_path):
+@pytest.mark.parametrize("end", [signal.SIGTERM, signal.SIGINT], ids=["term", "int"])
+def test_the_mouse_plays_and_an_ended_window_saves(launch, display, tmp_path, end):
     rehearsal = launch(data=tmp_path / "rehearsal").start(group=2)
     wall = Wall(rehearsal).arrive()
     wall_picture = rehearsal.shot(tmp_path / "wall.png")
@@ -62,7 +64,7 @@ def test_the_mouse_plays_and_a_closed_window_saves(launch, display, tmp_path):
         subprocess.run(["xdotool", *click], env=environment, check=True)
         window_once_it_shows(display, blocks_picture)
         time.sleep(1)
-        game.terminate()
+        game.send_signal(end)
         assert game.wait(PATIENCE_SECONDS) == 0
     finally:
         game.kill()

@@ -1,6 +1,35 @@
 #include "support/JavaRecorder.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 namespace test {
+namespace {
+
+/// As the Java store answers: it keeps every number as a long or a double, and a read of an int or a long gives what
+/// Java's conversions make of it.
+JavaRecorder::Value asRead(const JavaRecorder::Value& stored, const std::string& signature) {
+    std::int64_t whole = 0;
+    if (const auto* number = std::get_if<int>(&stored))
+        whole = *number;
+    else if (const auto* number = std::get_if<std::int64_t>(&stored))
+        whole = *number;
+    else if (const auto* number = std::get_if<double>(&stored))
+        whole = std::isnan(*number) ? 0
+                : *number >= 0x1p63 ? std::numeric_limits<std::int64_t>::max()
+                                    : static_cast<std::int64_t>(std::max(*number, -0x1p63));
+    else
+        return stored;
+    if (signature.ends_with(")J"))
+        return whole;
+    if (signature.ends_with(")I"))
+        return static_cast<int>(static_cast<std::uint32_t>(whole));
+    return stored;
+}
+
+} // namespace
 
 JavaRecorder::Value JavaRecorder::invoke(const Call& call) {
     calls.push_back(call);
@@ -15,7 +44,7 @@ JavaRecorder::Value JavaRecorder::invoke(const Call& call) {
         return {};
     }
     if (stored.contains(key))
-        return stored[key];
+        return asRead(stored[key], call.signature);
     return call.arguments.size() > 1 ? call.arguments[1] : Value();
 }
 

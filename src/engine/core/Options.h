@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -28,6 +29,9 @@ struct Options {
     bool webpFallback = false;
     /// Loaded in place of a missing picture; none when empty.
     std::string emptyPicture;
+    /// An image in the writable folder came from outside, and its header may claim gigabytes in a few bytes: one that
+    /// claims more pixels than this is refused before it is decoded. 0 leaves only the codecs' own bound.
+    std::size_t largestDownloadedImagePixels = 0;
 
     /// A sound's ".ogg" twin is played when there is one.
     bool preferOgg = false;

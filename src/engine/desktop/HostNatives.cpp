@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
+#include "engine/desktop/EndSignals.h"
 #include "engine/desktop/Runtime.h"
 #include "engine/desktop/Script.h"
 #include "engine/desktop/WindowLoop.h"
@@ -40,6 +41,8 @@ void prepareServices(const Json& launch) {
 }
 
 int run(const Json& launch) {
+    // From here on a signal to end waits for the game to save.
+    catchEndSignals();
     // Decoded pictures and textures are large and come and go with the scenes. Left to the heap, their memory would
     // stay with the process once freed, since the heap raises its own threshold for mapping after each such block.
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);

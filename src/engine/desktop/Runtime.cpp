@@ -1,13 +1,17 @@
 #include "engine/desktop/Runtime.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/desktop/EndSignals.h"
 #include "engine/input/Input.h"
 #include "engine/java/Java.h"
 #include "engine/net/Http.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/store/Store.h"
+
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -71,7 +75,13 @@ void Runtime::enterForeground() {
     _application.onForeground();
 }
 
+bool Runtime::isQuitRequested() const {
+    return _quitRequested || caughtEndSignal() != 0;
+}
+
 void Runtime::shutDown() {
+    if (const int number = caughtEndSignal())
+        logInfo("SIG%s: the game saves, then ends", sigabbrev_np(number));
     if (hasStarted())
         enterBackground();
     http().finishPending(kPartingSeconds);

@@ -34,7 +34,8 @@ public:
     bool isInBackground() const { return _inBackground; }
 
     void requestQuit() { _quitRequested = true; }
-    bool isQuitRequested() const { return _quitRequested; }
+    /// Also once SIGTERM or SIGINT has come.
+    bool isQuitRequested() const;
     /// Goes to the background, so that the game saves, and gives its last reports a moment to leave.
     void shutDown();
 

@@ -21,6 +21,8 @@ using json11::Json;
 
 constexpr const char* kScriptClass = "picturewall/host/ScriptSupport";
 constexpr double kLongestWaitSeconds = 1e6;
+// A signal to end cuts a long run of frames short, so that the game saves at once.
+constexpr const char* kEnding = "the game is ending";
 
 Json success(Json value = nullptr) {
     return Json::object{{"ok", true}, {"value", std::move(value)}};
@@ -72,8 +74,11 @@ Json wait(Runtime& runtime, const Json& command) {
     const double seconds = command[1].number_value();
     if (seconds < 0 || seconds > kLongestWaitSeconds)
         return failure("the time is out of range");
-    for (auto frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames)
+    for (auto frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames) {
+        if (runtime.isQuitRequested())
+            return failure(kEnding);
         runtime.step();
+    }
     return success();
 }
 
@@ -83,6 +88,8 @@ Json measureFrames(Runtime& runtime, const Json& command) {
         return failure("at least one frame is needed");
     std::vector<double> milliseconds;
     for (int frame = 0; frame < count; ++frame) {
+        if (runtime.isQuitRequested())
+            return failure(kEnding);
         const auto begin = std::chrono::steady_clock::now();
         runtime.step();
         director().draw();

@@ -4,12 +4,16 @@
 #include "engine/file/Path.h"
 #include "engine/file/PropertyList.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -35,23 +39,78 @@ std::string asSearchPath(std::string_view path) {
     return withSlash(isFullPath(path) ? std::string(path) : std::string(Files::kAssetRoot).append(path));
 }
 
+/// Without "." and "..", so that where a path leads can be told from its text.
+std::string lexicallyNormal(const std::string& path) {
+    return fs::path(path).lexically_normal().string();
+}
+
+/// Closes a descriptor when it goes, keeping the error that came before.
+struct Descriptor {
+    explicit Descriptor(int number) : number(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        const int error = errno;
+        if (number >= 0)
+            ::close(number);
+        errno = error;
+    }
+    int release() { return std::exchange(number, -1); }
+
+    int number;
+};
+
+bool isRegularFile(int descriptor) {
+    struct stat info {};
+    return fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode);
+}
+
 std::optional<std::string> readWhole(const std::string& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error || size > kLargestFile)
+    // Opened without waiting, so that a pipe put in place of the file is refused rather than waited on.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (file.number < 0 || fstat(file.number, &info) != 0)
         return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
+    if (!S_ISREG(info.st_mode)) {
+        logError("%s is not a regular file; it was not read", path.c_str());
         return std::nullopt;
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > kLargestFile)
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = ::read(file.number, bytes.data() + done, bytes.size() - done);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            break;
+        done += static_cast<std::size_t>(count);
+    }
+    bytes.resize(done);
     return bytes;
 }
 
-bool writeWhole(const std::string& path, std::string_view bytes, const char* mode) {
-    std::FILE* file = std::fopen(path.c_str(), mode);
-    if (!file)
-        return false;
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1;
-    return std::fclose(file) == 0 && written;
+bool writeAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
+/// Something that a read found in place of a file and did not take: a pipe, a device, a dangling link.
+void reportOddFile(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0 ? !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)
+                                       : lstat(path.c_str(), &info) == 0)
+        logError("%s is not a regular file; it was not read", path.c_str());
 }
 
 bool failedToWrite(const std::string& path) {
@@ -63,7 +122,7 @@ bool failedToWrite(const std::string& path) {
 
 void Files::mount(const std::string& assetFolder, const std::string& writableFolder) {
     _assetFolder = withSlash(assetFolder);
-    _writable = withSlash(writableFolder);
+    _writable = withSlash(lexicallyNormal(writableFolder));
     if (!createDirectory(_writable))
         logError("cannot create %s", _writable.c_str());
 }
@@ -98,8 +157,11 @@ bool Files::isDirectory(std::string_view path) const {
 
 std::optional<std::string> Files::read(std::string_view name) const {
     const std::string path = fullPath(name);
-    if (path.empty())
+    if (path.empty()) {
+        if (isOnFileSystem(name))
+            reportOddFile(std::string(name));
         return std::nullopt;
+    }
     if (auto cached = _index ? _index->cached(path) : std::nullopt)
         return cached;
     auto bytes = readWhole(systemPath(path));
@@ -125,27 +187,82 @@ json11::Json Files::readPropertyList(std::string_view name) const {
     return list;
 }
 
-bool Files::write(const std::string& path, std::string_view bytes) const {
-    if (!isOnFileSystem(path))
-        return failedToWrite(path);
+bool Files::write(const std::string& given, std::string_view bytes) const {
+    const std::string path = isOnFileSystem(given) ? lexicallyNormal(given) : given;
     const std::string draft = path + ".draft";
-    if (writeWhole(draft, bytes, "wb") && std::rename(draft.c_str(), path.c_str()) == 0)
+    std::FILE* file = createDraft(draft);
+    if (!file)
+        return failedToWrite(path);
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1;
+    if (std::fclose(file) == 0 && written && std::rename(draft.c_str(), path.c_str()) == 0)
         return true;
     failedToWrite(path);
     removeFile(draft);
     return false;
 }
 
-bool Files::append(const std::string& path, std::string_view bytes) const {
-    return (isOnFileSystem(path) && writeWhole(path, bytes, "ab")) || failedToWrite(path);
+std::FILE* Files::createDraft(const std::string& given) const {
+    if (!isOnFileSystem(given))
+        return nullptr;
+    const std::string path = lexicallyNormal(given);
+    const Descriptor folder(openFolderOf(path));
+    const std::string name = path::fileName(path);
+    if (folder.number < 0 || name.empty() || name == "." || name == "..")
+        return nullptr;
+    // A stale draft goes first, and so does a link or a pipe left in its place: it is removed, never followed.
+    if (unlinkat(folder.number, name.c_str(), 0) != 0 && errno != ENOENT)
+        return nullptr;
+    Descriptor file(openat(folder.number, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (file.number < 0)
+        return nullptr;
+    std::FILE* stream = fdopen(file.number, "wb");
+    if (stream)
+        file.release();
+    return stream;
 }
 
-bool Files::createDirectory(const std::string& path) const {
-    if (!isOnFileSystem(path))
+bool Files::append(const std::string& given, std::string_view bytes) const {
+    if (!isOnFileSystem(given))
+        return failedToWrite(given);
+    const std::string path = lexicallyNormal(given);
+    const Descriptor folder(openFolderOf(path));
+    const std::string name = path::fileName(path);
+    // Neither a link, which would add to a file elsewhere, nor a pipe, which could keep the game waiting.
+    Descriptor file(folder.number < 0 || name.empty()
+                        ? -1
+                        : openat(folder.number, name.c_str(),
+                                 O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    // A link is refused as a loop, and a pipe that nobody reads as a missing device.
+    if ((file.number < 0 && (errno == ELOOP || errno == ENXIO)) || (file.number >= 0 && !isRegularFile(file.number))) {
+        logError("cannot write %s: it is not a regular file", path.c_str());
         return false;
+    }
+    if (file.number >= 0 && writeAll(file.number, bytes) && ::close(file.release()) == 0)
+        return true;
+    return failedToWrite(path);
+}
+
+bool Files::createDirectory(const std::string& given) const {
+    if (!isOnFileSystem(given))
+        return false;
+    const std::string path = lexicallyNormal(given);
     std::error_code error;
-    fs::create_directories(path, error);
-    return fs::is_directory(path, error);
+    if (!isBeneathWritable(path)) {
+        fs::create_directories(path, error);
+        return fs::is_directory(path, error);
+    }
+    // Beneath the writable folder, a link in place of a folder is never taken for one.
+    fs::create_directories(_writable, error);
+    Descriptor folder(::open(_writable.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    for (const std::string& name : foldersBeneathWritable(withSlash(path))) {
+        if (folder.number < 0)
+            return false;
+        if (mkdirat(folder.number, name.c_str(), 0777) != 0 && errno != EEXIST)
+            return false;
+        Descriptor inner(openat(folder.number, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        std::swap(folder.number, inner.number);
+    }
+    return folder.number >= 0;
 }
 
 bool Files::removeDirectory(const std::string& path) const {
@@ -161,7 +278,7 @@ bool Files::removeDirectory(const std::string& path) const {
 
 bool Files::removeFile(const std::string& path) const {
     std::error_code error;
-    return isOnFileSystem(path) && !fs::is_directory(path, error) && fs::remove(path, error);
+    return isOnFileSystem(path) && !fs::is_directory(fs::symlink_status(path, error)) && fs::remove(path, error);
 }
 
 bool Files::rename(const std::string& from, const std::string& to) const {
@@ -187,6 +304,34 @@ std::string Files::locate(std::string_view searchPath, std::string_view name) co
     std::error_code error;
     const std::string candidate = directory + fileName;
     return fs::is_regular_file(systemPath(candidate), error) ? candidate : std::string();
+}
+
+bool Files::isBeneathWritable(const std::string& path) const {
+    return !_writable.empty() && path.size() > _writable.size() && path.starts_with(_writable);
+}
+
+std::vector<std::string> Files::foldersBeneathWritable(const std::string& path) const {
+    std::vector<std::string> names;
+    std::string_view rest = std::string_view(path).substr(_writable.size());
+    rest = rest.substr(0, rest.rfind('/') + 1);
+    for (std::size_t slash = 0; (slash = rest.find('/')) != std::string_view::npos; rest.remove_prefix(slash + 1))
+        if (slash > 0)
+            names.emplace_back(rest.substr(0, slash));
+    return names;
+}
+
+int Files::openFolderOf(const std::string& path) const {
+    if (!isBeneathWritable(path))
+        return ::open(path::directory(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    // The writable folder is where the player put it; a link beneath it would lead writes out of it.
+    Descriptor folder(::open(_writable.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    for (const std::string& name : foldersBeneathWritable(path)) {
+        if (folder.number < 0)
+            return -1;
+        Descriptor inner(openat(folder.number, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        std::swap(folder.number, inner.number);
+    }
+    return folder.release();
 }
 
 std::string Files::systemPath(std::string_view fullPath) const {

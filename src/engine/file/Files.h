@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,18 +45,25 @@ public:
     std::string fullPath(std::string_view name) const;
     bool exists(std::string_view name) const { return !fullPath(name).empty(); }
     bool isDirectory(std::string_view path) const;
-    /// Nothing when the file is missing, unreadable or absurdly large. Logs nothing.
+    /// Nothing when the file is missing, unreadable or absurdly large. Logs only a file system path at which lies
+    /// something other than a file: a pipe, a device or a dangling link.
     std::optional<std::string> read(std::string_view name) const;
     /// As `read`, but a failure is reported as a missing asset.
     std::optional<std::string> readRequired(std::string_view name) const;
     /// An XML property list as JSON; null, with one log line, when it is missing or damaged.
     json11::Json readPropertyList(std::string_view name) const;
 
-    // The rest works on the file system only: any other path fails.
+    // The rest works on the file system only: any other path fails. Beneath the writable folder, no link is followed
+    // for writing, and nothing waits on a pipe.
 
-    /// Replaces the file whole or not at all, and logs a failure. Its folder must exist.
+    /// Replaces the file whole or not at all, and logs a failure. Its folder must exist. A link at the path is
+    /// replaced, not followed.
     bool write(const std::string& path, std::string_view bytes) const;
+    /// Refuses a link or anything else that is not a regular file, with one log line.
     bool append(const std::string& path, std::string_view bytes) const;
+    /// A new empty file, for writing in parts before a rename puts it in place. Whatever lay at the path before, a
+    /// stale draft, a link or a pipe, is removed first. Null on failure.
+    std::FILE* createDraft(const std::string& path) const;
     /// With its parents; true also when it is there already.
     bool createDirectory(const std::string& path) const;
     /// With all that it holds; true when it is gone afterwards. Refuses the writable folder and those above it.
@@ -67,6 +75,11 @@ public:
 
 private:
     std::string locate(std::string_view searchPath, std::string_view name) const;
+    bool isBeneathWritable(const std::string& path) const;
+    /// The folders between the writable folder and the file that `path`, a normal path, names.
+    std::vector<std::string> foldersBeneathWritable(const std::string& path) const;
+    /// Gives a descriptor of the folder that holds `path`, or -1.
+    int openFolderOf(const std::string& path) const;
     std::string systemPath(std::string_view fullPath) const;
 
     std::string _assetFolder;

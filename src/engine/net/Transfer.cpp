@@ -50,7 +50,7 @@ Transfer::Transfer(HttpRequest request, Http::Callback callback)
 
 Transfer::Transfer(Download download) : _limit(download.maxBytes), _download(std::move(download)) {
     if (_download->path.starts_with('/'))
-        _draft = std::fopen(draftPath().c_str(), "wb");
+        _draft = files().createDraft(draftPath());
     if (_draft)
         begin(_download->url);
     else

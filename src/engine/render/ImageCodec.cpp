@@ -42,13 +42,26 @@ std::uint32_t littleEndian32(std::string_view bytes, std::size_t at) {
     return SDL_Swap32(bigEndian32(bytes, at));
 }
 
+/// Whether the file goes on to the end of its pixels. Its decoder makes up grey rows for a file that was cut off, where
+/// those of PNG and WebP fail. The end marker cannot stand inside the pixels, but may inside a thumbnail before them.
+bool jpegReachesItsEnd(std::string_view bytes, std::size_t from) {
+    constexpr std::uint32_t kStartOfScan = 0xDA;
+    std::size_t at = from;
+    while (byteAt(bytes, at) == 0xFF && byteAt(bytes, at + 1) != kStartOfScan)
+        at += byteAt(bytes, at + 1) == 0xFF ? 1 : 2 + bigEndian16(bytes, at + 2);
+    const std::size_t end = bytes.rfind("\xFF\xD9");
+    return byteAt(bytes, at) == 0xFF && end != std::string_view::npos && end > at;
+}
+
 Header jpegHeader(std::string_view bytes) {
     std::size_t at = 2;
     while (byteAt(bytes, at) == 0xFF) {
         const std::uint32_t marker = byteAt(bytes, at + 1);
         const bool startsFrame = marker >> 4 == 0xC && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startsFrame)
-            return {IMG_LoadJPG_RW, bigEndian16(bytes, at + 7), bigEndian16(bytes, at + 5)};
+            return jpegReachesItsEnd(bytes, at)
+                       ? Header{IMG_LoadJPG_RW, bigEndian16(bytes, at + 7), bigEndian16(bytes, at + 5)}
+                       : Header{};
         at += marker == 0xFF ? 1 : 2 + bigEndian16(bytes, at + 2);
     }
     return {};

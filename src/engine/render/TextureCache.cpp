@@ -32,8 +32,25 @@ std::string locate(const std::string& file) {
     return path;
 }
 
-std::optional<Image> readImage(const std::string& path) {
-    return Image::decode(files().read(path).value_or(""));
+/// Whether an image may be decoded: a download that claims more pixels than it may have is not, since its pixels
+/// would cost what it claims. `file` names it in the log; without it, nothing is logged.
+bool mayDecode(const std::string& path, std::string_view bytes, const std::string* file) {
+    const std::size_t largest = options().largestDownloadedImagePixels;
+    if (largest == 0 || !path.starts_with(files().writablePath()))
+        return true;
+    const auto size = Image::sizeIn(bytes);
+    if (!size || static_cast<std::size_t>(size->first) * static_cast<std::size_t>(size->second) <= largest)
+        return true;
+    if (file)
+        logError("the image %s claims %d x %d pixels, more than the %zu that a download may have", file->c_str(),
+                 size->first, size->second, largest);
+    return false;
+}
+
+/// Nothing when the image may not be decoded; an empty text, which decodes to nothing, when it cannot be read.
+std::optional<std::string> readToDecode(const std::string& path, const std::string* file) {
+    std::string bytes = files().read(path).value_or("");
+    return mayDecode(path, bytes, file) ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
 /// An image that waits for a loading thread. Whoever needs it before a thread has taken it up decodes it at once, so
@@ -152,7 +169,12 @@ Texture* TextureCache::loadFrom(const std::string& path, const std::string& file
     if (_openBatches > 0)
         if (Texture* texture = keepDecoding(path, file))
             return texture;
-    return keep(path, file, readImage(path));
+    return readAndKeep(path, file);
+}
+
+Texture* TextureCache::readAndKeep(const std::string& path, const std::string& file) {
+    const auto bytes = readToDecode(path, &file);
+    return bytes ? keep(path, file, Image::decode(*bytes)) : nullptr;
 }
 
 Texture* TextureCache::keepDecoding(const std::string& path, const std::string& file) {
@@ -221,7 +243,7 @@ Texture* TextureCache::keep(const std::string& path, const std::string& file, st
 
 Texture* TextureCache::reload(const std::string& file) {
     const std::string path = locate(file);
-    return path.empty() ? load(file) : keep(path, file, readImage(path));
+    return path.empty() ? load(file) : readAndKeep(path, file);
 }
 
 Texture* TextureCache::find(const std::string& file) const {
@@ -259,7 +281,8 @@ void TextureCache::loadTogether(const std::vector<std::string>& files) {
     const auto isPending = [&](const std::string& path) { return std::ranges::count(pending, path, &Pending::path); };
     for (const std::string& file : files)
         if (std::string path = locate(file); !path.empty() && !_textures.contains(path) && !isPending(path))
-            pending.push_back({path, file, loader().decode(engine::files().read(path).value_or(""))});
+            if (auto bytes = readToDecode(path, nullptr))
+                pending.push_back({path, file, loader().decode(std::move(*bytes))});
     for (Pending& each : pending)
         if (std::optional<Image> image = each.image->take(); image && !_textures.contains(each.path))
             keep(each.path, each.file, std::move(image));
@@ -276,8 +299,11 @@ void TextureCache::loadAsync(const std::string& file, Completion completion) {
     Loader::Request request{file, locate(file), std::move(completion), {}};
     if (request.path.empty())
         reportMissingAsset(file);
-    else if (!_textures.contains(request.path))
-        request.image = _loader->decode(files().read(request.path).value_or(""));
+    else if (!_textures.contains(request.path)) {
+        // One that may not be decoded is left to the completion, which reports it.
+        if (auto bytes = readToDecode(request.path, nullptr))
+            request.image = _loader->decode(std::move(*bytes));
+    }
     _loader->requests.push_back(std::move(request));
 }
 

@@ -64,6 +64,7 @@ private:
     Loader& loader();
     void complete(bool wait);
     Texture* loadFrom(const std::string& path, const std::string& file);
+    Texture* readAndKeep(const std::string& path, const std::string& file);
     Texture* keep(const std::string& path, const std::string& file, std::optional<Image> image);
     /// Null when the file cannot be an image, which the usual load then reports, or is a download.
     Texture* keepDecoding(const std::string& path, const std::string& file);

@@ -1,9 +1,15 @@
 #include "engine/store/Store.h"
 
+#include "engine/core/Encoding.h"
 #include "engine/core/Log.h"
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
@@ -14,11 +20,21 @@ namespace {
 using json11::Json;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
+/// A database whose tables are not the store's: damaged as far as the store is concerned.
+constexpr int kNotTheStore = SQLITE_NOTADB | (0x80 << 8);
+
 // An exclusive lock spares the write-ahead log its shared-memory file, which a full disk could not provide.
 constexpr const char* kSetUp =
-    "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-    "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, is_flag INTEGER, value)";
+    "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
+constexpr const char* kCreateTable = "CREATE TABLE entries (key TEXT PRIMARY KEY, is_flag INTEGER, value)";
 constexpr const char* kSelectAll = "SELECT key, is_flag, value FROM entries";
+// Named columns, and a row that is updated rather than replaced, so that a later version's own columns keep their
+// values.
+constexpr const char* kWrite = "INSERT INTO entries (key, is_flag, value) VALUES (?, ?, ?) ON CONFLICT (key) DO UPDATE "
+                               "SET is_flag = excluded.is_flag, value = excluded.value";
+constexpr const char* kDelete = "DELETE FROM entries WHERE key = ?";
+/// The files that a store is made of: the main file, then its write-ahead log.
+constexpr const char* kParts[] = {"", "-wal"};
 
 int execute(sqlite3* database, const char* sql) {
     return sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
@@ -53,8 +69,7 @@ void bindText(sqlite3_stmt* statement, int parameter, const std::string& text) {
 }
 
 bool writeEntry(sqlite3* database, const std::string& key, const Json& value) {
-    const Statement statement = prepare(database, value.is_null() ? "DELETE FROM entries WHERE key = ?"
-                                                                  : "REPLACE INTO entries VALUES (?, ?, ?)");
+    const Statement statement = prepare(database, value.is_null() ? kDelete : kWrite);
     if (!statement)
         return false;
     bindText(statement.get(), 1, key);
@@ -72,21 +87,85 @@ bool writeEntry(sqlite3* database, const std::string& key, const Json& value) {
 }
 
 bool isDamage(int status) {
-    return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
+    const int primary = status & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
 }
 
-/// Moves the file and its log to a name that is still free.
-bool setAside(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code error;
+/// Whether something other than a regular file lies at the path: a link, which the store would write through, or a
+/// pipe or a device, which could keep it waiting.
+bool isOdd(const std::string& path) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+bool isThere(const std::string& path) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0;
+}
+
+/// Moves the parts of a store, or its log alone, to a name that is still free, links as links.
+bool setAside(const std::string& path, const char* why, bool logOnly = false) {
     std::string target = path + ".damaged";
-    for (int number = 2; fs::exists(target, error); ++number)
+    for (int number = 2; std::ranges::any_of(kParts, [&](const char* part) { return isThere(target + part); });
+         ++number)
         target = path + ".damaged" + std::to_string(number);
-    fs::rename(path + "-wal", target + "-wal", error);
-    fs::rename(path, target, error);
-    if (!error)
-        logError("the store %s is damaged; it was set aside as %s", path.c_str(), target.c_str());
-    return !error;
+    const std::string part = logOnly ? "-wal" : "";
+    if (std::rename((path + "-wal").c_str(), (target + "-wal").c_str()) != 0 && errno != ENOENT)
+        return false;
+    if (!logOnly && std::rename(path.c_str(), target.c_str()) != 0)
+        return false;
+    logError("the store %s %s; it was set aside as %s", (path + part).c_str(), why, (target + part).c_str());
+    return true;
+}
+
+/// The store's own table, with at least the columns that the game writes and one row per key; or an error.
+int checkTable(sqlite3* database, bool& found) {
+    const Statement columns = prepare(database, "SELECT name, pk FROM pragma_table_info('entries')");
+    if (!columns)
+        return sqlite3_errcode(database);
+    std::set<std::string> needed{"key", "is_flag", "value"};
+    bool keyed = false;
+    int step = SQLITE_OK;
+    found = false;
+    while ((step = sqlite3_step(columns.get())) == SQLITE_ROW) {
+        const std::string name = textAt(columns.get(), 0);
+        found = true;
+        needed.erase(name);
+        keyed = keyed || (name == "key" && sqlite3_column_int(columns.get(), 1) == 1);
+    }
+    if (step != SQLITE_DONE)
+        return step;
+    return !found || (needed.empty() && keyed) ? SQLITE_OK : kNotTheStore;
+}
+
+/// Whether the database holds anything at all: a table, an index or a view.
+int countObjects(sqlite3* database, int& count) {
+    const Statement objects = prepare(database, "SELECT count(*) FROM sqlite_schema");
+    if (!objects)
+        return sqlite3_errcode(database);
+    const int step = sqlite3_step(objects.get());
+    count = sqlite3_column_int(objects.get(), 0);
+    return step == SQLITE_ROW ? SQLITE_OK : step;
+}
+
+/// How many values the main file holds when it is read without its log.
+int valuesInMainFile(const std::string& path) {
+    std::string uri = "file:";
+    for (const char character : path)
+        uri += character == '%' || character == '?' || character == '#' ? percentEncode({&character, 1})
+                                                                        : std::string(1, character);
+    // A file that is taken to be unchangeable is read alone, as a copy without its log would be.
+    uri += "?immutable=1";
+    sqlite3* database = nullptr;
+    int count = 0;
+    if (sqlite3_open_v2(uri.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
+                        nullptr) == SQLITE_OK) {
+        const Statement rows = prepare(database, "SELECT count(*) FROM entries");
+        if (rows && sqlite3_step(rows.get()) == SQLITE_ROW)
+            count = sqlite3_column_int(rows.get(), 0);
+    }
+    sqlite3_close(database);
+    return count;
 }
 
 /// Copies the file and its log to a private folder; gives the copy's path, or nothing.
@@ -114,10 +193,19 @@ Store::~Store() {
 }
 
 void Store::open(const std::string& path) {
+    close();
+    // An odd main file takes its log with it; an odd log alone leaves the main file, which holds all that it can.
+    if (isOdd(path))
+        setAside(path, "is not a regular file");
+    else if (isOdd(path + "-wal"))
+        setAside(path, "is not a regular file", true);
+
     int status = load(path);
     if (isDamage(status)) {
         close();
-        if (setAside(path))
+        // A log of another database or of another copy of this one turns the pair into something the game never
+        // wrote; kept as it is, the next checkpoint would make that permanent.
+        if (setAside(path, status == kNotTheStore ? "does not hold the game's table" : "is damaged"))
             status = load(path);
     }
     if (status != SQLITE_OK) {
@@ -210,9 +298,29 @@ int Store::load(const std::string& path) {
     close();
     _values.clear();
     _changed.clear();
-    int status = sqlite3_open(path.c_str(), &_database);
+    struct stat log {};
+    const bool hasLog = lstat((path + "-wal").c_str(), &log) == 0 && log.st_size > 0;
+    int status = sqlite3_open_v2(path.c_str(), &_database,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    // Until the files are known to be the store's, closing must not move the log into the main file.
+    sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (status == SQLITE_OK)
         status = execute(_database, kSetUp);
+
+    // Reading the schema applies the log. Only a store that holds nothing yet is given a new table: anything else
+    // without one is not the game's.
+    bool hasTable = false;
+    int objects = 0;
+    if (const int checked = checkTable(_database, hasTable); checked != SQLITE_OK)
+        return checked == kNotTheStore || status == SQLITE_OK ? checked : status;
+    if (!hasTable) {
+        if (const int counted = countObjects(_database, objects); counted != SQLITE_OK)
+            return status != SQLITE_OK ? status : counted;
+        if (objects > 0)
+            return kNotTheStore;
+        if (status == SQLITE_OK)
+            status = execute(_database, kCreateTable);
+    }
 
     // A store that cannot be written to may still be readable.
     const Statement rows = prepare(_database, kSelectAll);
@@ -221,7 +329,14 @@ int Store::load(const std::string& path) {
     int step = SQLITE_OK;
     while ((step = sqlite3_step(rows.get())) == SQLITE_ROW)
         _values[textAt(rows.get(), 0)] = valueOf(rows.get());
-    return step == SQLITE_DONE ? status : step;
+    if (step != SQLITE_DONE)
+        return step;
+    // The game never removes every value, so a log that would is not this store's: it may be a copy's, left beside a
+    // main file restored from a backup.
+    if (_values.empty() && hasLog && valuesInMainFile(path) > 0)
+        return kNotTheStore;
+    sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return status;
 }
 
 bool Store::writeChanges() {

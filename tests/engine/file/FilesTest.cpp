@@ -4,6 +4,10 @@
 #include "support/Sandbox.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -11,6 +15,7 @@ using namespace engine;
 using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+namespace fs = std::filesystem;
 
 /// A file service whose assets a test can write.
 struct FileService : testing::Test {
@@ -63,6 +68,112 @@ TEST_F(FileService, AFailedWriteKeepsTheOldFile) {
     EXPECT_FALSE(service.write(file, "new"));
     EXPECT_EQ(service.read(file), "old");
     EXPECT_THAT(log.lines, ElementsAre(HasSubstr(file)));
+}
+
+/// A file outside the data folder that a link may point at, and whether it is still as it was.
+struct Outside {
+    Outside() { fs::remove(file); }
+    bool untouched() const { return service.read(file) == std::optional<std::string>(before); }
+
+    Files service;
+    std::string file = test::scratchFolder("outside") + "target";
+    std::string before;
+};
+
+TEST_F(FileService, AWriteMakesANewDraftAndReplacesWhatLayInPlaceOfTheFile) {
+    const std::string file = service.writablePath() + "save";
+    const struct {
+        const char* what;
+        std::string at;
+        bool targetExists;
+    } cases[] = {
+        {"a link as the draft", file + ".draft", true},
+        {"a dangling link as the draft", file + ".draft", false},
+        {"a link as the file", file, true},
+        {"a dangling link as the file", file, false},
+    };
+    for (const auto& odd : cases) {
+        SCOPED_TRACE(odd.what);
+        Outside outside;
+        if (odd.targetExists) {
+            outside.before = "elsewhere";
+            ASSERT_TRUE(service.write(outside.file, outside.before));
+        }
+        fs::create_symlink(outside.file, odd.at);
+        EXPECT_TRUE(service.write(file, "board"));
+        EXPECT_EQ(service.read(file), "board");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_EQ(fs::exists(outside.file), odd.targetExists);
+        EXPECT_TRUE(!odd.targetExists || outside.untouched());
+        EXPECT_THAT(service.list(service.writablePath()), ElementsAre("save"));
+        fs::remove(file);
+    }
+
+    // A pipe that nobody reads would keep the write waiting for ever.
+    alarm(30);
+    mkfifo((file + ".draft").c_str(), 0600);
+    EXPECT_TRUE(service.write(file, "board"));
+    EXPECT_EQ(service.read(file), "board");
+    alarm(0);
+}
+
+TEST_F(FileService, NothingIsWrittenThroughALinkInPlaceOfAFolder) {
+    Outside outside;
+    const std::string elsewhere = test::scratchFolder("elsewhere");
+    fs::create_symlink(elsewhere, service.writablePath() + "pack");
+    const test::LogCapture log;
+    EXPECT_FALSE(service.write(service.writablePath() + "pack/picture.png", "picture"));
+    EXPECT_FALSE(service.append(service.writablePath() + "pack/log.txt", "line"));
+    EXPECT_FALSE(service.createDirectory(service.writablePath() + "pack/inner"));
+    EXPECT_FALSE(service.createDirectory(service.writablePath() + "pack"));
+    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_THAT(service.list(elsewhere), ElementsAre());
+
+    EXPECT_TRUE(service.createDirectory(service.writablePath() + "own/inner/"));
+    EXPECT_TRUE(service.write(service.writablePath() + "own/inner/picture.png", "picture"));
+    EXPECT_EQ(service.read(service.writablePath() + "own/inner/picture.png"), "picture");
+}
+
+TEST_F(FileService, AnAppendGoesToARegularFileAloneAndNeverWaits) {
+    const std::string file = service.writablePath() + "log.txt";
+    ASSERT_TRUE(service.append(file, "one "));
+    ASSERT_TRUE(service.append(file, "two"));
+    EXPECT_EQ(service.read(file), "one two");
+    fs::remove(file);
+
+    Outside outside;
+    outside.before = "elsewhere";
+    ASSERT_TRUE(service.write(outside.file, outside.before));
+    fs::create_symlink(outside.file, file);
+    const std::string pipe = service.writablePath() + "pipe.txt";
+    mkfifo(pipe.c_str(), 0600);
+    alarm(30);
+    for (const std::string& odd : {file, pipe}) {
+        const test::LogCapture log;
+        EXPECT_FALSE(service.append(odd, "line")) << odd;
+        EXPECT_THAT(log.lines, ElementsAre(HasSubstr(odd)));
+    }
+    alarm(0);
+    EXPECT_TRUE(outside.untouched());
+}
+
+TEST_F(FileService, APipeOrADanglingLinkInPlaceOfAFileIsNotReadAndSaysSo) {
+    const std::string pipe = service.writablePath() + "board";
+    const std::string dangling = service.writablePath() + "list.json";
+    mkfifo(pipe.c_str(), 0600);
+    fs::create_symlink(service.writablePath() + "absent", dangling);
+    alarm(30);
+    for (const std::string& odd : {pipe, dangling}) {
+        const test::LogCapture log;
+        EXPECT_EQ(service.read(odd), std::nullopt);
+        EXPECT_THAT(log.lines, ElementsAre(HasSubstr(odd)));
+    }
+    alarm(0);
+    const test::LogCapture log;
+    EXPECT_EQ(service.read(service.writablePath() + "absent"), std::nullopt);
+    EXPECT_THAT(log.lines, ElementsAre());
+    EXPECT_TRUE(service.write(pipe, "saved"));
+    EXPECT_EQ(service.read(pipe), "saved");
 }
 
 TEST_F(FileService, NeverRemovesTheWritableFolder) {

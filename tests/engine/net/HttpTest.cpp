@@ -3,6 +3,7 @@
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <future>
@@ -20,8 +21,7 @@ std::string listenOnLoopback(int socket) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    EXPECT_TRUE(bind(socket, generic, size) == 0 && listen(socket, 1) == 0 &&
-                getsockname(socket, generic, &size) == 0);
+    EXPECT_TRUE(bind(socket, generic, size) == 0 && listen(socket, 1) == 0 && getsockname(socket, generic, &size) == 0);
     return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
 }
 
@@ -132,6 +132,30 @@ TEST(Http, ADownloadAppearsWholeOrNotAtAll) {
 
     EXPECT_EQ(download(replyOf(200, "whole")), "");
     EXPECT_EQ(files().read(files().writablePath() + "pack.zip"), "whole");
+}
+
+TEST(Http, ADownloadWritesANewDraftThroughNoLinkAndWaitsOnNoPipe) {
+    const std::string pack = files().writablePath() + "pack.zip";
+    const std::string outside = files().writablePath() + "../outside";
+    ASSERT_TRUE(files().write(outside, "elsewhere"));
+    // A pipe that nobody reads would keep the download waiting for ever.
+    alarm(30);
+    for (const bool pipe : {false, true}) {
+        if (pipe)
+            mkfifo((pack + ".download").c_str(), 0600);
+        else
+            symlink(outside.c_str(), (pack + ".download").c_str());
+        const OneReplyServer server(replyOf(200, "whole"));
+        std::string outcome = "no answer";
+        http().download(
+            {.url = server.url, .path = pack, .onDone = [&](const std::string& error) { outcome = error; }});
+        http().finishPending();
+        EXPECT_EQ(outcome, "") << pipe;
+        EXPECT_EQ(files().read(pack), "whole") << pipe;
+        EXPECT_THAT(files().list(files().writablePath()), ElementsAre("pack.zip"));
+    }
+    alarm(0);
+    EXPECT_EQ(files().read(outside), "elsewhere");
 }
 
 TEST(Http, AReplyThatAnnouncesMoreThanItsLimitIsRefusedBeforeItsBody) {

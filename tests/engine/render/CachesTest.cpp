@@ -3,6 +3,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "support/ImageFiles.h"
 #include "support/LogCapture.h"
 #include "support/Pixels.h"
 #include "support/Sandbox.h"
@@ -37,6 +38,47 @@ TEST(Image, FilesHoldStraightAlphaAndMemoryPremultiplied) {
     const auto image = Image::decode(files().read(writeImage("half.png", 2, halfRed)).value());
     EXPECT_EQ(image.value().pixel(1, 1), halfRed);
     EXPECT_FALSE(image->isOpaque());
+}
+
+// As a download that was cut off: PNG's and WebP's decoders fail, but JPEG's would make up the rows that are missing.
+TEST(Image, AFileCutShortDecodesToNothing) {
+    const Image noise = noiseImage(64, 48);
+    ASSERT_TRUE(noise.save(writeFile("noise.png", "")));
+    ASSERT_TRUE(noise.save(writeFile("noise.jpg", "")));
+    for (const char* name : {"noise.png", "noise.jpg", "fox_lock.webp"}) {
+        const std::string bytes = files().read(name).value();
+        ASSERT_TRUE(Image::decode(bytes)) << name;
+        for (const std::size_t kept : {bytes.size() / 2, bytes.size() - 40})
+            EXPECT_FALSE(Image::decode(bytes.substr(0, kept))) << name << " cut to " << kept;
+    }
+}
+
+// A file of a few kilobytes that would decode to a quarter of a gigabyte.
+TEST(TextureCache, ADownloadThatClaimsMorePixelsThanItMayHaveIsNotDecoded) {
+    options().largestDownloadedImagePixels = 128 * 128;
+    writePngOfSize(files().writablePath() + "bomb.png", 8192, 8192);
+    writeImage("fits.png", 128);
+    files().addSearchPath(files().writablePath(), true);
+
+    LogCapture log;
+    EXPECT_EQ(Sprite::fromFile("bomb.png").get(), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("bomb.png claims 8192 x 8192 pixels"), std::string::npos) << log.lines[0];
+    std::vector<Texture*> loaded;
+    textures().loadAsync("bomb.png", [&](Texture* texture) { loaded.push_back(texture); });
+    textures().finishLoads();
+    textures().loadTogether({"bomb.png"});
+    {
+        const TextureCache::Batch batch;
+        textures().prefetch({"bomb.png"});
+    }
+    EXPECT_EQ(loaded, std::vector<Texture*>{nullptr});
+    EXPECT_EQ(textures().find("bomb.png"), nullptr);
+    EXPECT_EQ(Texture::totalBytes(), 0u);
+
+    // What fits is loaded, and so is every shipped image, whatever its size.
+    EXPECT_NE(textures().load("fits.png"), nullptr);
+    EXPECT_GT(textures().load("4_6_pJigsaw.png")->width() * textures().load("4_6_pJigsaw.png")->height(), 128 * 128);
 }
 
 TEST(TextureCache, SharesATextureUntilNothingUsesIt) {

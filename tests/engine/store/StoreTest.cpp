@@ -4,15 +4,70 @@
 #include "support/Sandbox.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 
 namespace {
 
+namespace fs = std::filesystem;
 using namespace engine;
 using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// A connection of its own to a database file, as another program or a later version of the game would hold.
+struct Database {
+    explicit Database(const std::string& path) {
+        sqlite3_open(path.c_str(), &handle);
+        run("PRAGMA journal_mode = WAL");
+    }
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database() { sqlite3_close(handle); }
+
+    void run(const std::string& sql) {
+        ASSERT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    std::string text(const std::string& sql) {
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(handle, sql.c_str(), -1, &row, nullptr);
+        std::string result =
+            sqlite3_step(row) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(row, 0)) : "";
+        sqlite3_finalize(row);
+        return result;
+    }
+
+    sqlite3* handle = nullptr;
+};
+
+/// A store file holding `count` values, all of them in its main file.
+std::string storeWithValues(const std::string& name, int count) {
+    const std::string file = files().writablePath() + name;
+    Store store;
+    store.open(file);
+    for (int index = 0; index < count; ++index)
+        store.setInt("value" + std::to_string(index), index);
+    EXPECT_TRUE(store.checkpoint());
+    return file;
+}
+
+/// How many values a store file holds when it is read without its log.
+int valuesInMainFile(const std::string& file) {
+    const std::string alone = files().writablePath() + "alone.db";
+    fs::remove(alone);
+    fs::copy_file(file, alone);
+    Store store;
+    store.open(alone);
+    int count = 0;
+    while (store.has("value" + std::to_string(count)))
+        ++count;
+    return count;
+}
 
 TEST(Store, KeepsEachKindOfValueAcrossRuns) {
     const std::string file = files().writablePath() + "test.db";
@@ -82,6 +137,162 @@ TEST(Store, ACheckpointLeavesEveryValueInTheMainFileAndADamagedOneIsStillSetAsid
     EXPECT_EQ(log.lines.size(), 1u);
     EXPECT_TRUE(fs::exists(alone + ".damaged"));
     EXPECT_FALSE(copy.has("save"));
+}
+
+TEST(Store, ALogOfAnotherDatabaseIsSetAsideWithItsMainFileAndLosesNothing) {
+    const std::string file = storeWithValues("engine.db", 40);
+    {
+        Database other(files().writablePath() + "other.db");
+        other.run("CREATE TABLE scores (name TEXT, score INTEGER); INSERT INTO scores VALUES ('a', 1)");
+        fs::copy_file(files().writablePath() + "other.db-wal", file + "-wal");
+    }
+
+    const test::LogCapture log;
+    Store subject;
+    subject.open(file);
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr(file)));
+    EXPECT_FALSE(subject.has("value0"));
+    EXPECT_TRUE(fs::exists(file + ".damaged-wal"));
+    subject.setInt("later", 1);
+    EXPECT_TRUE(subject.checkpoint());
+    EXPECT_EQ(valuesInMainFile(file + ".damaged"), 40);
+}
+
+TEST(Store, AStaleLogThatWouldEmptyTheStoreIsSetAsideWithItsMainFile) {
+    const std::string file = files().writablePath() + "engine.db";
+    const std::string early = files().writablePath() + "early-wal";
+    {
+        Store running;
+        running.open(file);
+        fs::copy_file(file + "-wal", early);
+        for (int index = 0; index < 40; ++index)
+            running.setInt("value" + std::to_string(index), index);
+        ASSERT_TRUE(running.checkpoint());
+    }
+    fs::copy_file(early, file + "-wal", fs::copy_options::overwrite_existing);
+
+    const test::LogCapture log;
+    Store subject;
+    subject.open(file);
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr(file)));
+    subject.setInt("later", 1);
+    EXPECT_TRUE(subject.checkpoint());
+    EXPECT_EQ(valuesInMainFile(file + ".damaged"), 40);
+}
+
+TEST(Store, ALogLeftByAKilledRunIsTheStoresOwnAndIsApplied) {
+    const std::string file = storeWithValues("engine.db", 40);
+    const std::string killed = files().writablePath() + "killed.db";
+    {
+        Store running;
+        running.open(file);
+        running.setString("value0", "changed");
+        running.setString("more", std::string(20000, 'm'));
+        ASSERT_TRUE(running.flush());
+        fs::copy_file(file, killed);
+        fs::copy_file(file + "-wal", killed + "-wal");
+    }
+
+    const test::LogCapture log;
+    Store subject;
+    subject.open(killed);
+    EXPECT_THAT(log.lines, ElementsAre());
+    EXPECT_EQ(subject.getString("value0"), "changed");
+    EXPECT_EQ(subject.getInt("value39"), 39);
+    EXPECT_EQ(subject.getString("more").size(), 20000u);
+    EXPECT_FALSE(fs::exists(killed + ".damaged"));
+}
+
+TEST(Store, AForeignDatabaseInPlaceOfTheStoreIsSetAsideAndAnEmptyOneIsNot) {
+    {
+        Database other(files().writablePath() + "foreign.db");
+        other.run("CREATE TABLE scores (name TEXT)");
+    }
+    const test::LogCapture log;
+    Store subject;
+    subject.open(files().writablePath() + "foreign.db");
+    subject.open(files().writablePath() + "new.db");
+    subject.setInt("kept", 1);
+    ASSERT_TRUE(subject.checkpoint());
+    subject.open(files().writablePath() + "new.db");
+    EXPECT_EQ(subject.getInt("kept"), 1);
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("foreign.db")));
+    EXPECT_TRUE(fs::exists(files().writablePath() + "foreign.db.damaged"));
+}
+
+TEST(Store, AStoreOfALaterVersionWithAnotherColumnStillSaves) {
+    const std::string file = storeWithValues("engine.db", 2);
+    {
+        Database later(file);
+        later.run("ALTER TABLE entries ADD COLUMN changed INTEGER DEFAULT 0; UPDATE entries SET changed = 7");
+    }
+    {
+        const test::LogCapture log;
+        Store subject;
+        subject.open(file);
+        EXPECT_EQ(subject.getInt("value1"), 1);
+        subject.setInt("value1", 10);
+        subject.setString("added", "yes");
+        EXPECT_TRUE(subject.flush());
+        EXPECT_THAT(log.lines, ElementsAre());
+    }
+    {
+        Store again;
+        again.open(file);
+        EXPECT_EQ(again.getInt("value1"), 10);
+        EXPECT_EQ(again.getString("added"), "yes");
+    }
+    Database later(file);
+    EXPECT_EQ(later.text("SELECT changed FROM entries WHERE key = 'value1'"), "7");
+}
+
+/// What the store makes of something odd in place of its file or of its log: it sets that aside, with one line, and
+/// goes on in a file of its own, without waiting and without writing anywhere else.
+struct OddFile {
+    const char* name;
+    const char* suffix;
+    void (*make)(const std::string& path, const std::string& outside);
+};
+
+TEST(Store, NeitherBlocksOnNorWritesThroughWhatIsNotARegularFile) {
+    const OddFile cases[] = {
+        {"a pipe as the file", "", [](const std::string& path, const std::string&) { mkfifo(path.c_str(), 0600); }},
+        {"a pipe as the log", "-wal", [](const std::string& path, const std::string&) { mkfifo(path.c_str(), 0600); }},
+        {"a dangling link", "",
+         [](const std::string& path, const std::string& outside) { fs::create_symlink(outside, path); }},
+        {"a link to a store", "",
+         [](const std::string& path, const std::string& outside) {
+             fs::copy_file(storeWithValues("outside.db", 3), outside);
+             fs::create_symlink(outside, path);
+         }},
+        {"a link as the log", "-wal",
+         [](const std::string& path, const std::string& outside) { fs::create_symlink(outside, path); }},
+    };
+    // A store that waits for a pipe would wait for ever.
+    alarm(60);
+    for (const OddFile& odd : cases) {
+        SCOPED_TRACE(odd.name);
+        const std::string folder = test::scratchFolder("odd");
+        const std::string file = folder + "engine.db";
+        const std::string outside = test::scratchFolder("outside") + "target";
+        odd.make(file + odd.suffix, outside);
+        const auto outsideBefore = fs::exists(outside) ? fs::file_size(outside) : 0;
+
+        const test::LogCapture log;
+        Store subject;
+        subject.open(file);
+        subject.setString("save", "here");
+        EXPECT_TRUE(subject.checkpoint());
+        EXPECT_THAT(log.lines, ElementsAre(HasSubstr(file + odd.suffix)));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_EQ(fs::exists(outside) ? fs::file_size(outside) : 0, outsideBefore);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file + ".damaged" + odd.suffix)));
+        subject.open(file);
+        EXPECT_EQ(subject.getString("save"), "here");
+        fs::remove_all(folder);
+        fs::remove_all(fs::path(outside).parent_path());
+    }
+    alarm(0);
 }
 
 } // namespace

@@ -28,6 +28,9 @@ protected:
         ads.init();
     }
 
+    // A screen that is still up reports its close to the callbacks below, which must not outlive the fixture.
+    void TearDown() override { engine::director().clearStage(); }
+
     static ad::AdAdapter& unit(const std::string& key) { return *ad::AdAdapterFactory::getInstance()->getAdapter(key); }
     static ad::AdBidder& bidder(const std::string& key) { return *ad::AdBidderFactory::getInstance()->getBidder(key); }
 

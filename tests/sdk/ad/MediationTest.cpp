@@ -313,11 +313,13 @@ TEST_F(MediationTest, AVideoLoadsWhenAskedAndItsRewardIsFollowedByTheClose) {
     EXPECT_FALSE(videos.hasVideo("Relive"));
 }
 
-TEST_F(MediationTest, TheBannerIsTheLastThatLoadedAndHidingStopsOnlyNewLoads) {
+TEST_F(MediationTest, TheBannerIsTheLastThatLoadedAndALoadThatEndsWhileHiddenWaitsForTheShow) {
     unit("a").sdkCallbackOnAdLoaded();
     ads.banner()->hide();
     unit("top").sdkCallbackOnAdLoaded();
     unit("low").sdkCallbackOnAdLoaded();
+    EXPECT_THAT(keysOf("showBanner"), IsEmpty());
+    ads.banner()->show();
     EXPECT_THAT(keysOf("showBanner"), ElementsAre("low"));
     unit("low").sdkCallbackOnAdClicked();
     EXPECT_EQ(file.getTotalBannerAdClickNum(), 1);

@@ -7,6 +7,7 @@
 #include "support/Frames.h"
 #include "support/Gateway.h"
 #include "support/JavaRecorder.h"
+#include "support/LogCapture.h"
 #include "support/Printers.h"
 
 #include <gmock/gmock.h>
@@ -284,6 +285,27 @@ TEST_F(AttributionTest, AFailedLookupIsAskedAgainAndAnEmptyOneClosesForGood) {
     EXPECT_FALSE(store().has("asd213_b1_1"));
     EXPECT_THAT(saved().getSourceLogString(),
                 StartsWith("@@_@@callS2SApi_start@@_@@callS2SApi_start@@_@@callS2SApi_finish@_@{\"status\":1"));
+}
+
+// Each source is stored and sent in every attribution report, which goes out in the address of a request.
+TEST_F(AttributionTest, AReferrerOrLookupAnswerTooLargeToKeepMakesNoSource) {
+    const std::string referrer = "utm_source=" + std::string(20 << 10, 's');
+    gateway.set({{"lookup", Json::array{std::string(20 << 10, 'n'), "", "", "", ""}}});
+    const test::LogCapture log;
+    attribution().platformCallback_onFacebookApiGot(kFacebookReferrer + "&" + referrer);
+    attribution().platformCallback_onGoogleReferrerApiGot(referrer);
+    attribution().platformCallback_onGoogleReferrerBroadcastGot(referrer);
+    attribution().callS2SApi();
+    settle();
+
+    for (const char* key : {"asd213_b1_0", "asd213_b1_1", "asd213_b1_2", "asd213_b1_3", "asd213_z1"})
+        EXPECT_FALSE(store().has(key)) << key;
+    EXPECT_TRUE(saved().isSourceRequestFinished(AdSourceFromType::FacebookReferrer));
+    EXPECT_TRUE(saved().isSourceRequestFinished(AdSourceFromType::PlayReferrerApi));
+    EXPECT_FALSE(saved().isSourceRequestFinished(AdSourceFromType::ServerLookup)) << "asked again later";
+    EXPECT_THAT(log.lines,
+                ElementsAre(HasSubstr("install referrer is larger"), HasSubstr("install referrer is larger"),
+                            HasSubstr("install referrer is larger"), HasSubstr("attribution lookup answer is larger")));
 }
 
 TEST_F(AttributionTest, RequestingAllSourcesAsksEachOpenOneOnce) {

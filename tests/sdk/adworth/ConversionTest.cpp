@@ -101,7 +101,8 @@ TEST_F(ConversionTest, ThePublishersClockStandsInForTheOutsideOne) {
         {{{"status", 500}}, "timestamp=42.123456"},
         {{{"body", "<html>not JSON</html>"}}, "timestamp=42.123456"},
         {{{"body", R"({"unixtime":"soon"})"}}, "timestamp=0.123456"},
-        {{{"body", R"({"unixtime":1e30})"}}, "timestamp=2147483647.123456"},
+        {{{"body", R"({"unixtime":2208988800})"}}, "timestamp=2208988800.123456"},
+        {{{"body", R"({"unixtime":1e30})"}}, "timestamp=4294967295.123456"},
     };
     for (const auto& [outsideAnswer, timestamp] : cases) {
         SCOPED_TRACE(Json(outsideAnswer).dump());

@@ -5,6 +5,7 @@
 #include "support/Frames.h"
 #include "support/Gateway.h"
 #include "support/JavaRecorder.h"
+#include "support/LogCapture.h"
 #include "support/Printers.h"
 
 #include <gmock/gmock.h>
@@ -149,6 +150,61 @@ TEST_F(CountryTest, TheEndpointsAnswerIsMergedIntoTheTableAndStored) {
     EXPECT_EQ(stored["admob_interstitial_high"], Json(20));
     EXPECT_EQ(stored["new_unit"], Json(2.5));
     EXPECT_EQ(stored["facebook_interstitial"], Json(9));
+}
+
+/// "prefix0000" and on, each worth `ecpm`.
+Json::object tableOf(const std::string& prefix, int from, int to, double ecpm) {
+    Json::object table;
+    for (int number = from; number < to; ++number) {
+        const std::string figures = std::to_string(number);
+        table[prefix + std::string(4 - figures.size(), '0') + figures] = ecpm;
+    }
+    return table;
+}
+
+// Each answer's keys joined the stored table for good: twelve starts made it 62 MB, and a start take 19 s.
+TEST_F(CountryTest, AtItsBoundTheTableKeepsTheAnswersKeysAndAsManyEarlierOnesAsFit) {
+    store().setString("awu_2oi2_sc2", Json(tableOf("old", 0, 1990, 1)).dump());
+    store().setString("awu_2oi2_ci1", "US");
+    gateway.set({{"ecpm", Json::object{{"US", Json::object{{"Adwords", tableOf("new", 0, 20, 2)}}}}}});
+    const test::LogCapture log;
+    worth();
+    test::runFor(0.5);
+
+    Json::object expected = tableOf("old", 0, 1980, 1);
+    for (const auto& entry : tableOf("new", 0, 20, 2))
+        expected.insert(entry);
+    EXPECT_EQ(Json::parse(store().getString("awu_2oi2_sc2")), Json(expected));
+    EXPECT_FLOAT_EQ(worth().getEcpmForAdKey("new0019"), 2);
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("10 earlier keys are left out")));
+}
+
+TEST_F(CountryTest, AnAnswerTooLargeToKeepIsRefusedWithOneLineAndTheTableStays) {
+    store().setString("awu_2oi2_sc2", R"({"stored_unit":3})");
+    store().setString("awu_2oi2_ci1", "US");
+    worth();
+    test::runFor(0.5);
+    const std::pair<Json, const char*> answers[] = {
+        {Json::object{{"Facebook", tableOf("many", 0, 2001, 1)}}, "The eCPM table is larger than"},
+        {Json::object{{"Adwords", Json::object{{std::string(300 << 10, 'k'), 1}}}}, "The eCPM answer is larger than"},
+    };
+    for (const auto& [answer, line] : answers) {
+        gateway.set({{"ecpm", Json::object{{"US", answer}}}});
+        const test::LogCapture log;
+        worth().readEcpmFromServer();
+        test::runFor(0.5);
+        EXPECT_EQ(store().getString("awu_2oi2_sc2"), R"({"stored_unit":3})") << line;
+        EXPECT_FLOAT_EQ(worth().getEcpmForAdKey("stored_unit"), 3) << line;
+        EXPECT_THAT(log.lines, ElementsAre(HasSubstr(line)));
+    }
+}
+
+TEST_F(CountryTest, AStoredTableTooLargeToReadIsSetAsideForTheAssets) {
+    store().setString("awu_2oi2_sc2", Json(tableOf(std::string(200, 'k'), 0, 1300, 1)).dump());
+    store().setString("awu_2oi2_ci1", "US");
+    const test::LogCapture log;
+    EXPECT_FLOAT_EQ(worth().getEcpmForAdKey("admob_interstitial_high"), 12);
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("The eCPM table is larger than")));
 }
 
 TEST_F(CountryTest, AStoredTableOutranksTheAssetsEvenForAnotherCountry) {

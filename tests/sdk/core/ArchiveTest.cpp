@@ -62,6 +62,22 @@ TEST_F(ArchiveTest, UnpacksAPasswordArchiveAndDeletesIt) {
                 ElementsAre("files", "files/fox", "files/fox/parts", "files/fox/parts/empty", "files/fox/picture"));
 }
 
+TEST_F(ArchiveTest, AnArchiveOfFilesOnlyGetsItsFoldersMade) {
+    // As `zip` makes it from a list of file names: no entry of its own for "fox/" or "fox/parts/".
+    zipTo(archive, "-D -P secret");
+    ASSERT_TRUE(tool.loadZIP("fox.zip", "secret", "fox"));
+    EXPECT_EQ(files().read(writable + "fox/picture"), picture);
+    EXPECT_THAT(everythingStored(),
+                ElementsAre("files", "files/fox", "files/fox/parts", "files/fox/parts/empty", "files/fox/picture"));
+
+    // A folder is made only where one can be: not in place of a file that an earlier entry wrote.
+    files().removeDirectory(writable + "fox");
+    run("/usr/bin/python3 -c \"import zipfile as z; a = z.ZipFile('" + archive +
+        "', 'w'); a.writestr('fox/parts', 'a file'); a.writestr('fox/parts/picture', 'x'); a.close()\"");
+    EXPECT_FALSE(tool.loadZIP("fox.zip", "", "fox"));
+    EXPECT_EQ(files().read(writable + "fox/parts"), "a file");
+}
+
 TEST_F(ArchiveTest, APasswordOpensAPlainArchiveToo) {
     zipTo(archive, "");
     ASSERT_TRUE(tool.loadZIP("fox.zip", "secret"));

@@ -1,6 +1,8 @@
+#include "TorvaneSdk/TorVaneClass/Tool/Codec.h"
 #include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
 #include "TorvaneSdk/TorVaneClass/Tool/UrlEncodeHelper.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvaneNet.h"
+#include "engine/core/Encoding.h"
 #include "support/Frames.h"
 #include "support/Gateway.h"
 
@@ -76,6 +78,45 @@ TEST(CodecTest, WhatDoesNotDecodeIsEmpty) {
         EXPECT_EQ(tool().decrypt(bad), "") << bad;
         EXPECT_EQ(tool().decompress(bad), "") << bad;
     }
+}
+
+/// The scrambled form of `bytes` as they are, packed or not.
+std::string scrambledAsTheyAre(const std::string& bytes) {
+    std::string letters = engine::base64Encode(bytes);
+    for (std::size_t i = 1; i < letters.size(); i += 2)
+        std::swap(letters[i - 1], letters[i]);
+    std::ranges::replace(letters, '+', '-');
+    std::ranges::replace(letters, '/', '_');
+    std::string scrambled;
+    for (std::size_t start = 0; start < letters.size(); start += 10)
+        scrambled += "n" + letters.substr(start, 10);
+    return scrambled;
+}
+
+// A few kilobytes that unpack to megabytes must cost nothing: a stream that names its size is refused unpacked, and
+// one that names a false size is stopped at the bound.
+TEST(CodecTest, ABoundedTextIsRefusedByItsNamedSizeOrStoppedAtTheBound) {
+    const std::string text(1000, 'a');
+    std::string lying = engine::deflateBytes(std::string(1 << 20, 'a'), engine::Packing::Gzip);
+    lying.replace(lying.size() - 4, 4, std::string("\x0a\0\0\0", 4));
+    const struct {
+        std::string scrambled;
+        std::size_t bound;
+        std::string text;
+        bool isTooLarge;
+    } cases[] = {
+        {tool().encrypt(text), 1000, text, false},
+        {tool().encrypt(text), 999, "", true},
+        {scrambledAsTheyAre(lying), 1000, "", false},
+        {scrambledAsTheyAre(lying), 100 << 20, "", false},
+        {tool().encrypt("abc").substr(0, 20), 1000, "", false},
+    };
+    for (const auto& [scrambled, bound, unscrambled, isTooLarge] : cases) {
+        const sdk::Unscrambled result = sdk::unscrambleWithin(scrambled, bound);
+        EXPECT_EQ(result.text, unscrambled) << bound;
+        EXPECT_EQ(result.isTooLarge, isTooLarge) << bound;
+    }
+    EXPECT_EQ(sdk::namedGzipSize(engine::deflateBytes(text, engine::Packing::Gzip)), 1000u);
 }
 
 } // namespace

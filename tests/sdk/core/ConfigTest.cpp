@@ -6,6 +6,7 @@
 #include "support/Frames.h"
 #include "support/Gateway.h"
 #include "support/JavaRecorder.h"
+#include "support/LogCapture.h"
 #include "support/Printers.h"
 #include "support/Sandbox.h"
 
@@ -18,6 +19,27 @@ namespace {
 
 Json configWith(const Json::object& parameters) {
     return Json::object{{"ad", Json::object{}}, {"parameters", Json(parameters).dump()}};
+}
+
+/// Letters that no packing makes much smaller.
+std::string noise(std::size_t length) {
+    constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::uint32_t state = 2463534242u;
+    std::string text;
+    for (std::size_t place = 0; place < length; ++place) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        text += kLetters[state % kLetters.size()];
+    }
+    return text;
+}
+
+std::vector<std::string> refusals(const test::LogCapture& log) {
+    std::vector<std::string> lines;
+    std::ranges::copy_if(log.lines, std::back_inserter(lines),
+                         [](const std::string& line) { return line.find("refused") != std::string::npos; });
+    return lines;
 }
 
 class ConfigTest : public Test {
@@ -110,6 +132,31 @@ TEST_F(ConfigTest, AReplyWithoutAConfigurationLeavesTheStoredOne) {
         EXPECT_EQ(config.getServerConfig(), "stored") << body.dump();
         EXPECT_EQ(file.getServerConfigAdVersion(), version) << body.dump();
     }
+}
+
+// Every save of the Java store writes the configuration whole, so one of many megabytes made every save fail.
+TEST_F(ConfigTest, AConfigurationTooLargeToKeepIsRefusedWithOneLineAndTheStoredOneStays) {
+    const test::Gateway gateway;
+    Json::object pages;
+    for (int page = 0; page < 40000; ++page)
+        pages["page" + std::to_string(page)] = Json::object{{"ctrl", Json::object{}}, {"pools", Json::array{"p"}}};
+    const std::pair<const char*, Json> configs[] = {
+        {"unpacks to 1.5 MB", Json::object{{"ad", Json::object{{"interstitials", Json::object{{"pages", pages}}}}}}},
+        // Barely packs, so its reply alone is larger than any that carries a configuration of a sound size.
+        {"comes in 0.8 MB", Json::object{{"ad", Json::object{}}, {"parameters", noise(700 << 10)}}},
+    };
+    for (const auto& [what, document] : configs) {
+        config.setServerConfig("stored");
+        gateway.set({{"server_config", document}, {"server_config_version", 8}});
+        const test::LogCapture log;
+        TorvaneSdk::getInstance()->requestConfigDataFromServer();
+        test::runFor(0.5);
+        EXPECT_EQ(config.getServerConfig(), "stored") << what;
+        EXPECT_EQ(file.getServerConfigAdVersion(), 0) << what;
+        EXPECT_THAT(refusals(log), ElementsAre(HasSubstr("is refused"))) << what;
+    }
+    const Json::array requests = gateway.requests("server_config");
+    EXPECT_THAT(requests, SizeIs(2)) << "a refused reply is not asked for again";
 }
 
 TEST_F(ConfigTest, TheShippedBuildConfigurationHasNoTokenAndFixesTheStartVersion) {

@@ -2,10 +2,13 @@
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneAdController.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneIconAdController.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvaneFile.h"
+#include "engine/core/Options.h"
 #include "engine/file/Files.h"
 #include "support/Frames.h"
 #include "support/Gateway.h"
+#include "support/ImageFiles.h"
 #include "support/JavaRecorder.h"
+#include "support/LogCapture.h"
 #include "support/Printers.h"
 
 #include <gmock/gmock.h>
@@ -33,6 +36,18 @@ protected:
                               "[a.writestr(n, '') for n in sys.argv[2:]]; a.close()\" '" +
                               served + name + ".zip'";
         for (const std::string& entry : entries)
+            command += " '" + entry + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return gateway.url() + "/" + name + ".zip";
+    }
+
+    /// Serves a whole ad that also holds the image file `image`, and gives its address.
+    std::string serveWithImage(const std::string& name, const std::string& image) const {
+        std::string command = "/usr/bin/python3 -c \"import sys, zipfile; a = zipfile.ZipFile(sys.argv[1], 'w'); "
+                              "[a.writestr(n, '') for n in sys.argv[4:]]; a.write(sys.argv[2], sys.argv[3]); "
+                              "a.close()\" '" +
+                              served + name + ".zip' '" + image + "' '" + name + "/scene.png'";
+        for (const std::string& entry : completeAd(name))
             command += " '" + entry + "'";
         EXPECT_EQ(std::system(command.c_str()), 0);
         return gateway.url() + "/" + name + ".zip";
@@ -117,24 +132,91 @@ TEST_F(HouseAdListTest, AFailedReplyKeepsTheListAndAnUnreadableOneEmptiesIt) {
     EXPECT_EQ(file.getAdDataArrayString("spot"), "[]");
 }
 
+/// A list reply with status 1 that offers these products.
+std::string replyOffering(const std::vector<std::string>& products) {
+    Json::array offered;
+    for (const std::string& product : products)
+        offered.push_back(Json::object{{"productId", product}, {"Path", "https://ads.example/" + product + ".zip"}});
+    return Json(Json::object{{"status", 1}, {"data", TorvaneTool::getInstance()->encrypt(Json(offered).dump())}})
+        .dump();
+}
+
+/// prefix + from, ..., prefix + (to - 1), with `digits` digits each.
+std::vector<std::string> numbered(const std::string& prefix, int from, int to, int digits = 1) {
+    std::vector<std::string> names;
+    for (int number = from; number < to; ++number) {
+        const std::string figures = std::to_string(number);
+        names.push_back(prefix + std::string(std::max(0, digits - static_cast<int>(figures.size())), '0') + figures);
+    }
+    return names;
+}
+
+std::vector<std::string> joined(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 // A reply may list thousands of products, and each used to rewrite the whole stored set.
 TEST_F(HouseAdListTest, AReplysProductsJoinTheStoredSetOnceEachInOneWrite) {
     file.setAdPackageSet(R"(["app1"])");
-    Json::array offered;
-    for (int product = 0; product < 3000; ++product)
-        offered.push_back(Json::object{{"productId", "app" + std::to_string(product % 2000)}});
+    std::vector<std::string> offered;
+    for (int product = 0; product < 1500; ++product)
+        offered.push_back("app" + std::to_string(product % 900));
     java.calls.clear();
-    list.takeListReply(
-        Json(Json::object{{"status", 1}, {"data", TorvaneTool::getInstance()->encrypt(Json(offered).dump())}}).dump());
+    list.takeListReply(replyOffering(offered));
 
     const Json set = Json::parse(file.getAdPackageSet());
-    ASSERT_EQ(set.array_items().size(), 2000u);
+    ASSERT_EQ(set.array_items().size(), 900u);
     EXPECT_EQ(set[0], "app1");
     EXPECT_EQ(set[1], "app0");
-    EXPECT_EQ(set[1999], "app1999");
+    EXPECT_EQ(set[899], "app899");
     const Json writes = java.argumentsOf("setStringForKey");
     EXPECT_EQ(
         std::ranges::count(writes.array_items(), "TorvaneAdPackageSet", [](const Json& write) { return write[0]; }), 1);
+}
+
+// The set used to take every product of every reply: 150,000 of them made each start take seconds.
+TEST_F(HouseAdListTest, AtItsBoundTheProductSetKeepsWhatAReplyNamesAndThenTheNewest) {
+    // Names of 102 bytes, so that 624 of them fill the 64 KB of the set.
+    const std::string padding(96, 'p');
+    struct Case {
+        const char* bound;
+        std::vector<std::string> known;
+        std::vector<std::string> offered;
+        std::vector<std::string> kept;
+    };
+    const Case cases[] = {
+        {"entries", numbered("old", 0, 1000), joined({"old0"}, numbered("new", 0, 2)),
+         joined(joined({"old0"}, numbered("old", 3, 1000)), numbered("new", 0, 2))},
+        {"bytes", numbered(padding + "old", 0, 620, 3), numbered(padding + "new", 0, 30, 3),
+         joined(numbered(padding + "old", 26, 620, 3), numbered(padding + "new", 0, 30, 3))},
+    };
+    for (const Case& bounded : cases) {
+        file.setAdPackageSet(Json(bounded.known).dump());
+        java.calls.clear();
+        const test::LogCapture log;
+        list.takeListReply(replyOffering(bounded.offered));
+
+        EXPECT_EQ(Json::parse(file.getAdPackageSet()), Json(bounded.kept)) << bounded.bound;
+        EXPECT_EQ(java.count("setStringForKey"), 2) << "the set and the list, once each";
+        EXPECT_THAT(log.lines, ElementsAre(HasSubstr("of the oldest are left out"))) << bounded.bound;
+    }
+}
+
+TEST_F(HouseAdListTest, AListTooLargeToKeepIsRefusedWithOneLineAndTheStoredOneStays) {
+    list.takeListReply(replyOffering({"stored"}));
+    const std::string stored = file.getAdDataArrayString("spot");
+    ASSERT_EQ(list.getAdMaxNum(), 2);
+    // Each ad names an archive, and that takes some room.
+    std::vector<std::string> offered;
+    for (const std::string& product : numbered("app", 0, 3000))
+        offered.push_back(product + std::string(100, '.'));
+
+    const test::LogCapture log;
+    list.takeListReply(replyOffering(offered));
+    EXPECT_EQ(file.getAdDataArrayString("spot"), stored);
+    EXPECT_EQ(file.getAdPackageSet(), R"(["stored"])");
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("house-ad list is larger than 262144 bytes")));
 }
 
 // Each ad of the list is downloaded at once, so a reply of thousands would open thousands of transfers.
@@ -244,6 +326,18 @@ TEST_F(HouseAdListTest, SortsAFoldersFilesAndRemovesIncompleteAds) {
     EXPECT_EQ(icons.getCurShowAdIndex(), 2);
     EXPECT_THAT(files().list(houseAds), ElementsAre("a"));
     EXPECT_EQ(icons.getAdResData().dump(), "[\"" + houseAds + R"(a",["s.plist"],["b.jpg"],["m.mp3"],["p.png"]])");
+}
+
+// The screen decodes every image of an ad whole: a file of a few kilobytes may claim a quarter of a gigabyte.
+TEST_F(HouseAdListTest, AnAdWithAnImageLargerThanADownloadMayHaveIsRefused) {
+    engine::options().largestDownloadedImagePixels = 2048 * 2048;
+    const std::string images = test::scratchFolder("images");
+    fetch(list, {serveWithImage("huge", test::writePngOfSize(images + "huge.png", 8192, 8192)),
+                 serveWithImage("fine", test::writePngOfSize(images + "fine.png", 640, 1136))});
+
+    EXPECT_TRUE(list.getAdResData(0).is_null());
+    EXPECT_EQ(list.getAdResData(2)[TorvaneAd::kPngs].dump(), R"(["scene.png"])");
+    EXPECT_THAT(files().list(houseAds), ElementsAre(".staging", "fine"));
 }
 
 TEST_F(HouseAdListTest, ListsWaitForTheDeviceIdAndUnknownPositionsUseZero) {

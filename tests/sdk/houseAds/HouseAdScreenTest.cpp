@@ -3,10 +3,12 @@
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneAdController.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneIconAdController.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneTableViewAdController.h"
+#include "TorvaneSdk/TorVaneClass/TorvaneAd/layer/HouseAdClose.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/layer/MoskInterstitialAdLayer.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/layer/TorvaneIconLayer.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/layer/TorvaneTableViewLayer.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdConditionGameResume.h"
+#include "engine/core/Options.h"
 #include "engine/file/Files.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -44,6 +46,8 @@ std::vector<T*> findAll(Node* root, const std::string& name = {}) {
 class HouseAdScreenTest : public test::AdFixture {
 protected:
     void SetUp() override {
+        // As the game has it, so that a picture that is not found shows as a speck of nothing.
+        options().emptyPicture = "empty_for_crash.png";
         file.setDeviceId("device");
         configure(kConfig);
         test::runFrames(3);
@@ -58,21 +62,47 @@ protected:
 
     static void tapOn(const Node* node) { tap(node->boxInWorld().center()); }
     void press(const std::string& name) const { tapOn(findAll(scene, name).at(0)); }
+    void TearDown() override {
+        AdFixture::TearDown();
+        options().emptyPicture.clear();
+    }
+
     static MoskInterstitialAdLayer* screen() { return MoskInterstitialAdLayer::getInstance(); }
+    std::vector<ControlButton*> ownClose() const {
+        return findAll<ControlButton>(scene, MoskInterstitialAdLayer::kOwnCloseName);
+    }
     static int indexOnScreen() { return MoskAdLayerController::getInstance()->getCurAdIndex(); }
     void replaceLayout(const std::string& text) const {
         ASSERT_TRUE(files().write(comet + "MoskInterstitialAd.ccbi", text));
     }
 
-    /// A close picture that cannot be shown gets a button of ours, so that the ad can still be closed.
-    void expectOwnCloseButtonOver(const std::string& picture) {
-        replaceLayout("MoskInterstitialAd\n  sprite " + picture + " @btnClose at=100%-60,100%-58");
+    /// The ad shows, with a close button of the game's own over it in the top right corner, which closes it as the
+    /// ad's own close would.
+    void expectOwnCloseOver(const std::string& layout) {
+        replaceLayout(layout);
         open();
         ASSERT_NE(screen(), nullptr);
-        tapOn(findAll<ControlButton>(screen(), "btnClose").at(0));
+        const auto own = ownClose();
+        ASSERT_EQ(own.size(), 1u);
+        const Rect box = own[0]->boxInWorld();
+        const Rect window({0, 0}, director().windowSize());
+        EXPECT_GE(std::min(box.size.width, box.size.height), sdk::kFingertip);
+        EXPECT_EQ(box.intersection(window), box) << "wholly on the window";
+        EXPECT_LE(window.maxX() - box.maxX(), 30);
+        EXPECT_LE(window.maxY() - box.maxY(), 30);
+        EXPECT_EQ(own[0]->parent(), screen()->parent());
+        EXPECT_GT(own[0]->zOrder(), screen()->zOrder()) << "above the ad";
+        EXPECT_EQ(gateway.requests("house_ad_report").size(), 1u);
+        tapOn(own[0]);
         runFor(4);
         EXPECT_EQ(closes, 1);
         expectNothingLeft();
+        EXPECT_THAT(ownClose(), IsEmpty());
+    }
+
+    void expectOwnCloseButtonOver(const std::string& picture) {
+        expectOwnCloseOver("MoskInterstitialAd\n  sprite cometCourier_scene.jpg @ndBg at=50%,50%\n  sprite " + picture +
+                           " @btnClose at=100%-60,100%-58");
     }
 
     void expectNothingLeft() const {
@@ -96,6 +126,7 @@ TEST_F(HouseAdScreenTest, CoversTheGameUntilItIsClosedOnce) {
     game->listenToKeys({.released = [&](KeyEvent&) { ++heardBelow; }});
     open();
     EXPECT_THAT(log.lines, IsEmpty());
+    EXPECT_THAT(ownClose(), IsEmpty()) << "its own close shows";
     EXPECT_FALSE(ad::AdConditionGameResume::shared()->isResumeCanShow());
     tap({5, 600});
     input().keyUp(Key::Back);
@@ -189,16 +220,27 @@ struct BrokenLayout {
     const char* name;
     const char* text;
     bool opens;
+    /// A line that the refusal writes, once.
+    const char* logged = nullptr;
 };
 
 class BrokenHouseAdTest : public HouseAdScreenTest, public WithParamInterface<BrokenLayout> {};
 
+// Whatever the layout, the game's callback runs once, and an ad that shows can be closed.
 TEST_P(BrokenHouseAdTest, NeverBlocksTheInterstitials) {
     replaceLayout(GetParam().text);
     open();
     ASSERT_EQ(screen() != nullptr, GetParam().opens);
-    if (screen())
-        press("btnClose");
+    EXPECT_EQ(gateway.requests("house_ad_report").size(), GetParam().opens ? 1u : 0u) << "impressions";
+    if (const char* logged = GetParam().logged) {
+        EXPECT_EQ(std::ranges::count_if(
+                      log.lines, [&](const std::string& line) { return line.find(logged) != std::string::npos; }),
+                  1);
+    }
+    if (screen()) {
+        ASSERT_EQ(ownClose().size(), 1u) << "none of these has a close that can be used";
+        tapOn(ownClose()[0]);
+    }
     runFor(4);
     EXPECT_EQ(closes, 1);
     expectNothingLeft();
@@ -212,11 +254,17 @@ constexpr BrokenLayout kBrokenLayouts[] = {
     {"ScreenInAScreen", "MoskInterstitialAd\n  MoskInterstitialAd", false},
     {"NoMembers", "MoskInterstitialAd", true},
     {"WrongKinds", "MoskInterstitialAd\n  node @ndBg @layerWrapper @btnDownload size=10,10", true},
-    {"FlatWrapper", "MoskInterstitialAd\n  layer @layerWrapper size=0,0", false},
+    {"FlatWrapper", "MoskInterstitialAd\n  layer @layerWrapper size=0,0", false, "layerWrapper has no size"},
     {"FlatBackdrop", "MoskInterstitialAd\n  node @ndBg size=640,0\n  layer @layerWrapper size=640,1136", false},
     {"NoTimeline", "MoskInterstitialAd\n  button @btnClose size=50,50 at=99,99 tap=onCloseClick", true},
     {"EndlessTimeline",
      "MoskInterstitialAd\n  button @btnClose size=50,50 at=99,99 tap=onCloseClick\ntimeline close 600", true},
+    // The backdrop is named for another ad's folder: the game would show through the hole.
+    {"APictureNowhere",
+     "MoskInterstitialAd\n  sprite otherAd_scene.jpg @ndBg at=50%,50%\n  layer @layerWrapper size=640,1136\n"
+     "    button cometCourier_download.png @btnDownload at=50%,310 tap=onDownloadClick\n"
+     "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick",
+     false, "1 of the 2 pictures that the house ad's layout names exist nowhere"},
 };
 INSTANTIATE_TEST_SUITE_P(, BrokenHouseAdTest, ValuesIn(kBrokenLayouts),
                          [](const auto& info) { return info.param.name; });
@@ -225,23 +273,56 @@ TEST_F(HouseAdScreenTest, ACloseSpriteIsTheCloseButton) {
     replaceLayout("MoskInterstitialAd\n  sprite cometCourier_close.png @btnClose at=100%-60,100%-58");
     open();
     ASSERT_NE(screen(), nullptr);
-    EXPECT_THAT(findAll<ControlButton>(screen()), IsEmpty()) << "no button of its own over the art";
+    EXPECT_THAT(ownClose(), IsEmpty()) << "no button of the game's own over the art";
     tap({320, 600});
     runFor(1);
     EXPECT_NE(screen(), nullptr);
 
     Node* art = findAll(screen(), "btnClose").at(0);
-    art->setVisible(false);
-    tapOn(art);
-    runFor(1);
-    EXPECT_NE(screen(), nullptr) << "not while hidden";
-    art->setVisible(true);
     tapOn(art);
     tapOn(art);
     runFor(4);
     EXPECT_EQ(closes, 1);
     expectNothingLeft();
 }
+
+struct UnusableClose {
+    const char* name;
+    /// Lines under the root, after a backdrop that shows.
+    const char* layout;
+};
+
+class UnusableCloseTest : public HouseAdScreenTest, public WithParamInterface<UnusableClose> {};
+
+TEST_P(UnusableCloseTest, GetsACloseButtonOfTheGamesOwn) {
+    // One frame outside the picture drops the whole sheet, the good frame with it.
+    ASSERT_TRUE(files().write(comet + "cometCourier_extra.plist", R"(<plist version="1.0"><dict>
+  <key>frames</key><dict>
+    <key>cometCourier_cross.png</key><dict><key>frame</key><string>{{565,766},{76,76}}</string></dict>
+    <key>cometCourier_beyond.png</key><dict><key>frame</key><string>{{600,880},{76,76}}</string></dict>
+  </dict>
+  <key>metadata</key><dict><key>textureFileName</key><string>cometCourier_parts.png</string></dict>
+</dict></plist>)"));
+    expectOwnCloseOver(std::string("MoskInterstitialAd\n  sprite cometCourier_scene.jpg @ndBg at=50%,50%\n") +
+                       GetParam().layout);
+}
+
+constexpr UnusableClose kUnusableCloses[] = {
+    {"MissingPicture", "  sprite cometCourier_gone.png @btnClose at=100%-60,100%-58"},
+    {"ButtonWithAMissingPicture", "  button cometCourier_gone.png @btnClose at=100%-60,100%-58 tap=onCloseClick"},
+    {"SheetWithAFrameOutsideItsPicture", "  sprite cometCourier_cross.png @btnClose at=100%-60,100%-58"},
+    {"HiddenPicture", "  sprite cometCourier_close.png @btnClose at=100%-60,100%-58 hidden"},
+    {"HiddenButton", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick hidden"},
+    {"FadedOut", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick opacity=20"},
+    {"OffTheScreen", "  button cometCourier_close.png @btnClose at=100%+40,100%-58 tap=onCloseClick"},
+    {"UnderAFingertip", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 scale=0.5 tap=onCloseClick"},
+    {"InvisibleButton", "  button @btnClose size=2,2 at=100%-60,100%-58 tap=onCloseClick"},
+    {"Disabled", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick enabled=no"},
+    {"HiddenByItsTimeline", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick\n"
+                            "timeline open 0.6 autoplay\n  btnClose visible 0.5:no"},
+};
+INSTANTIATE_TEST_SUITE_P(, UnusableCloseTest, ValuesIn(kUnusableCloses),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(HouseAdScreenTest, ACloseSpriteWithoutItsPictureGetsAButtonOfItsOwn) {
     expectOwnCloseButtonOver("cometCourier_gone.png");
@@ -252,6 +333,16 @@ TEST_F(HouseAdScreenTest, ACloseSpriteWhosePictureIsDamagedGetsAButtonOfItsOwn) 
     const std::string whole = files().read(comet + "cometCourier_parts.png").value();
     ASSERT_TRUE(files().write(comet + "cometCourier_torn.png", whole.substr(0, whole.size() / 2)));
     expectOwnCloseButtonOver("cometCourier_torn.png");
+}
+
+TEST_F(HouseAdScreenTest, ABannerThatLoadsUnderTheAdWaitsForItsClose) {
+    open();
+    ASSERT_NE(screen(), nullptr);
+    unit("strip").sdkCallbackOnAdLoaded();
+    EXPECT_THAT(keysOf("showBanner"), IsEmpty()) << "not over the house ad";
+    press("btnClose");
+    runFor(4);
+    EXPECT_THAT(keysOf("showBanner"), ElementsAre("strip"));
 }
 
 TEST_F(HouseAdScreenTest, ScalesItsBackdropToCoverAndItsContentToFit) {

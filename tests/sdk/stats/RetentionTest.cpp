@@ -97,6 +97,18 @@ TEST_F(RetainedStateTest, DamagedListsStartBlank) {
     EXPECT_EQ(storedText("c1_nfd"), R"({"20522":1})");
 }
 
+// Each member would otherwise go on being stored, and a count at the limit would be added to.
+TEST_F(RetainedStateTest, TheDayListsKeepOnlyDaysWithACount) {
+    const std::string damaged = R"({"2147483647":5,"abc":3,"020522":4,"-20522":1,"20522":1e308,"20523":"2","20521":7})";
+    java.stored.insert({{"c1_nfd", damaged}, {"c2_sfd", damaged}});
+    start();
+    retained.addLoginNumForDay(kFirstDay);
+    retained.addUseSecForDay(kFirstDay, 30);
+
+    EXPECT_EQ(storedText("c1_nfd"), R"({"20521":7,"20522":1000000001})");
+    EXPECT_EQ(storedText("c2_sfd"), R"({"20521":7,"20522":1000000030})");
+}
+
 TEST_F(RetainedStateTest, OnlyARealChangeMakesAReportDue) {
     start();
     const std::function<void()> changes[] = {[&] { retained.setIntSpare(2, 5); },
@@ -239,6 +251,21 @@ TEST_F(RetentionReportTest, AStoredDayOutOfAnyRangeReadsAsNone) {
     ASSERT_THAT(received("retention_daily"), Not(IsEmpty()));
     for (const Json& report : received("retention_daily"))
         EXPECT_THAT(report[0]["i"][1].int64_value(), AllOf(Ge(kServerDate), Le(kServerDate + kDay))) << report.dump();
+}
+
+// Java reads a number too large for a long as the largest long, and an int of it as -1: a date to the int-sized read.
+TEST_F(RetentionReportTest, AServerDateThatNoStoreKeepsIsAskedForAgain) {
+    for (const Json::object& reply : {Json::object{{"data", 1e308}}, Json::object{{"data", -5}}}) {
+        SCOPED_TRACE(Json(reply).dump());
+        java.stored["ReturnServerLoginDate2"] = 1e308;
+        gateway.override("server_date", {{"body", Json(reply).dump()}});
+        start();
+        retained.applicationOnResume();
+        EXPECT_THAT(received("server_date"), SizeIs(1));
+        EXPECT_THAT(received("retention_report"), IsEmpty());
+        EXPECT_EQ(java.stored.at("ReturnServerLoginDate2"), test::JavaRecorder::Value(0));
+        gateway.reset();
+    }
 }
 
 TEST_F(RetentionReportTest, TheDailyReportRepeatsItsDayUntilAccepted) {

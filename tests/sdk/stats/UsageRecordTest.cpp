@@ -189,6 +189,33 @@ TEST_F(UsageRecordTest, CountsAtTheLimitOfAnIntAreBroughtBackBeforeTheyAreAddedT
     EXPECT_THAT(engine::store().getInt("user_data_gt_autIndex_prop_202"), AllOf(Gt(0), Lt(10)));
 }
 
+TEST_F(UsageRecordTest, SumsPaidAreBroughtIntoTheirRangeAsTheyAreRead) {
+    const struct {
+        Json total;
+        const char* ofDay;
+        float totalRead;
+        const char* ofDayRead;
+    } cases[] = {
+        {2147483647, "2147483647.000", 1e9f, "1000000000.000"},
+        {1e308, "1e308", 1e9f, "1000000000.000"},
+        {-5.5, "-5.500", 0, "0.000"},
+        {12.5, "nan", 12.5f, "0.000"},
+    };
+    for (const auto& [total, ofDay, totalRead, ofDayRead] : cases) {
+        SCOPED_TRACE(total.dump());
+        const Json::object stored{{"firstLoginTime", kStartTime},
+                                  {"totalPay", total},
+                                  {"0", std::string("1,0,1,0,0,0,0,0,") + ofDay + ",1,0,N,N,N"}};
+        engine::store().setString(GTDataUser::kStoreKey, Json(stored).dump());
+        start();
+        usage.onPause();
+
+        EXPECT_EQ(usage.getUserTotalPaySum(), totalRead);
+        EXPECT_EQ(usageRecord()["totalPay"].number_value(), totalRead);
+        EXPECT_EQ(dayText(0), std::string("1,0,2,0,0,0,0,0,") + ofDayRead + ",1,0,N,N,-1*0");
+    }
+}
+
 // The day index counts from the stored first login, so a record without one would never count again.
 TEST_F(UsageRecordTest, ARecordThatIsNoObjectStartsAnew) {
     for (const char* stored : {"[1,2]", "7", R"("text")", "{\"0\":"}) {

@@ -1,24 +1,33 @@
 package picturewall.app;
 
 import java.io.IOException;
+import java.nio.ByteBuffer;
+import java.nio.channels.FileChannel;
+import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
+import java.nio.file.LinkOption;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
 import java.nio.file.StandardOpenOption;
 import java.time.Instant;
 import java.util.StringJoiner;
+import picturewall.host.DataFiles;
 import picturewall.host.Host;
 
-/** Stands in for the analytics services: events go, one to a line, into "events.log" in the data folder. */
+/**
+ * Stands in for the analytics services: events go, one to a line, into "events.log" in the data folder. The log is
+ * opened once and kept open, so that what is found in its place is looked at once, before play rather than within it.
+ */
 final class EventLog {
     /** A log of this size makes way for a new one; only the last is kept. */
     private static final long FULL_BYTES = 1 << 20;
 
+    private static FileChannel log;
     private static boolean failed;
 
     private EventLog() {}
 
-    static void record(String event, Object... details) {
+    static synchronized void record(String event, Object... details) {
         if (failed) {
             return;
         }
@@ -26,15 +35,34 @@ final class EventLog {
         for (Object detail : details) {
             line.add(String.valueOf(detail));
         }
-        Path log = Host.options().data().resolve("events.log");
+        Path path = Host.options().data().resolve("events.log");
         try {
-            if (log.toFile().length() >= FULL_BYTES) {
-                Files.move(log, log.resolveSibling("events.old.log"), StandardCopyOption.REPLACE_EXISTING);
+            if (log == null) {
+                log = open(path);
             }
-            Files.writeString(log, line.toString(), StandardOpenOption.CREATE, StandardOpenOption.APPEND);
+            if (log.size() >= FULL_BYTES) {
+                log.close();
+                log = null;
+                Files.move(path, path.resolveSibling("events.old.log"), StandardCopyOption.REPLACE_EXISTING);
+                log = open(path);
+            }
+            ByteBuffer bytes = StandardCharsets.UTF_8.encode(line.toString());
+            while (bytes.hasRemaining()) {
+                log.write(bytes);
+            }
         } catch (IOException failure) {
             failed = true;
-            Host.logError("cannot write " + log + ": " + failure);
+            Host.logError("cannot write " + path + ": " + failure);
         }
+    }
+
+    /** A pipe would hold the game until something read it, and a link leads out of the data folder. */
+    private static FileChannel open(Path path) throws IOException {
+        if (DataFiles.kind(path) == DataFiles.Kind.OTHER) {
+            Path aside = DataFiles.setAside(path);
+            Host.logError("the event log " + path + " is not a regular file; it was set aside as " + aside);
+        }
+        return FileChannel.open(path, StandardOpenOption.CREATE, StandardOpenOption.WRITE, StandardOpenOption.APPEND,
+                LinkOption.NOFOLLOW_LINKS);
     }
 }

@@ -1,10 +1,11 @@
 package picturewall.app;
 
 import java.io.IOException;
-import java.nio.file.Files;
+import java.nio.charset.StandardCharsets;
 import java.nio.file.Path;
 import picturewall.AppIdentity;
 import picturewall.Browser;
+import picturewall.host.DataFiles;
 import picturewall.host.Host;
 
 /** Stands in for the phone's leaderboards: keeps the best score of each board and shows it as a page. */
@@ -28,7 +29,8 @@ final class HighScores {
 
         Path page = Host.options().data().resolve("high-score.html");
         try {
-            Files.writeString(page, PAGE.formatted(AppIdentity.NAME, best));
+            byte[] text = PAGE.formatted(AppIdentity.NAME, best).getBytes(StandardCharsets.UTF_8);
+            DataFiles.replace(page, out -> out.write(text));
             Browser.openFile(page);
         } catch (IOException failure) {
             Host.logError("cannot write " + page + ": " + failure);

@@ -1,32 +1,39 @@
 package picturewall.host;
 
 import java.io.IOException;
-import java.io.StringReader;
-import java.io.StringWriter;
-import java.io.UncheckedIOException;
-import java.nio.ByteBuffer;
-import java.nio.charset.CharacterCodingException;
-import java.nio.charset.StandardCharsets;
+import java.io.InputStream;
 import java.nio.file.Files;
+import java.nio.file.LinkOption;
 import java.nio.file.NoSuchFileException;
 import java.nio.file.Path;
-import java.nio.file.StandardCopyOption;
+import java.nio.file.StandardOpenOption;
 import java.util.Arrays;
-import java.util.Map;
-import java.util.Properties;
-import java.util.TreeMap;
+import java.util.HashSet;
+import java.util.Set;
 
 /**
  * The Java side's key-value store: flags, numbers and texts. Changes reach the disk by the end of the frame, by write
  * and rename. A key that is absent or holds another kind of value reads as the fallback.
+ *
+ * <p>The store is bounded far above what the game keeps in it (some hundred entries, the largest a server's
+ * configuration of some ten thousand bytes), so that it always fits in the host's heap beside everything else. A value
+ * past the bounds is refused, and the one before is kept; a file past them is read as far as they go, and kept whole
+ * beside the store, as a damaged one is.
  */
 public final class KeyValueStore {
-    /** The file's last line; without it the file was cut short. */
-    private static final String END_MARK = "#end\n";
-    private static final String TEXT_MARK = "'";
+    static final int MOST_ENTRIES = 400_000;
+    static final long MOST_BYTES = 8 << 20;
+    static final int MOST_LINE_BYTES = 2 << 20;
+    /** Of a file that is read: enough to skip a few values far too large, and find the readable lines after them. */
+    static final long MOST_FILE_BYTES = 256 << 20;
+    /** Of the keys whose refusal is logged: a caller that tries again and again gets one line for a key. */
+    private static final int MOST_REFUSALS_LOGGED = 1000;
+    private static final int LONGEST_KEY_LOGGED = 80;
 
     private final Path file;
-    private final Map<String, Object> values = new TreeMap<>();
+    private final StoreEntries entries = new StoreEntries(MOST_ENTRIES, MOST_BYTES);
+    private final Set<Integer> refusedKeys = new HashSet<>();
+    private boolean wasFull;
     private boolean changed;
     private boolean failing;
     /** The file is there but could not be read, so it must not be overwritten. */
@@ -35,29 +42,39 @@ public final class KeyValueStore {
     KeyValueStore(Path file) {
         this.file = file;
         try {
-            Contents contents = read(Files.readAllBytes(file));
-            values.putAll(contents.values());
-            if (contents.isDamaged()) {
-                keepCopy(contents.unreadLines());
-                // The next write leaves out what could not be read.
-                changed = true;
+            switch (DataFiles.kind(file)) {
+                case ABSENT -> {}
+                case REGULAR -> load();
+                case OTHER -> {
+                    // A pipe would hold the game before its first frame; a link or a folder is no file of the game's.
+                    Path aside = DataFiles.setAside(file);
+                    Host.logError("the store " + file + " is not a regular file; it was set aside as " + aside);
+                    changed = true;
+                }
             }
-        } catch (NoSuchFileException firstRun) {
-            values.clear();
+        } catch (NoSuchFileException goneMeanwhile) {
+            entries.clear();
         } catch (IOException failure) {
+            entries.clear();
             giveUp(failure);
         }
     }
 
-    /** What a file holds: the entries of its readable lines, and whether it was whole. */
-    record Contents(Map<String, Object> values, int unreadLines, boolean isCutShort) {
-        boolean isDamaged() {
-            return unreadLines > 0 || isCutShort;
+    private void load() throws IOException {
+        StoreFile.Contents contents;
+        // Not following a link closes the gap between looking at the file and opening it, for links at least.
+        try (InputStream in = Files.newInputStream(file, StandardOpenOption.READ, LinkOption.NOFOLLOW_LINKS)) {
+            contents = StoreFile.read(in, entries, MOST_LINE_BYTES, MOST_FILE_BYTES);
+        }
+        if (contents.isDamaged()) {
+            keepCopy(contents);
+            // The next write leaves out what could not be read.
+            changed = true;
         }
     }
 
     public boolean getBoolean(String key, boolean fallback) {
-        return values.get(key) instanceof Boolean flag ? flag : fallback;
+        return get(key) instanceof Boolean flag ? flag : fallback;
     }
 
     public int getInt(String key, int fallback) {
@@ -65,50 +82,61 @@ public final class KeyValueStore {
     }
 
     public long getLong(String key, long fallback) {
-        return values.get(key) instanceof Number number ? number.longValue() : fallback;
+        return get(key) instanceof Number number ? number.longValue() : fallback;
     }
 
     public String getString(String key, String fallback) {
-        return values.get(key) instanceof String text ? text : fallback;
+        return get(key) instanceof String text ? text : fallback;
     }
 
     /** Null when the key is absent. */
     public Object get(String key) {
-        return values.get(key);
+        byte[] lineKey = StoreFile.key(key);
+        byte[] line = lineKey == null ? null : entries.find(lineKey, lineKey.length);
+        return line == null ? null : StoreFile.valueOf(line);
     }
 
-    /** Takes a Boolean, a Number or a String; null removes the key. */
+    /**
+     * Takes a Boolean, a Number or a String; null removes the key. A value too large to keep, or one for which the
+     * store has no room left, is refused with a line in the log, and the key keeps the value that it had.
+     */
     public void put(String key, Object value) {
-        Object before = value == null ? values.remove(key) : values.put(key, value);
-        changed |= value == null ? before != null : !value.equals(before);
+        if (value == null) {
+            byte[] lineKey = StoreFile.key(key);
+            changed |= lineKey != null && entries.remove(lineKey, lineKey.length);
+            return;
+        }
+        byte[] line = StoreFile.line(key, value, MOST_LINE_BYTES);
+        if (line == null) {
+            refuse(key, false);
+            return;
+        }
+        int keyLength = StoreFile.keyLength(line);
+        if (Arrays.equals(line, entries.find(line, keyLength))) {
+            return;
+        }
+        if (!entries.fits(line, keyLength)) {
+            refuse(key, true);
+            return;
+        }
+        entries.put(line, keyLength);
+        changed = true;
     }
 
     /** A flag or a number from its JSON text; "null" is null. */
     static Object parseLiteral(String literal) {
-        return switch (literal) {
-            case "null" -> null;
-            case "true", "false" -> Boolean.valueOf(literal);
-            default -> literal.matches("-?\\d+") ? (Object) Long.valueOf(literal) : (Object) Double.valueOf(literal);
-        };
+        return StoreFile.parseLiteral(literal);
     }
 
     void flush() {
         if (!changed || unread) {
             return;
         }
-        Path draft = file.resolveSibling(file.getFileName() + ".draft");
         try {
-            Files.writeString(draft, serialize(values));
-            Files.move(draft, file, StandardCopyOption.ATOMIC_MOVE);
+            DataFiles.replace(file, out -> StoreFile.write(entries, out));
             changed = false;
             failing = false;
         } catch (IOException failure) {
-            // A full disk would otherwise keep the start of a draft that nothing reads.
-            try {
-                Files.deleteIfExists(draft);
-            } catch (IOException ignored) {
-                // The next try replaces it.
-            }
             // Every frame tries again; one line is enough.
             if (!failing) {
                 Host.logError("cannot save " + file + ": " + failure);
@@ -117,119 +145,44 @@ public final class KeyValueStore {
         }
     }
 
-    static String serialize(Map<String, Object> entries) {
-        Properties lines = new Properties();
-        for (Map.Entry<String, Object> entry : entries.entrySet()) {
-            Object value = entry.getValue();
-            lines.setProperty(entry.getKey(), value instanceof String ? TEXT_MARK + value : value.toString());
+    /** One line for each key whose value is too large, and one for the first value that finds the store full. */
+    private void refuse(String key, boolean isFull) {
+        String shown = key.length() > LONGEST_KEY_LOGGED ? key.substring(0, LONGEST_KEY_LOGGED) + "..." : key;
+        if (isFull && !wasFull) {
+            wasFull = true;
+            Host.logError("the store " + file + " is full (" + MOST_ENTRIES + " entries or " + MOST_BYTES
+                    + " bytes): the value for " + shown + " and any other that needs more room are not kept");
+        } else if (!isFull && refusedKeys.size() < MOST_REFUSALS_LOGGED && refusedKeys.add(key.hashCode())) {
+            Host.logError("the value for " + shown + " is too large to keep in " + file + " (more than "
+                    + MOST_LINE_BYTES + " bytes, or no UTF-8 form); the key keeps the value that it had");
         }
-        StringWriter text = new StringWriter();
-        try {
-            lines.store(text, null);
-        } catch (IOException impossible) {
-            throw new UncheckedIOException(impossible);
-        }
-        return text + END_MARK;
     }
 
     /**
-     * Each line is read on its own, so that one that is damaged costs only its own entry. The writer puts every entry
-     * on one line, in UTF-8; a line that does not end, or that goes on into the next, was not written by it.
+     * Keeps the damaged file as it was, once: a copy is made only when none holds the same bytes. The copy is a second
+     * name of the file where it can be, which costs no time however large the file is; the store never writes into
+     * its file, only renames a new one onto it.
      */
-    static Contents read(byte[] bytes) {
-        Map<String, Object> entries = new TreeMap<>();
-        int unread = 0;
-        int start = 0;
-        while (start < bytes.length) {
-            int end = start;
-            while (end < bytes.length && bytes[end] != '\n') {
-                ++end;
-            }
-            boolean isEnded = end < bytes.length;
-            if (!isEnded || !readLine(Arrays.copyOfRange(bytes, start, end), entries)) {
-                ++unread;
-            }
-            start = end + 1;
-        }
-        String tail = new String(bytes, Math.max(0, bytes.length - END_MARK.length()), Math.min(bytes.length,
-                END_MARK.length()), StandardCharsets.ISO_8859_1);
-        return new Contents(entries, unread, !tail.equals(END_MARK));
-    }
-
-    /** False when the line cannot be read. */
-    private static boolean readLine(byte[] bytes, Map<String, Object> entries) {
-        String line;
+    private void keepCopy(StoreFile.Contents contents) {
+        String reasons = contents.unreadLines() + " unreadable lines" + (contents.isPastBound() ? ", past its bound of "
+                + MOST_ENTRIES + " entries and " + MOST_BYTES + " bytes" : "");
         try {
-            line = StandardCharsets.UTF_8.newDecoder().decode(ByteBuffer.wrap(bytes)).toString();
-        } catch (CharacterCodingException notText) {
-            return false;
-        }
-        int first = 0;
-        while (first < line.length() && " \t\f".indexOf(line.charAt(first)) >= 0) {
-            ++first;
-        }
-        if (first == line.length() || line.charAt(first) == '#' || line.charAt(first) == '!') {
-            return true;
-        }
-        if (line.indexOf('\r') >= 0 || endsInEscape(line)) {
-            return false;
-        }
-        Properties entry = new Properties();
-        try {
-            entry.load(new StringReader(line));
-        } catch (IOException | IllegalArgumentException badEscape) {
-            return false;
-        }
-        if (entry.size() != 1) {
-            return false;
-        }
-        String key = entry.stringPropertyNames().iterator().next();
-        String stored = entry.getProperty(key);
-        if (stored.isEmpty() || !isWritable(key) || !isWritable(stored)) {
-            return false;
-        }
-        try {
-            Object value = stored.startsWith(TEXT_MARK) ? stored.substring(1) : parseLiteral(stored);
-            if (value == null) {
-                entries.remove(key);
-            } else {
-                entries.put(key, value);
-            }
-            return true;
-        } catch (NumberFormatException notANumber) {
-            return false;
-        }
-    }
-
-    /** An odd run of backslashes at the end joins the next line to this one. */
-    private static boolean endsInEscape(String line) {
-        int backslashes = 0;
-        for (int index = line.length() - 1; index >= 0 && line.charAt(index) == '\\'; --index) {
-            ++backslashes;
-        }
-        return backslashes % 2 == 1;
-    }
-
-    /** A text with half of a surrogate pair, which an escape can make, has no UTF-8 form and could never be saved. */
-    private static boolean isWritable(String text) {
-        return StandardCharsets.UTF_8.newEncoder().canEncode(text);
-    }
-
-    /** Keeps the damaged file as it was, once: a copy is made only when none holds the same bytes. */
-    private void keepCopy(int unreadLines) {
-        try {
-            Path target = Path.of(file + ".damaged");
-            for (int number = 2; Files.exists(target); ++number) {
-                if (Files.mismatch(target, file) == -1) {
+            Path target = DataFiles.damagedName(file, 1);
+            for (int number = 2; DataFiles.kind(target) != DataFiles.Kind.ABSENT; ++number) {
+                if (DataFiles.kind(target) == DataFiles.Kind.REGULAR && Files.mismatch(target, file) == -1) {
                     return;
                 }
-                target = Path.of(file + ".damaged" + number);
+                target = DataFiles.damagedName(file, number);
             }
-            Files.copy(file, target);
-            Host.logError("the store " + file + " is damaged (" + unreadLines + " unreadable lines); a copy was kept"
-                    + " as " + target);
+            try {
+                Files.createLink(target, file);
+            } catch (IOException | UnsupportedOperationException noLinks) {
+                Files.copy(file, target, LinkOption.NOFOLLOW_LINKS);
+            }
+            Host.logError("the store " + file + " is damaged (" + reasons + "); a copy was kept as " + target);
         } catch (IOException failure) {
-            Host.logError("the store " + file + " is damaged and no copy of it could be kept: " + failure);
+            Host.logError("the store " + file + " is damaged (" + reasons + ") and no copy of it could be kept: "
+                    + failure);
         }
     }
 

@@ -4,6 +4,7 @@ import java.io.IOException;
 import java.nio.channels.FileChannel;
 import java.nio.channels.FileLock;
 import java.nio.file.Files;
+import java.nio.file.LinkOption;
 import java.nio.file.Path;
 import java.nio.file.StandardOpenOption;
 import java.util.LinkedHashMap;
@@ -38,7 +39,6 @@ public final class Launcher {
             return BAD_OPTION;
         }
         if (!claim(options.data())) {
-            Host.logError("Picture Wall is already running with the data folder " + options.data());
             return FAILED;
         }
         try {
@@ -53,15 +53,35 @@ public final class Launcher {
         }
     }
 
-    /** False when another process has the folder. One that cannot be written to is not claimed, but still played in. */
+    /**
+     * False, with a line that says why, when another process has the folder, or when the folder can be written but
+     * not locked: then the game would write beside another one unseen. A folder that cannot be written to is not
+     * claimed, but still played in.
+     */
     private static boolean claim(Path data) {
+        Path lock = data.resolve("lock");
         try {
             Files.createDirectories(data);
-            dataLock = FileChannel.open(data.resolve("lock"), StandardOpenOption.CREATE, StandardOpenOption.WRITE).tryLock();
-            return dataLock != null;
-        } catch (IOException unwritable) {
-            Host.logError("cannot write to the data folder " + data + "; nothing will be saved");
+            // A pipe there would hold the start until something opened its other end, and a link leads elsewhere.
+            if (DataFiles.kind(lock) == DataFiles.Kind.OTHER) {
+                Host.logError("the lock " + lock + " of the data folder is not a regular file; remove it to play");
+                return false;
+            }
+            // Opened for reading too, so that a pipe put there since the look does not hold the start either.
+            dataLock = FileChannel.open(lock, StandardOpenOption.CREATE, StandardOpenOption.READ,
+                    StandardOpenOption.WRITE, LinkOption.NOFOLLOW_LINKS).tryLock();
+            if (dataLock == null) {
+                Host.logError("Picture Wall is already running with the data folder " + data);
+                return false;
+            }
             return true;
+        } catch (IOException failure) {
+            if (!Files.isWritable(data)) {
+                Host.logError("cannot write to the data folder " + data + "; nothing will be saved");
+                return true;
+            }
+            Host.logError("cannot lock the data folder " + data + ": " + failure);
+            return false;
         }
     }
 

@@ -2,10 +2,13 @@
 
 #include "TorvaneSdk/TorVaneClass/AdSource/ConversionAnswer.h"
 #include "TorvaneSdk/TorVaneClass/Tool/OutsideValues.h"
+#include "TorvaneSdk/TorVaneClass/Tool/StringHelpers.h"
 #include "TorvaneSdk/TorVaneClass/core/Settings.h"
 #include "engine/core/Encoding.h"
 #include "engine/core/Text.h"
 #include "engine/net/Http.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -15,6 +18,9 @@ void report(AdMobCallback callback, AdMobResponseEvent outcome) {
     if (callback)
         callback(&outcome);
 }
+
+/// A real answer names one click of one campaign in well under a kilobyte; what it names is stored as a source.
+constexpr sdk::OutsideBound kConversionAnswer{"conversion answer", 64 << 10};
 
 std::string field(const char* name, const std::string& value) {
     return formatText("&%s=%s", name, percentEncode(value).c_str());
@@ -54,7 +60,9 @@ void AdMobNetWork::PaseTimeSeverData(const std::string& body, TimeSource source,
     const auto answer = sdk::parseJson(body);
     if (!answer)
         return _onTimeFailed(source, requestNumber);
-    const int unixTime = (*answer)[source == TimeSource::Outside ? "unixtime" : "time"].int_value();
+    // Past 2038 too, up to the last second that the SDK keeps.
+    const std::int64_t unixTime = std::clamp<std::int64_t>(
+        (*answer)[source == TimeSource::Outside ? "unixtime" : "time"].int64_value(), 0, kLastStoredSecond);
     const Conversion& conversion = _waitingForTime.at(requestNumber);
     SendS2SRequest(_urlFor(conversion, unixTime), conversion.callback, requestNumber);
 }
@@ -67,7 +75,7 @@ void AdMobNetWork::_onTimeFailed(TimeSource source, int requestNumber) {
     report(callback, adsource::conversionError("[err 5]: ip time"));
 }
 
-std::string AdMobNetWork::_urlFor(const Conversion& conversion, int unixTime) const {
+std::string AdMobNetWork::_urlFor(const Conversion& conversion, std::int64_t unixTime) const {
     const AdMobRequestEvent& event = conversion.event;
     std::string url = sdk::settings().conversionHost + "/pagead/conversion/app/1.0?dev_token=";
     url += percentEncode(_developerToken) + field("link_id", _linkId);
@@ -79,7 +87,8 @@ std::string AdMobNetWork::_urlFor(const Conversion& conversion, int unixTime) co
         url += field("app_event_type", event.GetEventName());
     url += field("rdid", conversion.advertisingId) + "&id_type=advertisingid&lat=0";
     url += field("app_version", conversion.appVersion) + field("os_version", conversion.osVersion);
-    url += field("sdk_version", conversion.appVersion) + formatText("&timestamp=%d.123456", unixTime);
+    url += field("sdk_version", conversion.appVersion) +
+           formatText("&timestamp=%lld.123456", static_cast<long long>(unixTime));
     if (event.GetEventType() == S2SEVENT_TYPE::InAppPurchase)
         url += formatText("&value=%0.4f&currency_code=USD", event.GetEventParam1Float());
     return url;
@@ -89,7 +98,10 @@ void AdMobNetWork::SendS2SRequest(const std::string& url, AdMobCallback callback
     HttpRequest request;
     request.url = url;
     request.body = "";
-    http().send(std::move(request),
-                [callback](const HttpReply& reply) { report(callback, adsource::readConversionAnswer(reply)); });
+    sdk::limitReply(request, kConversionAnswer);
+    http().send(std::move(request), [callback](const HttpReply& reply) {
+        sdk::wasStoppedAtBound(reply, kConversionAnswer);
+        report(callback, adsource::readConversionAnswer(reply));
+    });
     _waitingForTime.erase(requestNumber);
 }

@@ -2,6 +2,7 @@
 
 #include "TorvaneSdk/TorVaneClass/AdSource/AdMobEvents.h"
 
+#include <cstdint>
 #include <map>
 
 /// Sends conversions to the ad network's server-to-server endpoint. Each first asks a time service, since the
@@ -34,7 +35,7 @@ private:
     void SendS2SRequest(const std::string& url, AdMobCallback callback, int requestNumber);
 
     void _onTimeFailed(TimeSource source, int requestNumber);
-    std::string _urlFor(const Conversion& conversion, int unixTime) const;
+    std::string _urlFor(const Conversion& conversion, std::int64_t unixTime) const;
 
     std::string _developerToken;
     std::string _linkId;

@@ -9,6 +9,7 @@
 #include "TorvaneSdk/TorVaneClass/AdSource/Referrers.h"
 #include "TorvaneSdk/TorVaneClass/Tool/OutsideValues.h"
 #include "TorvaneSdk/TorVaneClass/Tool/QueryJson.h"
+#include "TorvaneSdk/TorVaneClass/Tool/StringHelpers.h"
 #include "TorvaneSdk/TorVaneClass/adworth/AdWorthLogSender.h"
 #include "TorvaneSdk/TorVaneClass/adworth/AdWorthUtils.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvaneAppConfig.h"
@@ -33,6 +34,10 @@ constexpr int kMostFirstOpenReplies = 4;
 constexpr int kResends = 3;
 constexpr int kResendDelaySec = 5;
 constexpr std::size_t kLookupItems = 5;
+// What these name is stored as a source and sent in every attribution report. A real referrer is a query of a few
+// hundred bytes; a real lookup answer names five short texts.
+constexpr sdk::OutsideBound kReferrer{"install referrer", 16 << 10};
+constexpr sdk::OutsideBound kLookupAnswer{"attribution lookup answer", 16 << 10};
 
 AdSourceData& saved() {
     return *AdSourceData::getInstance();
@@ -95,7 +100,7 @@ Json::array campaignOf(const AdSource& source) {
     return {source.subChannelFrom(), source.subChannelCreative(), source.country(), source.price()};
 }
 
-Json::array reportItems(int serverLoginDate, const AdSource& current) {
+Json::array reportItems(std::int64_t serverLoginDate, const AdSource& current) {
     constexpr std::size_t kReportItems = 30;
     const Ref<AdSource> lookup = saved().getSource(From::ServerLookup);
     const stats::Position positions[] = {
@@ -164,19 +169,25 @@ void AdSourceUtils::_adopt(AdSource* source) {
     AdSourcePlatformUtils::sendUserRetain();
 }
 
+// A referrer too large to keep is one that tells nothing: the request has its answer, and no source comes of it.
+
 void AdSourceUtils::platformCallback_onFacebookApiGot(const std::string& referrer) {
     finish(Request::FacebookReferrer, From::FacebookReferrer);
-    if (!referrer.empty() && referrer != "null")
+    if (!referrer.empty() && referrer != "null" && sdk::isWithin(referrer, kReferrer))
         receiveAdSource("facebook_api", sourceOfReferrer(From::FacebookReferrer, kFacebookChannel, referrer));
 }
 
 void AdSourceUtils::platformCallback_onGoogleReferrerApiGot(const std::string& referrer) {
     finish(Request::PlayReferrerApi, From::PlayReferrerApi);
+    if (!sdk::isWithin(referrer, kReferrer))
+        return;
     const std::string channel = parseGoogleReferrerApi(referrer);
     receiveAdSource("google_ref_api", sourceOfReferrer(From::PlayReferrerApi, channel, referrer));
 }
 
 void AdSourceUtils::platformCallback_onGoogleReferrerBroadcastGot(const std::string& referrer) {
+    if (!sdk::isWithin(referrer, kReferrer))
+        return;
     const std::string channel = parseGoogleReferrerBoradcast(referrer);
     receiveAdSource("broadcast", sourceOfReferrer(From::PlayBroadcast, channel, referrer));
 }
@@ -211,7 +222,7 @@ void AdSourceUtils::callS2SApi() {
 }
 
 void AdSourceUtils::_onLookupAnswer(const std::string& answer) {
-    if (!stats::isAccepted(answer))
+    if (!sdk::isWithin(answer, kLookupAnswer) || !stats::isAccepted(answer))
         return setState(Request::ServerLookup, State::Failed);
 
     const Json::array items = Json::parse(answer)["data"].array_items();
@@ -254,7 +265,9 @@ void AdSourceUtils::sendLogs() {
     }
     if (IDFATool::storedId().empty())
         return;
-    const int serverLoginDate = TorvanePlatform::getInstance()->getLongForKey(stats::retained::kServerLoginDateKey, 0);
+    // As the retention reporter reads it, which stores it.
+    const std::int64_t serverLoginDate =
+        storedSecond(TorvanePlatform::getInstance()->getLongForKey(stats::retained::kServerLoginDateKey));
     if (serverLoginDate == 0)
         return AdSourcePlatformUtils::requestServerDate();
 

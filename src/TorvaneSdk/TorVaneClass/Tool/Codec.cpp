@@ -13,6 +13,10 @@ namespace {
 
 /// How many characters follow each noise character.
 constexpr std::size_t kGroupLength = 10;
+/// The magic bytes, method and flags, time, extra flags and system; then the checksum and size at the end.
+constexpr std::size_t kSmallestGzipStream = 18;
+constexpr std::string_view kGzipMagic = "\x1f\x8b";
+constexpr std::size_t kSizeFieldBytes = 4;
 
 std::string deflated(std::string_view bytes, engine::Packing packing) {
     try {
@@ -39,6 +43,16 @@ std::string swapNeighbours(std::string text) {
     return text;
 }
 
+std::optional<std::string> bytesOfScrambled(std::string_view scrambled) {
+    std::string letters;
+    for (std::size_t start = 1; start < scrambled.size(); start += kGroupLength + 1)
+        letters += scrambled.substr(start, kGroupLength);
+    std::string text = swapNeighbours(std::move(letters));
+    std::ranges::replace(text, '-', '+');
+    std::ranges::replace(text, '_', '/');
+    return engine::base64Decode(text);
+}
+
 } // namespace
 
 int randomInt(int low, int high) {
@@ -61,6 +75,15 @@ std::string inflateText(std::string_view packed) {
     return engine::inflateBytes(packed).value_or("");
 }
 
+std::optional<std::uint32_t> namedGzipSize(std::string_view packed) {
+    if (packed.size() < kSmallestGzipStream || !packed.starts_with(kGzipMagic))
+        return std::nullopt;
+    std::uint32_t size = 0;
+    for (std::size_t place = kSizeFieldBytes; place > 0; --place)
+        size = size << 8 | static_cast<unsigned char>(packed[packed.size() - kSizeFieldBytes + place - 1]);
+    return size;
+}
+
 std::string scramble(std::string_view text, std::string_view noiseAlphabet) {
     const std::string letters = swapNeighbours(toUrlSafeBase64(gzip(text)));
     std::string scrambled;
@@ -70,10 +93,17 @@ std::string scramble(std::string_view text, std::string_view noiseAlphabet) {
 }
 
 std::string unscramble(std::string_view scrambled) {
-    std::string letters;
-    for (std::size_t start = 1; start < scrambled.size(); start += kGroupLength + 1)
-        letters += scrambled.substr(start, kGroupLength);
-    return unpack(swapNeighbours(std::move(letters)));
+    const auto bytes = bytesOfScrambled(scrambled);
+    return bytes && !bytes->empty() ? inflateText(*bytes) : std::string();
+}
+
+Unscrambled unscrambleWithin(std::string_view scrambled, std::size_t mostBytes) {
+    const auto bytes = bytesOfScrambled(scrambled);
+    if (!bytes || bytes->empty())
+        return {};
+    if (const auto named = namedGzipSize(*bytes); named && *named > mostBytes)
+        return {.text = {}, .isTooLarge = true};
+    return {.text = engine::inflateBytes(*bytes, mostBytes).value_or(""), .isTooLarge = false};
 }
 
 std::string pack(std::string_view bytes) {

@@ -1,10 +1,41 @@
 #include "TorvaneSdk/TorVaneClass/Tool/OutsideValues.h"
 
+#include "engine/core/Log.h"
+#include "engine/net/Http.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
 namespace sdk {
+namespace {
+
+/// The engine's words for a transfer that it stopped at its request's bound.
+constexpr std::string_view kStoppedAtBound = "the reply is too large";
+
+} // namespace
+
+void logRefused(const OutsideBound& bound) {
+    engine::logError("The %s is larger than %zu bytes and is refused", bound.what, bound.mostBytes);
+}
+
+bool isWithin(std::string_view text, const OutsideBound& bound) {
+    if (text.size() <= bound.mostBytes)
+        return true;
+    logRefused(bound);
+    return false;
+}
+
+void limitReply(engine::HttpRequest& request, const OutsideBound& bound) {
+    request.maxReplyBytes = bound.mostBytes;
+}
+
+bool wasStoppedAtBound(const engine::HttpReply& reply, const OutsideBound& bound) {
+    if (reply.status != 0 || reply.error != kStoppedAtBound)
+        return false;
+    logRefused(bound);
+    return true;
+}
 
 std::optional<json11::Json> parseJson(std::string_view text) {
     std::string error;

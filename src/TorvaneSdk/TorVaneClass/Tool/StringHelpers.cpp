@@ -72,7 +72,11 @@ std::string long2String(std::int64_t value) {
 }
 
 int getTime() {
-    return static_cast<int>(engine::wallClock().unixSeconds());
+    return toStoredSecond(nowSeconds());
+}
+
+std::int64_t nowSeconds() {
+    return engine::wallClock().unixSeconds();
 }
 
 std::string readFileWithPath(const std::string& path) {

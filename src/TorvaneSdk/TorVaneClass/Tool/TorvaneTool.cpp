@@ -31,13 +31,8 @@ constexpr const char* kPathSeparators = "/\\";
 
 bool g_logMode = false;
 
-int processorMilliseconds() {
-    return static_cast<int>(std::clock() / (CLOCKS_PER_SEC / 1000));
-}
-
-/// In 64 bits, since a stored time may be anything.
-int elapsed(std::int64_t now, int since) {
-    return static_cast<int>(now - since);
+std::int64_t processorMilliseconds() {
+    return std::clock() / (CLOCKS_PER_SEC / 1000);
 }
 
 template <class Draw>
@@ -124,11 +119,11 @@ std::int64_t TorvaneTool::getCurTimeSec() const {
 }
 
 int TorvaneTool::getIntervalSecForFirstLaunch() const {
-    return elapsed(getCurTimeSec(), TorvaneFile::getInstance()->getFirstLaunchSec());
+    return spanBetween(storedSecond(TorvaneFile::getInstance()->getFirstLaunchSec()), getCurTimeSec());
 }
 
 int TorvaneTool::getIntervalMinForFirstLaunch() const {
-    return elapsed(getCurTimeSec() / kSecondsPerMinute, TorvaneFile::getInstance()->getFirstLaunchMin());
+    return spanBetween(TorvaneFile::getInstance()->getFirstLaunchMin(), getCurTimeSec() / kSecondsPerMinute);
 }
 
 int TorvaneTool::getIntervalDayForFirstLaunch() const {
@@ -136,7 +131,7 @@ int TorvaneTool::getIntervalDayForFirstLaunch() const {
 }
 
 void TorvaneTool::setStartTime(const std::string& mark) {
-    _marks[mark] = getTime();
+    _marks[mark] = getCurTimeSec();
 }
 
 void TorvaneTool::resetStartTime(const std::string& mark) {
@@ -144,8 +139,8 @@ void TorvaneTool::resetStartTime(const std::string& mark) {
 }
 
 int TorvaneTool::getIntervalTimeForStart(const std::string& mark) {
-    const int start = _marks[mark];
-    return start == kMarkNotSet ? 0 : elapsed(getCurTimeSec(), start);
+    const std::int64_t start = _marks[mark];
+    return start == kMarkNotSet ? 0 : spanBetween(start, getCurTimeSec());
 }
 
 void TorvaneTool::setStartTimeMsec(const std::string& mark) {
@@ -153,8 +148,8 @@ void TorvaneTool::setStartTimeMsec(const std::string& mark) {
 }
 
 int TorvaneTool::getIntervalTimeMsecForStart(const std::string& mark) {
-    const int start = _marks[mark];
-    return start == kMarkNotSet ? 0 : elapsed(processorMilliseconds(), start);
+    const std::int64_t start = _marks[mark];
+    return start == kMarkNotSet ? 0 : spanBetween(start, processorMilliseconds());
 }
 
 std::string TorvaneTool::getCurrentLanguageCode() const {

@@ -86,5 +86,6 @@ public:
 private:
     TorvaneTool() = default;
 
-    std::map<std::string, int> _marks;
+    /// Unix seconds, or milliseconds of processor time; 0 for a mark that is not set.
+    std::map<std::string, std::int64_t> _marks;
 };

@@ -84,7 +84,9 @@ private:
         const auto bytes = readEntry(name, entry);
         if (!bytes)
             return false;
-        return files().write(destination, *bytes) || fail("can not open destination file %s", destination.c_str());
+        // Archivers need not list a folder before its files. The name was checked to stay inside, so its folders do.
+        return (files().createDirectory(engine::path::directory(destination)) && files().write(destination, *bytes)) ||
+               fail("can not open destination file %s", destination.c_str());
     }
 
     std::optional<std::string> readEntry(const std::string& name, const unz_file_info& info) {

@@ -1,8 +1,11 @@
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/HouseAdFolder.h"
 
 #include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
+#include "engine/core/Log.h"
+#include "engine/core/Options.h"
 #include "engine/file/Files.h"
 #include "engine/file/Path.h"
+#include "engine/render/Image.h"
 
 #include <algorithm>
 #include <cctype>
@@ -26,6 +29,31 @@ std::string stagingFolder() {
 bool isWebAddress(std::string url) {
     std::ranges::transform(url, url.begin(), [](unsigned char letter) { return std::tolower(letter); });
     return url.starts_with("http://") || url.starts_with("https://");
+}
+
+/// Whether no image in `folder` claims more pixels than a download may have. The screen decodes each whole, so an ad
+/// of a few kilobytes could otherwise cost gigabytes, and would show without the picture that it is refused.
+bool imagesFitTheirBound(const std::string& folder, int depth = 0) {
+    constexpr int kDeepestFolder = 8;
+    const std::size_t largest = engine::options().largestDownloadedImagePixels;
+    if (largest == 0)
+        return true;
+    for (const std::string& name : files().list(folder)) {
+        const std::string path = folder + "/" + name;
+        if (files().isDirectory(path)) {
+            if (depth == kDeepestFolder || !imagesFitTheirBound(path, depth + 1))
+                return false;
+            continue;
+        }
+        const auto size = engine::Image::sizeIn(files().read(path).value_or(""));
+        if (size && static_cast<std::size_t>(size->first) * size->second > largest) {
+            engine::logError(
+                "the house ad's image %s claims %d x %d pixels, more than the %zu that a download may have",
+                name.c_str(), size->first, size->second, largest);
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -69,7 +97,8 @@ bool HouseAdFolder::install() const {
     files().removeDirectory(unpacked);
     // Without its layout, the folder could later not be told from a picture pack, and so never be removed.
     if (!exists() && TorvaneTool::getInstance()->unCompress(archive.c_str(), "", _name) &&
-        files().exists(unpacked + "/" + kHouseAdLayout) && files().createDirectory(adsFolder()))
+        files().exists(unpacked + "/" + kHouseAdLayout) && imagesFitTheirBound(unpacked) &&
+        files().createDirectory(adsFolder()))
         files().rename(unpacked, path());
     files().removeDirectory(unpacked);
     files().removeFile(archive);

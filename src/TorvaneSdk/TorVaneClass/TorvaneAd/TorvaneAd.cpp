@@ -1,14 +1,14 @@
 // The list of a placement's house ads, and the reports about them.
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneAd.h"
 
+#include "TorvaneSdk/TorVaneClass/Tool/Codec.h"
+#include "TorvaneSdk/TorVaneClass/Tool/OutsideValues.h"
 #include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
 #include "TorvaneSdk/TorVaneClass/Tool/UrlEncodeHelper.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneAdController.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvaneFile.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvaneNet.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvanePlatform.h"
-
-#include <set>
 
 using json11::Json;
 
@@ -23,6 +23,8 @@ constexpr int kTurnsPerAd = 2;
 /// Far more than a placement rotates through. Each ad's archive is fetched at once, so a list must not say how many
 /// transfers to open.
 constexpr std::size_t kMostAds = 100;
+/// What a list may unpack to. A real one names a handful of ads in a few hundred bytes each.
+constexpr sdk::OutsideBound kMostList{"house-ad list", 256 << 10};
 
 int launchDay() {
     return TorvaneTool::getInstance()->getIntervalDayForFirstLaunch();
@@ -37,22 +39,6 @@ std::string requestText(const std::string& placementId, const std::string& devic
                    {"maxLevel", TorvaneFile::getInstance()->getMaxLevel()},
                    {"placementId", placementId}});
     return Json(std::move(fields)).dump();
-}
-
-/// All at once: a reply may list thousands, and the set is one stored text.
-void addToProductSet(const std::vector<std::string>& productIds) {
-    TorvaneFile* file = TorvaneFile::getInstance();
-    Json::array products = Json::parse(file->getAdPackageSet()).array_items();
-    std::set<std::string> known;
-    for (const Json& product : products)
-        known.insert(product.string_value());
-    const std::size_t before = products.size();
-    for (const std::string& productId : productIds) {
-        if (known.insert(productId).second)
-            products.emplace_back(productId);
-    }
-    if (products.size() != before)
-        file->setAdPackageSet(Json(std::move(products)).dump());
 }
 
 void report(NET_ACT act, const std::string& data) {
@@ -104,10 +90,16 @@ void TorvaneAd::takeListReply(const std::string& body) {
 }
 
 void TorvaneAd::_takeList(const Json& data) {
-    _records.clear();
-    if (!data.is_string())
+    if (!data.is_string()) {
+        _records.clear();
         return TorvaneTool::AdLog("TorvaneAd_返回数据没有data文本");
-    const std::string text = TorvaneTool::getInstance()->decrypt(data.string_value());
+    }
+    const sdk::Unscrambled unscrambled = sdk::unscrambleWithin(data.string_value(), kMostList.mostBytes);
+    // Refused as a damaged reply is, yet the list stays: a reply that says too much has not said that there is none.
+    if (unscrambled.isTooLarge)
+        return sdk::logRefused(kMostList);
+    _records.clear();
+    const std::string& text = unscrambled.text;
     TorvaneTool::AdLog("TorvaneAd_requestAdUrlCallback:%s", text.c_str());
     const Json ads = Json::parse(text);
     if (ads.is_null())
@@ -116,7 +108,7 @@ void TorvaneAd::_takeList(const Json& data) {
     std::vector<std::string> productIds;
     for (const Json& ad : ads.array_items())
         productIds.push_back(ad["productId"].string_value());
-    addToProductSet(productIds);
+    TorvaneFile::getInstance()->addAdPackages(productIds);
 
     for (const Json& ad : ads.array_items()) {
         if (_records.size() == kMostAds * kTurnsPerAd) {

@@ -53,11 +53,14 @@ Json TorvaneAdController::getValidAdResData(const std::string& position) {
 }
 
 Json::array TorvaneAdController::getInstalledAdArray() const {
-    const Json products = Json::parse(TorvaneFile::getInstance()->getAdPackageSet());
+    const Json::array products = Json::parse(TorvaneFile::getInstance()->getAdPackageSet()).array_items();
+    // Each one is a call into Java. A set stored before it had a bound may hold far more than the newest that count.
+    const std::size_t skipped =
+        products.size() > TorvaneFile::kMostAdPackages ? products.size() - TorvaneFile::kMostAdPackages : 0;
     Json::array installed;
-    for (const Json& product : products.array_items()) {
-        if (TorvanePlatform::getInstance()->isInstalledApp(product.string_value()))
-            installed.emplace_back(product.string_value());
+    for (auto product = products.begin() + static_cast<std::ptrdiff_t>(skipped); product != products.end(); ++product) {
+        if (TorvanePlatform::getInstance()->isInstalledApp(product->string_value()))
+            installed.emplace_back(product->string_value());
     }
     return installed;
 }

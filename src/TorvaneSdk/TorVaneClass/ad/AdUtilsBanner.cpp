@@ -26,9 +26,9 @@ void AdUtilsBanner::init(const json11::Json& section, int intervalSeconds) {
 }
 
 void AdUtilsBanner::show() {
-    if (_current)
-        _current->showBanner();
     _wanted = true;
+    if (_current)
+        _putUp();
 }
 
 void AdUtilsBanner::hide() {
@@ -57,14 +57,16 @@ void AdUtilsBanner::_show(AdAdapter* adapter) {
     if (_current && _current != adapter)
         _current->hideBanner();
     _current = dynamic_cast<AdAdapterBanner*>(adapter);
-    if (_current) {
-        _current->showBanner();
-        TorvaneDelegate* delegate = TorvaneSdk::getInstance()->getTorvaneDelegate();
-        if (std::exchange(_firstShowPending, false) && delegate)
-            delegate->bannerFirstShowCallback();
-    }
+    if (_current && _wanted)
+        _putUp();
     _scheduleAutoRefresh();
-    _wanted = true;
+}
+
+void AdUtilsBanner::_putUp() {
+    _current->showBanner();
+    TorvaneDelegate* delegate = TorvaneSdk::getInstance()->getTorvaneDelegate();
+    if (std::exchange(_firstShowPending, false) && delegate)
+        delegate->bannerFirstShowCallback();
 }
 
 } // namespace ad

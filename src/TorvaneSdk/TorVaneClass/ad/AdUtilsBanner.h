@@ -19,13 +19,15 @@ public:
     void init(const json11::Json& section, int intervalSeconds);
 
     void show();
-    /// Also stops the refreshing. A load that is already under way still brings its banner up.
+    /// Also stops the refreshing. A load that is already under way still makes its banner the current one, which
+    /// waits for `show`: nothing may come up over a house ad or the consent prompt.
     void hide();
     void updateAutoRefresh();
 
 private:
     void _scheduleAutoRefresh();
     void _show(AdAdapter* adapter);
+    void _putUp();
 
     engine::Ref<AdPreloader> _preloader;
     engine::Ref<AdCheckChain> _checks;

@@ -105,8 +105,9 @@ constexpr EngagementRule kEngagementRules[] = {
 };
 
 int secondsPlayed() {
-    return TorvaneFile::getInstance()->getGameTotalTimeSec() +
-           TorvaneTool::getInstance()->getIntervalTimeForStart(TorvaneSdk::kPlayTimeMark);
+    // The running span alone is as long as an int holds after the clock has been set decades ahead.
+    return spanBetween(-std::int64_t{TorvaneFile::getInstance()->getGameTotalTimeSec()},
+                       TorvaneTool::getInstance()->getIntervalTimeForStart(TorvaneSdk::kPlayTimeMark));
 }
 
 int interstitialsShown() {
@@ -196,7 +197,7 @@ void AdWorthEventUtils::_tick() {
     _checkEngagement(playSeconds);
     _checkPlayStep(playSeconds);
     _checkWorthStep();
-    if (playSeconds - store().getInt(kReportMarkKey) >= kReportGapSeconds)
+    if (std::int64_t{playSeconds} - store().getInt(kReportMarkKey) >= kReportGapSeconds)
         _queueWorthReport(playSeconds);
     _checkCountryWorth();
     _dispatchOne();
@@ -217,7 +218,7 @@ void AdWorthEventUtils::_checkEngagement(int playSeconds) {
 
 void AdWorthEventUtils::_checkPlayStep(int playSeconds) {
     const int mark = store().getInt(kPlayStepMarkKey);
-    if (playSeconds - mark < kPlayStepSeconds)
+    if (std::int64_t{playSeconds} - mark < kPlayStepSeconds)
         return;
     // One step at a time, so that a long gap is made up for on the following ticks.
     store().setInt(kPlayStepMarkKey, mark + kPlayStepSeconds);

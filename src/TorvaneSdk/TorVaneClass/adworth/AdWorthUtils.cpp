@@ -10,9 +10,12 @@
 #include "TorvaneSdk/TorVaneClass/core/TorvaneAppConfig.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvanePlatform.h"
 #include "engine/core/Encoding.h"
+#include "engine/core/Log.h"
 #include "engine/file/Files.h"
 #include "engine/net/Http.h"
 #include "engine/store/Store.h"
+
+#include <algorithm>
 
 using namespace engine;
 using json11::Json;
@@ -27,15 +30,45 @@ constexpr const char* kService3CountryKey = "awu_2oi2_ci3";
 constexpr const char* kServerTableKey = "awu_2oi2_sc2";
 constexpr const char* kTableAsset = "ad_worth.json";
 
+// A service names a country in a few hundred bytes. A real eCPM answer prices a few dozen ad keys, and the shipped
+// table ten for each country; the table is kept in the store and read whole at every start.
+constexpr sdk::OutsideBound kCountryAnswer{"geolocation answer", 16 << 10};
+constexpr sdk::OutsideBound kEcpmAnswer{"eCPM answer", 256 << 10};
+constexpr std::size_t kMostTableKeys = 2000;
+constexpr sdk::OutsideBound kMostTable{"eCPM table", 256 << 10};
+/// Of an entry's text beside its key: the colon, the comma, and the longest number that the writer gives.
+constexpr std::size_t kBytesBesideAKey = 2 + 23;
+
 /// A GET whose failure is dropped without a retry.
-void fetch(std::string url, std::function<void(const std::string& body)> onBody) {
+void fetch(std::string url, const sdk::OutsideBound& bound, std::function<void(const std::string& body)> onBody) {
     HttpRequest request;
     request.url = std::move(url);
-    http().send(std::move(request), [onBody = std::move(onBody)](const HttpReply& reply) {
+    sdk::limitReply(request, bound);
+    http().send(std::move(request), [bound, onBody = std::move(onBody)](const HttpReply& reply) {
         if (reply.isOk())
             onBody(reply.body);
+        else
+            sdk::wasStoppedAtBound(reply, bound);
     });
 }
+
+/// The size of the table's text, as the store will hold it.
+class TableBytes {
+public:
+    /// Whether `adKey` can join the table within its bounds; it is counted when it can.
+    bool admit(const std::string& adKey) {
+        const std::size_t cost = Json(adKey).dump().size() + kBytesBesideAKey;
+        if (_keys == kMostTableKeys || _bytes + cost > kMostTable.mostBytes)
+            return false;
+        ++_keys;
+        _bytes += cost;
+        return true;
+    }
+
+private:
+    std::size_t _keys = 0;
+    std::size_t _bytes = 0;
+};
 
 std::optional<std::string> countryCodeOf(const Json& place) {
     const auto code = place.object_items().find("country_code");
@@ -117,7 +150,7 @@ void AdWorthUtils::_getCountryFromIp3() {
 }
 
 void AdWorthUtils::_askForCountry(const std::string& url, const char* storeKey, CountryReader read) {
-    fetch(url, [this, storeKey, read](const std::string& body) {
+    fetch(url, kCountryAnswer, [this, storeKey, read](const std::string& body) {
         const std::optional<std::string> country = read(body);
         if (!country)
             return;
@@ -133,18 +166,34 @@ void AdWorthUtils::readEcpmFromServer() {
         return;
     const std::string package = TorvanePlatform::getInstance()->getPackageName();
     const std::string query = "packagename=" + percentEncode(package) + "&country=" + percentEncode(_country);
-    fetch(sdk::settings().ecpmHost + "/pelmora/getecpm.php?" + query, [this](const std::string& body) {
+    fetch(sdk::settings().ecpmHost + "/pelmora/getecpm.php?" + query, kEcpmAnswer, [this](const std::string& body) {
         if (const auto answer = sdk::parseJson(body))
             _mergeServerTable(*answer);
     });
 }
 
 void AdWorthUtils::_mergeServerTable(const Json& answer) {
-    Table merged(_ecpmByKey.begin(), _ecpmByKey.end());
+    Table merged;
     for (const char* network : {"Adwords", "Facebook"}) {
         for (const auto& [adKey, ecpm] : answer[network].object_items())
             merged[adKey] = ecpm.number_value();
     }
+    TableBytes bytes;
+    if (!std::ranges::all_of(merged, [&](const auto& entry) { return bytes.admit(entry.first); }))
+        return sdk::logRefused(kMostTable);
+    // The keys of earlier answers stay for as long as there is room; the answer's own come first.
+    std::size_t leftOut = 0;
+    for (const auto& [adKey, ecpm] : _ecpmByKey) {
+        if (merged.contains(adKey))
+            continue;
+        if (bytes.admit(adKey))
+            merged[adKey] = ecpm;
+        else
+            ++leftOut;
+    }
+    if (leftOut > 0)
+        logError("The eCPM table is at its bound of %zu keys or %zu bytes; %zu earlier keys are left out",
+                 kMostTableKeys, kMostTable.mostBytes, leftOut);
     if (merged.empty())
         return;
     store().setString(kServerTableKey, Json(merged).dump());
@@ -152,7 +201,9 @@ void AdWorthUtils::_mergeServerTable(const Json& answer) {
 }
 
 AdWorthUtils::Table AdWorthUtils::_readFromServerSaved() const {
-    return Json::parse(store().getString(kServerTableKey, "{}")).object_items();
+    // One stored before the table had a bound may be far larger; the next answer replaces it.
+    const std::string text = store().getString(kServerTableKey, "{}");
+    return sdk::isWithin(text, kMostTable) ? Json::parse(text).object_items() : Table();
 }
 
 AdWorthUtils::Table AdWorthUtils::_readFromApp() const {

@@ -73,6 +73,7 @@ const Endpoint* GatewayTransport::_find(NET_ACT act) const {
 }
 
 void GatewayTransport::_send(const Call& call) {
+    const Endpoint* endpoint = _find(call.act);
     engine::HttpRequest request;
     request.url = getUrl(call.act);
     TorvaneTool::AdLog("%s:%s%s", call.logName(), request.url.c_str(), call.data.c_str());
@@ -80,8 +81,14 @@ void GatewayTransport::_send(const Call& call) {
         request.url += call.data;
     else
         request.body = call.data.substr(0, call.data.find('\0'));
+    const OutsideBound bound = endpoint ? endpoint->replyBound : OutsideBound{};
+    if (bound.mostBytes > 0)
+        limitReply(request, bound);
 
-    engine::http().send(std::move(request), [this, call](const engine::HttpReply& reply) {
+    engine::http().send(std::move(request), [this, call, bound](const engine::HttpReply& reply) {
+        // Refused as a damaged reply would be, not as a failed transfer: asking again would bring the same.
+        if (bound.mostBytes > 0 && wasStoppedAtBound(reply, bound))
+            return _onBody(call, {});
         if (reply.status != kHttpOk)
             return _onTransferFailed(call, reply.status);
         const Endpoint* endpoint = _find(call.act);

@@ -1,6 +1,7 @@
 // The request, resend and download rules that both of the SDK's transports follow.
 #pragma once
 
+#include "TorvaneSdk/TorVaneClass/Tool/OutsideValues.h"
 #include "TorvaneSdk/TorVaneClass/core/NetAct.h"
 #include "TorvaneSdk/TorVaneClass/core/Settings.h"
 
@@ -25,6 +26,8 @@ struct Endpoint {
     std::string_view path;    ///< With the start of the query.
     bool needsStatus = false; ///< Only a JSON reply whose "status" is 1 is accepted.
     bool gzipped = false;     ///< The reply is inflated first; one that does not inflate reads as empty.
+    /// A reply that the kit keeps is refused as a damaged one past this bound. Without one, the engine's holds.
+    OutsideBound replyBound = {};
 };
 
 /// Sends to the endpoints of one table. Every call returns at once and reports later, on the main thread.

@@ -4,9 +4,11 @@
 #include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvanePlatform.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <climits>
+#include <set>
 
 namespace {
 
@@ -47,6 +49,45 @@ std::string readScrambled(const std::string& key) {
 
 void writeScrambled(const std::string& key, const std::string& text) {
     TorvaneFile::setPlatformStringForKey(key, TorvaneTool::getInstance()->encrypt(text));
+}
+
+/// Its quotes and the comma after it.
+constexpr std::size_t kBytesAroundAProduct = 3;
+
+struct ProductSet {
+    json11::Json::array products;
+    std::size_t leftOut = 0;
+};
+
+/// `known` with `listed` added, within the set's bounds. What a list names now is what the gateway offers now, so
+/// it goes first; then the products that were listed last.
+ProductSet boundedProductSet(const json11::Json::array& known, const std::vector<std::string>& listed) {
+    std::set<std::string> kept;
+    std::size_t bytes = 0;
+    const auto keep = [&](const std::string& product) {
+        const std::size_t cost = product.size() + kBytesAroundAProduct;
+        if (kept.size() < TorvaneFile::kMostAdPackages && bytes + cost <= TorvaneFile::kMostAdPackageSetBytes &&
+            kept.insert(product).second)
+            bytes += cost;
+    };
+    for (const std::string& product : listed)
+        keep(product);
+    for (auto product = known.rbegin(); product != known.rend(); ++product)
+        keep(product->string_value());
+
+    ProductSet set;
+    std::set<std::string> placed;
+    for (const json11::Json& product : known) {
+        if (!kept.contains(product.string_value()))
+            ++set.leftOut;
+        else if (placed.insert(product.string_value()).second)
+            set.products.push_back(product);
+    }
+    for (const std::string& product : listed) {
+        if (kept.contains(product) && placed.insert(product).second)
+            set.products.emplace_back(product);
+    }
+    return set;
 }
 
 std::string configKey() {
@@ -266,11 +307,18 @@ void TorvaneFile::setAdPackageSet(const std::string& text) {
 }
 
 void TorvaneFile::addAdPackage(const std::string& productId) {
-    json11::Json::array products = json11::Json::parse(getAdPackageSet()).array_items();
-    if (std::ranges::find(products, productId, &json11::Json::string_value) != products.end())
+    addAdPackages({productId});
+}
+
+void TorvaneFile::addAdPackages(const std::vector<std::string>& productIds) {
+    const json11::Json::array known = json11::Json::parse(getAdPackageSet()).array_items();
+    ProductSet set = boundedProductSet(known, productIds);
+    if (set.products == known)
         return;
-    products.emplace_back(productId);
-    setAdPackageSet(json11::Json(std::move(products)).dump());
+    if (set.leftOut > 0)
+        engine::logError("The house-ad products are at their bound of %zu; %zu of the oldest are left out",
+                         kMostAdPackages, set.leftOut);
+    setAdPackageSet(json11::Json(std::move(set.products)).dump());
 }
 
 std::string TorvaneFile::getAdDataArrayString(const std::string& placementId) {

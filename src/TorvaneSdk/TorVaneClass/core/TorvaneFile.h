@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 /// The SDK's persistent counters, flags and texts, kept in the Java side's store. The keys are the storage format.
 class TorvaneFile {
@@ -133,10 +135,17 @@ public:
 
     // House ads. These texts are stored scrambled.
 
-    /// The product ids of every house ad ever listed, as the text of a JSON array.
+    /// The products of the house ads listed so far, oldest first, as the text of a JSON array. It holds at most
+    /// `kMostAdPackages` of them in `kMostAdPackageSetBytes` of text.
     std::string getAdPackageSet();
     void setAdPackageSet(const std::string& text);
     void addAdPackage(const std::string& productId);
+    /// In one write. At the bound, the products that `productIds` names are kept first, then the newest others.
+    void addAdPackages(const std::vector<std::string>& productIds);
+
+    // A publisher promotes a few dozen apps; every list request asks Java for each product whether it is installed.
+    static constexpr std::size_t kMostAdPackages = 1000;
+    static constexpr std::size_t kMostAdPackageSetBytes = 64 << 10;
     std::string getAdDataArrayString(const std::string& placementId);
     void setAdDataArrayString(const std::string& placementId, const std::string& text);
 

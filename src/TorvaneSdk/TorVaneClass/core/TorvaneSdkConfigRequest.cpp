@@ -1,6 +1,8 @@
 // The once-per-launch request for a newer server configuration.
 #include "TorvaneSdk/TorVaneClass/core/TorvaneSdk.h"
 
+#include "TorvaneSdk/TorVaneClass/Tool/Codec.h"
+#include "TorvaneSdk/TorVaneClass/Tool/OutsideValues.h"
 #include "TorvaneSdk/TorVaneClass/Tool/StringHelpers.h"
 #include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
 #include "TorvaneSdk/TorVaneClass/Tool/UrlEncodeHelper.h"
@@ -16,6 +18,8 @@ namespace {
 constexpr int kSdkVersion = 1;
 constexpr int kRetries = 1;
 constexpr int kRetryDelaySec = 5;
+/// The shipped one takes 3 KB. Every save of the Java store writes it whole, and the ad front holds it all.
+constexpr sdk::OutsideBound kMostConfig{"server configuration", 1 << 20};
 
 bool has(const Json& object, const std::string& key) {
     return object.object_items().contains(key);
@@ -33,14 +37,19 @@ void onConfigReply(const std::string& body) {
     if (!has(data, "adJson"))
         return TorvaneTool::AdLog("广告请求返回数据：没有data.data字段");
 
-    const std::string unscrambled = TorvaneTool::getInstance()->decrypt(data["adJson"].string_value());
-    TorvaneTool::AdLog("data.adJson = %s", unscrambled.c_str());
-    const Json config = Json::parse(unscrambled, error);
+    const sdk::Unscrambled unscrambled = sdk::unscrambleWithin(data["adJson"].string_value(), kMostConfig.mostBytes);
+    if (unscrambled.isTooLarge)
+        return sdk::logRefused(kMostConfig);
+    TorvaneTool::AdLog("data.adJson = %s", unscrambled.text.c_str());
+    const Json config = Json::parse(unscrambled.text, error);
     if (!error.empty())
         return TorvaneTool::AdLog("data.adJson不能被解析为json！！！");
 
+    // Written anew, a text can grow: every number comes out in full.
+    const std::string text = config.dump();
+    if (!sdk::isWithin(text, kMostConfig))
+        return;
     if (has(config, "ad")) {
-        const std::string text = config.dump();
         TorvaneServerConfig::getInstance()->setServerConfig(text);
         TorvaneServerConfig::getInstance()->updateJsonParameters(text);
     }

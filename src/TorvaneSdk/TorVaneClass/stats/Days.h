@@ -3,7 +3,8 @@
 
 #include "TorvaneSdk/TorVaneClass/Tool/StringHelpers.h"
 
-#include <limits>
+#include <cstdint>
+#include <string>
 
 namespace stats {
 
@@ -11,18 +12,24 @@ inline constexpr int kSecondsPerDay = 86400;
 /// A return after at most this long belongs to the same use of the game.
 inline constexpr int kSameVisitGapSec = 120;
 
-constexpr int dayOf(int unixSeconds) {
-    return unixSeconds / kSecondsPerDay;
+constexpr int dayOf(std::int64_t unixSeconds) {
+    return static_cast<int>(unixSeconds / kSecondsPerDay);
 }
 
 inline int today() {
-    return dayOf(getTime());
+    return dayOf(nowSeconds());
 }
 
-/// A day number read back from a store: one before 1970, or beyond the last second that an int holds, is damage and
+/// A day number read back from a store: one before 1970, or after the last second that a store keeps, is damage and
 /// reads as none (0), so that no difference of two days can overflow.
-constexpr int storedDay(int day) {
-    return day >= 0 && day <= dayOf(std::numeric_limits<int>::max()) ? day : 0;
+constexpr int storedDay(std::int64_t day) {
+    return day >= 0 && day <= dayOf(kLastStoredSecond) ? static_cast<int>(day) : 0;
+}
+
+/// Whether `name` is a day as the day maps name it, in decimal, of a day that `storedDay` keeps.
+inline bool isDayName(const std::string& name) {
+    const int day = string2Int(name);
+    return day > 0 && storedDay(day) == day && int2String(day) == name;
 }
 
 /// Whether a span can have been played in one go. Any other comes from a change of the clock.

@@ -21,14 +21,16 @@ constexpr std::pair<const char*, int GTDataChange::*> kIntegers[] = {
     {"pltid", &GTDataChange::platformId},
     {"ci1", &GTDataChange::custom1},
     {"ci2", &GTDataChange::custom2},
-    {"flt", &GTDataChange::firstLoginTime},
     {"lsl", &GTDataChange::levelValue},
     {"cml", &GTDataChange::maxLevel},
     {"cdi", &GTDataChange::dayIndex},
     {"ptm", &GTDataChange::playMinutes},
     {"lth", &GTDataChange::timeZoneHour},
-    {"pt", &GTDataChange::time},
     {"ai", &GTDataChange::autoIndex},
+};
+constexpr std::pair<const char*, std::int64_t GTDataChange::*> kTimes[] = {
+    {"flt", &GTDataChange::firstLoginTime},
+    {"pt", &GTDataChange::time},
 };
 
 /// A stored index beyond any count of records is damage, after which the numbering starts again.
@@ -52,13 +54,15 @@ void GTDataChange::_fill(const ChangeContext& context, int changeId, std::vector
     dayIndex = context.dayIndex;
     playMinutes = context.totalPlaySeconds / kSecondsPerMinute;
     timeZoneHour = TorvanePlatform::getInstance()->getLocalTimeZoneHour();
-    time = getTime();
+    time = nowSeconds();
     relatedIndices = std::move(related);
 }
 
 void GTDataChange::_read(const Json& record) {
     for (const auto& [key, field] : kIntegers)
         this->*field = record[key].int_value();
+    for (const auto& [key, field] : kTimes)
+        this->*field = record[key].int64_value();
     for (const Json& index : record["gais"].array_items())
         relatedIndices.push_back(index.int_value());
 }
@@ -70,6 +74,8 @@ Json::object GTDataChange::_members() const {
         {"randomUUID", TorvaneFile::getInstance()->getRandomUUID()},
     };
     for (const auto& [key, field] : kIntegers)
+        members[key] = this->*field;
+    for (const auto& [key, field] : kTimes)
         members[key] = this->*field;
     return members;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ struct ChangeContext {
     int levelValue = 0;
     int dayIndex = 0;
     int totalPlaySeconds = 0;
-    int firstLoginTime = 0;
+    std::int64_t firstLoginTime = 0;
 };
 
 /// The fields that both kinds of record have.
@@ -27,13 +28,13 @@ public:
     int platformId = 0;
     int custom1 = 0;
     int custom2 = 0;
-    int firstLoginTime = 0;
+    std::int64_t firstLoginTime = 0; ///< Unix seconds, as is `time`.
     int levelValue = 0;
     int maxLevel = 0;
     int dayIndex = 0;
     int playMinutes = 0;
     int timeZoneHour = 0;
-    int time = 0;
+    std::int64_t time = 0;
     int autoIndex = 0;               ///< Unique on this device, within its kind.
     std::vector<int> relatedIndices; ///< Of the prop records that came with this one.
 

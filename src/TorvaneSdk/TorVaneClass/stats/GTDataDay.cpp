@@ -4,6 +4,8 @@
 #include "TorvaneSdk/TorVaneClass/stats/ListText.h"
 #include "engine/core/Text.h"
 
+#include <cstdlib>
+
 using engine::formatText;
 
 namespace gtuser2 {
@@ -83,7 +85,7 @@ void GTDataDay::init(const std::string& text) {
     levelFails = countOf(fields[LevelFails]);
     levelReplays = countOf(fields[LevelReplays]);
     levelQuits = countOf(fields[LevelQuits]);
-    paySum = string2Float(fields[PaySum]);
+    paySum = stats::storedSum(std::strtod(fields[PaySum].c_str(), nullptr));
     payCount = countOf(fields[PayCount]);
     gemsSpent = countOf(fields[GemsSpent]);
     for (const Parts& parts : stats::splitEntries(fields[Levels], "*", kFewestLevelParts))

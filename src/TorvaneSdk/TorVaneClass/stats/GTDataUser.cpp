@@ -21,12 +21,12 @@ constexpr int kFirstAdFigureCounter = 18;
 struct StoredInteger {
     const char* key;
     int GTDataUser::*field;
-    /// How a value is brought into its range as it is read; nothing for a time or a level, on which nothing adds up.
+    /// How a value is brought into its range as it is read; nothing for a level, on which nothing adds up.
     int (*bound)(int);
 };
 
+constexpr const char* kFirstLoginKey = "firstLoginTime";
 constexpr StoredInteger kStoredIntegers[] = {
-    {"firstLoginTime", &GTDataUser::firstLoginTime, nullptr},
     {"totalMin", &GTDataUser::totalPlaySeconds, stats::storedCount}, // Seconds, despite the key.
     {"totalUseCount", &GTDataUser::totalUseCount, stats::storedCount},
     {"totalAdShow", &GTDataUser::totalAdShows, stats::storedCount},
@@ -79,7 +79,7 @@ void GTDataUser::loadAllLocalData() {
     const Json record = Json::parse(text, error);
     // A record that is no object would give a first login at 1970, and so no day to count on ever again.
     if (!error.empty() || !record.is_object()) {
-        firstLoginTime = getTime();
+        firstLoginTime = nowSeconds();
         return;
     }
     TorvaneTool::Log("usage record of device %s: %s", deviceId.c_str(), text.c_str());
@@ -89,12 +89,13 @@ void GTDataUser::loadAllLocalData() {
             days[index] = GTDataDay::create(dayText);
     }
     stats::splitInts(record["submit"].string_value(), submitted);
+    firstLoginTime = storedSecond(record[kFirstLoginKey].int64_value());
     for (const auto& [key, field, bound] : kStoredIntegers)
         this->*field = bound ? bound(record[key].int_value()) : record[key].int_value();
     // Added to by the game.
     for (std::size_t index = 0; index < customInts.size(); ++index)
         customInts[index] = stats::storedFigure(record[kCustomIntKeys[index]].int_value());
-    totalPay = record["totalPay"].float_value();
+    totalPay = stats::storedSum(record["totalPay"].number_value());
     debugText = record["dbg"].string_value();
     // Added to as props are bought and spent.
     props = pairsOf(record["props"].string_value(), stats::storedFigure);
@@ -115,6 +116,8 @@ std::string GTDataUser::toJsonString() {
         if (days[index])
             record[int2String(index)] = days[index]->toJsonString();
     }
+    // In the 32 bits that older versions read.
+    record[kFirstLoginKey] = toStoredSecond(firstLoginTime);
     for (const auto& [key, field, bound] : kStoredIntegers)
         record[key] = this->*field;
     for (std::size_t index = 0; index < customInts.size(); ++index)

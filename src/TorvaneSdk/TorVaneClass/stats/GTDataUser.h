@@ -38,7 +38,7 @@ public:
     int userGroup = 0;
 
     // Stored.
-    int firstLoginTime = 0;
+    std::int64_t firstLoginTime = 0; ///< Unix seconds; stored in 32 bits.
     int totalPlaySeconds = 0;
     int totalUseCount = 0;
     int totalAdShows = 0;

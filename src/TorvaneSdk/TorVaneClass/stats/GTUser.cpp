@@ -14,8 +14,7 @@ namespace gtuser2 {
 namespace {
 
 int dayIndexOf(const GTDataUser& user) {
-    return static_cast<int>(engine::wallClock().unixSeconds() / stats::kSecondsPerDay -
-                            stats::dayOf(user.firstLoginTime));
+    return stats::today() - stats::dayOf(user.firstLoginTime);
 }
 
 bool hasSlot(int dayIndex) {
@@ -51,7 +50,7 @@ void GTUser::setup(int userGroup) {
 }
 
 void GTUser::onPause() {
-    _pauseTime = getTime();
+    _pauseTime = nowSeconds();
     if (_touchToday())
         _levelClock.pausedAt = engine::wallClock().unixMilliseconds();
     _sendDataToServer();
@@ -89,9 +88,9 @@ void GTUser::_saveToFile() {
 }
 
 void GTUser::_checkOnResumeTimeCount() {
-    const int now = getTime();
-    const int secondsAway = now - _pauseTime;
-    TorvaneTool::Log("usage: back after %d s", secondsAway);
+    const std::int64_t now = nowSeconds();
+    const std::int64_t secondsAway = now - _pauseTime;
+    TorvaneTool::Log("usage: back after %lld s", static_cast<long long>(secondsAway));
     if (_pauseTime == 0 || secondsAway > stats::kSameVisitGapSec)
         _addGameCount();
     _playMark = now;
@@ -113,9 +112,9 @@ void GTUser::_addGameCount() {
 }
 
 void GTUser::_checkUserTimeAndCount() {
-    const int now = getTime();
-    if (stats::isPlausibleSpan(now - _playMark))
-        _addGameTime(now - _playMark);
+    const std::int64_t now = nowSeconds();
+    if (const std::int64_t played = now - _playMark; stats::isPlausibleSpan(played))
+        _addGameTime(static_cast<int>(played));
     _playMark = now;
 }
 

@@ -142,14 +142,15 @@ private:
     GTDataDay* _today = nullptr;
     int _dayIndex = 0;
 
-    int _pauseTime = 0; ///< 0 until the first use has been counted.
-    int _playMark = 0;  ///< The second up to which play time has been counted.
+    // Unix seconds.
+    std::int64_t _pauseTime = 0; ///< 0 until the first use has been counted.
+    std::int64_t _playMark = 0;  ///< The second up to which play time has been counted.
     GTDataDay::LevelInfo _lastLevel;
     LevelClock _levelClock;
 
     std::string _pendingPayload;
     std::string _lastAcceptedPayload;
-    int _lastAcceptedTime = 0;
+    std::int64_t _lastAcceptedTime = 0;
 
     std::vector<std::string> _blacklist;
     bool _isBlacklisted = false;

@@ -82,7 +82,7 @@ int GTUser::_getLevelSeconds() {
     if (!clock.startedAt)
         return 0;
     const std::int64_t played = engine::wallClock().unixMilliseconds() - *clock.startedAt - clock.inBackground;
-    return static_cast<int>(played) / kMillisecondsPerSecond;
+    return spanBetween(0, played / kMillisecondsPerSecond);
 }
 
 void GTUser::_loadLastLevelInfo() {

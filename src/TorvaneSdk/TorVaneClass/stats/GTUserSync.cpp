@@ -48,7 +48,7 @@ Json payloadOf(GTDataUser& user) {
         {"pps", user.getPropsString()},
         {"dcl", user.getCustomIntsString()},
         {"flt", user.firstLoginTime},
-        {"llt", getTime()},
+        {"llt", nowSeconds()},
         {"di", DeviceIdUtils::getDeviceId()},
         {"ruid", user.randomId},
         {"lg", user.languageCode},
@@ -122,7 +122,7 @@ void GTUser::_saveSummary() const {
 }
 
 void GTUser::_sendPayload(const std::string& payload) {
-    const bool isRecent = _dayIndex > 0 && getTime() - _lastAcceptedTime < kShortestSyncGapSec;
+    const bool isRecent = _dayIndex > 0 && nowSeconds() - _lastAcceptedTime < kShortestSyncGapSec;
     if (isRecent || payload == _lastAcceptedPayload) {
         _pendingPayload.clear();
         return;
@@ -148,7 +148,7 @@ void GTUser::_onSyncReply(const std::string& reply, int sentOnDayIndex) {
     const int finishedDays = std::clamp(_dayIndex, 0, sentOnDayIndex);
     std::fill_n(_user->submitted.begin(), finishedDays, 1);
     _lastAcceptedPayload = _pendingPayload;
-    _lastAcceptedTime = getTime();
+    _lastAcceptedTime = nowSeconds();
     _saveToFile();
     ServerSendController::getInstance()->onSendSuccess(kThrottle);
 }

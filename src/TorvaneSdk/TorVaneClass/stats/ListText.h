@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,6 +31,12 @@ inline int storedCount(int value) {
 /// The same for a figure that may go below zero.
 inline int storedFigure(int value) {
     return std::clamp(value, -kMostCount, kMostCount);
+}
+
+/// The same for a sum of money, kept as a float. It is bounded before it is narrowed, which past a float's range
+/// would itself be undefined.
+inline float storedSum(double value) {
+    return std::isnan(value) ? 0.0f : static_cast<float>(std::clamp(value, 0.0, double{kMostCount}));
 }
 
 /// Decimals joined by commas.

@@ -19,14 +19,15 @@ ServerSendController* ServerSendController::getInstance() {
 }
 
 ServerSendController::ServerSendController()
-    : _firstLaunchSec(TorvaneFile::getInstance()->getFirstLaunchSec()), _firstLaunchDay(stats::dayOf(_firstLaunchSec)) {
-}
+    : _firstLaunchSec(storedSecond(TorvaneFile::getInstance()->getFirstLaunchSec())),
+      _firstLaunchDay(stats::dayOf(_firstLaunchSec)) {}
 
 bool ServerSendController::isSendCheckOk(SERVER_TYPE kind) const {
-    return isSendCheckOk(_lastSuccess.at(kind), _firstLaunchSec, _firstLaunchDay, getTime());
+    return isSendCheckOk(_lastSuccess.at(kind), _firstLaunchSec, _firstLaunchDay, nowSeconds());
 }
 
-bool ServerSendController::isSendCheckOk(int lastSuccess, int firstLaunchSec, int firstLaunchDay, int now) {
+bool ServerSendController::isSendCheckOk(std::int64_t lastSuccess, std::int64_t firstLaunchSec, int firstLaunchDay,
+                                         std::int64_t now) {
     if (lastSuccess == 0)
         return true;
     const int daysSinceFirstLaunch = stats::dayOf(now) - firstLaunchDay;
@@ -36,7 +37,7 @@ bool ServerSendController::isSendCheckOk(int lastSuccess, int firstLaunchSec, in
 }
 
 void ServerSendController::onSendSuccess(SERVER_TYPE kind) {
-    _lastSuccess[kind] = getTime();
+    _lastSuccess[kind] = nowSeconds();
 }
 
 void ServerSendController::resetAllOnPause() {

@@ -115,7 +115,7 @@ void TorvaneLevelStatistics::_book(int level, EventType type) {
 }
 
 int TorvaneLevelStatistics::_secondsInLevel() const {
-    return _enterSec == kNoLevelRunning ? 0 : getTime() - _enterSec;
+    return _enterSec == kNoLevelRunning ? 0 : spanBetween(storedSecond(_enterSec), nowSeconds());
 }
 
 void TorvaneLevelStatistics::setLevelGameSpareForIndex(int index, int value) {

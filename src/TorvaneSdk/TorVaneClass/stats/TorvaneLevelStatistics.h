@@ -24,7 +24,7 @@ public:
     void levelInfoEvent(int mode, int level, EventType type, int x1, int x2, int x3, int x4, int x5,
                         const std::string& text, int tag);
 
-    /// The second at which the running level started, or `kNoLevelRunning`.
+    /// The second at which the running level started, in the 32 bits of `getTime`, or `kNoLevelRunning`.
     int getCurEnterLevelTimeSec() const { return _enterSec; }
     void setCurEnterLevelTimeSec(int second) { _enterSec = second; }
 

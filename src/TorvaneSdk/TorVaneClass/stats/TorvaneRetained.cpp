@@ -33,12 +33,18 @@ void addToDay(Json::object& figures, int day, int amount) {
     figures[int2String(day)] = sum;
 }
 
-/// A text that does not parse leaves the figures, which may have just been imported, as they are.
+/// A text that does not parse leaves the figures, which may have just been imported, as they are. Of one that
+/// does, a member that names no day, or holds no number, is damage, and would go on being reported.
 void readDayMap(const std::string& text, Json::object& figures) {
     std::string error;
     const Json stored = Json::parse(text, error);
-    if (error.empty())
-        figures = stored.object_items();
+    if (!error.empty())
+        return;
+    figures.clear();
+    for (const auto& [day, figure] : stored.object_items()) {
+        if (stats::isDayName(day) && figure.is_number())
+            figures[day] = stats::storedCount(figure.int_value());
+    }
 }
 
 } // namespace
@@ -54,7 +60,7 @@ void TorvaneRetained::init() {
     initSecondsForDay();
     _lastMarkedIntervalDay = getIntForKey(kLastMarkedDayKey);
     _lastLoginDay = stats::storedDay(getLongForKey(kLastLoginDayKey));
-    _exitSec = getLongForKey(kExitSecKey);
+    _exitSec = storedSecond(getLongForKey(kExitSecKey));
     _deviceInfoSent = getIntForKey(kDeviceInfoSentKey) != 0;
     _deviceMemory = TorvanePlatform::getInstance()->getTotalMemory();
     initReturnArray();
@@ -78,7 +84,7 @@ void TorvaneRetained::enterGame() {
 
 void TorvaneRetained::exitGame() {
     _exitSec = engine::wallClock().unixSeconds();
-    setLongForKey(kExitSecKey, static_cast<int>(_exitSec));
+    setLongForKey(kExitSecKey, toStoredSecond(_exitSec));
     if (const std::int64_t seconds = _exitSec - _enterSec; stats::isPlausibleSpan(seconds))
         addUseSecForDay(stats::today(), static_cast<int>(seconds));
 }
@@ -157,15 +163,16 @@ void TorvaneRetained::saveReturnArray() {
     setStringForKey(kReturnBitmapKey, stats::joinInts(_returnBitmap));
 }
 
-int TorvaneRetained::getServerLoginDate() {
+std::int64_t TorvaneRetained::getServerLoginDate() {
+    // Read whole, since a value beyond 32 bits would come through the int-sized read as a date.
     if (!_serverLoginDate)
-        _serverLoginDate = getLongForKey(kServerLoginDateKey);
+        _serverLoginDate = storedSecond(TorvanePlatform::getInstance()->getLongForKey(kServerLoginDateKey));
     return *_serverLoginDate;
 }
 
-void TorvaneRetained::putServerLoginDate(int seconds) {
-    _serverLoginDate = seconds;
-    setLongForKey(kServerLoginDateKey, seconds);
+void TorvaneRetained::putServerLoginDate(std::int64_t seconds) {
+    _serverLoginDate = seconds >= 0 && seconds <= kLastStoredSecond ? seconds : 0;
+    setLongForKey(kServerLoginDateKey, toStoredSecond(*_serverLoginDate));
 }
 
 bool TorvaneRetained::isIntervalSendDayFinished() {
@@ -174,7 +181,7 @@ bool TorvaneRetained::isIntervalSendDayFinished() {
 
 int TorvaneRetained::getSendDay() {
     if (!_sendDay)
-        _sendDay = getLongForKey(kSendDayKey);
+        _sendDay = stats::storedDay(getLongForKey(kSendDayKey));
     return *_sendDay;
 }
 

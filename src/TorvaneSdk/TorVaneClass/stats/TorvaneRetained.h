@@ -61,9 +61,10 @@ public:
 
     // What the reports carry.
 
-    /// The Unix second under which the gateway knows this install; 0 until it has told.
-    int getServerLoginDate();
-    void putServerLoginDate(int seconds);
+    /// The Unix second under which the gateway knows this install; 0 until it has told. One that no store can keep
+    /// is taken as none.
+    std::int64_t getServerLoginDate();
+    void putServerLoginDate(std::int64_t seconds);
     bool isSendDeviceInfoFinished();
     void setSendDeviceInfoFinished();
     bool isSendGoogleIdFinished();
@@ -130,7 +131,7 @@ private:
     bool _isAskingForDate = false;
 
     // Read from the store on first use.
-    std::optional<int> _serverLoginDate;
+    std::optional<std::int64_t> _serverLoginDate;
     std::optional<int> _sendDay;
     std::optional<int> _levelType;
     std::optional<bool> _deviceInfoSent;

@@ -4,6 +4,7 @@
 #include "TorvaneSdk/TorVaneClass/core/TorvaneFile.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvanePlatform.h"
 #include "TorvaneSdk/TorVaneClass/stats/Days.h"
+#include "TorvaneSdk/TorVaneClass/stats/ListText.h"
 #include "TorvaneSdk/TorVaneClass/stats/RetainedKeys.h"
 
 using json11::Json;
@@ -23,8 +24,10 @@ void readNumberedKeys(const std::string& prefix, Array& values, Read read) {
 /// The other platform stored its figures as texts.
 void importDayTexts(const std::string& text, Json::object& figures) {
     const Json stored = Json::parse(text);
-    for (const auto& [day, figure] : stored.object_items())
-        figures[day] = string2Int(figure.string_value());
+    for (const auto& [day, figure] : stored.object_items()) {
+        if (stats::isDayName(day))
+            figures[day] = stats::storedCount(string2Int(figure.string_value()));
+    }
 }
 
 } // namespace
@@ -68,7 +71,7 @@ void TorvaneRetained::_startWithoutOlderData() {
     setBoolForKey(kImportedKey, true);
     _firstVersionCode = TorvaneFile::getInstance()->getFirstVersionCode();
     if (_clientLoginDay == 0)
-        _clientLoginDay = stats::dayOf(TorvaneFile::getInstance()->getFirstLaunchSec());
+        _clientLoginDay = stats::dayOf(storedSecond(TorvaneFile::getInstance()->getFirstLaunchSec()));
 }
 
 void TorvaneRetained::_importOlderDays() {
@@ -76,9 +79,9 @@ void TorvaneRetained::_importOlderDays() {
     for (int day = today; day > today - kImportedDayCount; --day) {
         const std::string name = int2String(day);
         if (const int seconds = getIntForKey("ReturnUseTime_" + name); seconds > 0)
-            _useSeconds[name] = seconds;
+            _useSeconds[name] = stats::storedCount(seconds);
         if (const int logins = getIntForKey("ReturnLoginDay_" + name); logins > 0)
-            _loginCounts[name] = logins;
+            _loginCounts[name] = stats::storedCount(logins);
     }
 }
 

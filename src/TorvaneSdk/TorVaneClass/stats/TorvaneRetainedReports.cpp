@@ -12,6 +12,7 @@
 #include "TorvaneSdk/TorVaneClass/stats/Reports.h"
 #include "TorvaneSdk/TorVaneClass/stats/ServerSendController.h"
 #include "engine/core/Events.h"
+#include "engine/core/Log.h"
 
 using engine::Payload;
 using json11::Json;
@@ -89,7 +90,11 @@ void TorvaneRetained::saveTimeForServer() {
     _isAskingForDate = true;
 
     const auto onReply = [this](const std::string& reply) {
-        putServerLoginDate(Json::parse(reply)["data"].int_value());
+        const std::int64_t date = Json::parse(reply)["data"].int64_value();
+        if (date < 0 || date > kLastStoredSecond)
+            engine::logError("the retention gateway's date %lld is no time; it is asked for again",
+                             static_cast<long long>(date));
+        putServerLoginDate(date);
         // Still flagged as asking, so that a reply without a date does not set off the next request.
         sendRequest(/*full=*/true);
         _isAskingForDate = false;

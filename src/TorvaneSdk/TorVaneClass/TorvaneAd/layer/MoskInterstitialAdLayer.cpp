@@ -4,6 +4,7 @@
 #include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/HouseAdFolder.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/MoskAdLayerController.h"
+#include "TorvaneSdk/TorVaneClass/TorvaneAd/layer/HouseAdClose.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/layer/TorvaneTableViewLayer.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdUtils.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvanePlatform.h"
@@ -11,11 +12,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
-#include "engine/text/TextLabel.h"
-#include "engine/widget/ControlButton.h"
 
 #include <algorithm>
-#include <limits>
 
 using namespace engine;
 
@@ -24,9 +22,8 @@ namespace {
 /// However long the layout makes its "close" timeline.
 constexpr float kLongestCloseSeconds = 3;
 
-constexpr Size kOwnCloseButtonSize{150, 72};
-constexpr float kOwnCloseButtonMargin = 20;
-constexpr Color kOwnCloseButtonColor{0, 0, 0, 190};
+/// From the window's top right corner to the edges of the game's own close button.
+constexpr float kOwnCloseMargin = 16;
 
 Weak<MoskInterstitialAdLayer> g_current;
 
@@ -48,7 +45,7 @@ void MoskInterstitialAdLayer::Show() {
 Ref<MoskInterstitialAdLayer> MoskInterstitialAdLayer::Layer() {
     const auto screen = sdk::loadScreen<MoskInterstitialAdLayer, MoskInterstitialAdLayerLoader>(sdk::kHouseAdLayout,
                                                                                                 "MoskInterstitialAd");
-    if (screen && screen->_isFlat())
+    if (screen && (screen->_isFlat() || screen->_missesPictures()))
         return nullptr;
     if (screen) {
         screen->setAnimationManager(timelinesOf(*screen));
@@ -66,6 +63,15 @@ bool MoskInterstitialAdLayer::_isFlat() const {
         }
     }
     return false;
+}
+
+// A picture named for another folder, or lost from the archive, leaves a hole through which the game shows.
+bool MoskInterstitialAdLayer::_missesPictures() const {
+    if (_picturesFound == _picturesNamed)
+        return false;
+    logError("%d of the %d pictures that the house ad's layout names exist nowhere", _picturesNamed - _picturesFound,
+             _picturesNamed);
+    return true;
 }
 
 MoskInterstitialAdLayer::~MoskInterstitialAdLayer() {
@@ -129,13 +135,26 @@ ControlHandler MoskInterstitialAdLayer::findSelector(const std::string& name) {
 void MoskInterstitialAdLayer::onLayoutLoaded() {
     TorvaneTool::getInstance()->swallowTouches(this);
     listenToKeys({.released = [](KeyEvent& event) { event.consumed = true; }});
+    // The game stands in for a close whose picture is missing; the list of the other ads is not this ad's.
+    const sdk::PictureCount pictures = sdk::countPictures(*this, _closeTarget());
+    _picturesNamed = pictures.named;
+    _picturesFound = pictures.found;
     if (_nodeTableView)
         _nodeTableView->addChild(TorvaneTableViewLayer::Layer());
-    // A close picture that failed to load could never be hit, and the ad would hold the game for ever.
-    if (_closeArt && !_closeArt->size().isEmpty())
+    if (_closeArt)
         _closeOnTouch(*_closeArt);
-    else if (!_layoutCanClose)
-        _addCloseButton();
+}
+
+Node* MoskInterstitialAdLayer::_closeTarget() const {
+    return _btnClose ? static_cast<Node*>(_btnClose) : _closeArt;
+}
+
+// A close button that calls nothing is no close; one that the layout does not name cannot be checked.
+bool MoskInterstitialAdLayer::_canBeClosedByItself() const {
+    if (_btnClose && (!_layoutCanClose || !_btnClose->isEnabled()))
+        return false;
+    const Node* target = _closeTarget();
+    return target && sdk::canBeSeenAndTapped(*target, director().windowSize());
 }
 
 // A close picture without a button: a tap that starts and ends on it, while it shows, closes.
@@ -150,25 +169,40 @@ void MoskInterstitialAdLayer::_closeOnTouch(Node& art) {
                          .swallows = true});
 }
 
+// The player must always have a way out, since the ad swallows the back key; ours closes as the ad's own would.
 void MoskInterstitialAdLayer::_addCloseButton() {
-    const auto button = make<ControlButton>();
-    button->setName("btnClose");
-    button->setSize(kOwnCloseButtonSize);
-    button->addChild(make<ColorLayer>(kOwnCloseButtonColor, kOwnCloseButtonSize), -1);
-    button->setTitle("Close");
-    button->setAnchor({1, 1});
+    Node* holder = parent();
+    if (_ownClose || !holder)
+        return;
+    logInfo("the house ad's own close cannot be seen and tapped: the game puts up its own");
+    _ownClose = sdk::makeCloseButton(whileAlive(this, [this] { onCloseClick(); }));
+    _ownClose->setName(kOwnCloseName);
+    _ownClose->setAnchor({1, 1});
     const Size window = director().windowSize();
-    button->setPosition(toLocal({window.width - kOwnCloseButtonMargin, window.height - kOwnCloseButtonMargin}));
-    button->addHandler(ControlEvent::TouchUpInside, whileAlive(this, [this](Node*, ControlEvent) { onCloseClick(); }));
-    addChild(button, std::numeric_limits<int>::max());
+    _ownClose->setPosition(holder->toLocal({window.width - kOwnCloseMargin, window.height - kOwnCloseMargin}));
+    holder->addChild(_ownClose, zOrder() + 1);
 }
 
 void MoskInterstitialAdLayer::onEnterStage() {
     sdk::scaleToWindow(_ndBg, _layerWrapper);
+    if (!_closing && !_canBeClosedByItself())
+        _addCloseButton();
+    setUpdating(!_ownClose);
+}
+
+void MoskInterstitialAdLayer::update(float /*seconds*/) {
+    if (_closing || _ownClose)
+        return setUpdating(false);
+    if (!_canBeClosedByItself()) {
+        _addCloseButton();
+        setUpdating(false);
+    }
 }
 
 // Every way out ends here: the close button, `removeSelf`, and the scene being replaced under the ad.
 void MoskInterstitialAdLayer::onLeaveStage() {
+    if (const auto own = std::exchange(_ownClose, nullptr))
+        own->removeFromParent();
     setAnimationManager(nullptr);
     ad::AdUtils::shared()->setAdShowing(false);
     if (g_current == this) {
@@ -182,6 +216,8 @@ void MoskInterstitialAdLayer::onCloseClick() {
         return;
     if (_btnClose)
         _btnClose->setEnabled(false);
+    if (_ownClose)
+        _ownClose->setVisible(false);
     const bool animated = _timelines && _timelines->has(sdk::kCloseTimeline) && _timelines->play(sdk::kCloseTimeline);
     once("closeAnyway", animated ? kLongestCloseSeconds : 0, [this] { removeFromParent(); });
 }

@@ -3,17 +3,18 @@
 #include "engine/layout/Layout.h"
 #include "engine/layout/Timelines.h"
 #include "engine/scene/Layer.h"
+#include "engine/widget/ControlButton.h"
 
 #include <map>
 
-namespace engine {
-class ControlButton;
-}
-
 /// The full-screen house ad. All that it shows comes from the layout that was downloaded with the ad, but it can be
-/// closed whatever that lacks, and a layout that would draw it flat is refused. It reports to `MoskAdLayerController`.
+/// closed whatever that lacks, and a layout that would draw it flat, or that names pictures that exist nowhere, is
+/// refused. It reports to `MoskAdLayerController`.
 class MoskInterstitialAdLayer : public engine::Layer, public engine::LayoutClient, public engine::TimelineListener {
 public:
+    /// The name of the close button that the game puts over the ad whenever the ad's own cannot be seen and tapped.
+    static constexpr const char* kOwnCloseName = "btnGameClose";
+
     /// Puts a new screen on the running scene. One that is up goes without reporting a close.
     static void Show();
     /// Reports the impression. Null when the layout is missing or damaged.
@@ -42,12 +43,18 @@ public:
 protected:
     void onEnterStage() override;
     void onLeaveStage() override;
+    /// Keeps watching the ad's close, which its timelines may hide or move at any time.
+    void update(float seconds) override;
 
 private:
     void onCloseClick();
+    /// The member that the layout gave as its close, if any.
+    engine::Node* _closeTarget() const;
+    bool _canBeClosedByItself() const;
     void _addCloseButton();
     void _closeOnTouch(engine::Node& art);
     bool _isFlat() const;
+    bool _missesPictures() const;
 
     engine::Ref<engine::Timelines> _timelines;
     engine::ControlButton* _btnClose = nullptr;
@@ -57,6 +64,10 @@ private:
     engine::Layer* _layerWrapper = nullptr;
     engine::Node* _nodeTableView = nullptr;
     engine::Node* _ndBg = nullptr;
+    /// Over the ad rather than in it, so that nothing the layout does to its root can hide or move it.
+    engine::Ref<engine::ControlButton> _ownClose;
+    int _picturesNamed = 0;
+    int _picturesFound = 0;
     bool _layoutCanClose = false;
     bool _closing = false;
 };

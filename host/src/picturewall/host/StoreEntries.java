@@ -1,0 +1,159 @@
+package picturewall.host;
+
+import java.io.IOException;
+import java.util.Arrays;
+
+/**
+ * The entries of the Java store, each held as its line of the store's file (the key as the file writes it, the
+ * separator, the value). A hash table of such lines costs little more than the file itself, where a map of key and
+ * value objects would cost some hundred bytes more an entry, and a save only copies the lines.
+ */
+final class StoreEntries {
+    private static final int FIRST_CAPACITY = 16;
+
+    private final int mostEntries;
+    private final long mostBytes;
+    /** Open addressing with linear probing; a table is at most half full. */
+    private byte[][] lines = new byte[FIRST_CAPACITY][];
+    private int[] hashes = new int[FIRST_CAPACITY];
+    private int count;
+    /** Of the file that the lines make, with their line ends. */
+    private long bytes;
+
+    StoreEntries(int mostEntries, long mostBytes) {
+        this.mostEntries = mostEntries;
+        this.mostBytes = mostBytes;
+    }
+
+    int size() {
+        return count;
+    }
+
+    long bytes() {
+        return bytes;
+    }
+
+    /** The line whose key is the first {@code keyLength} bytes of {@code key}, followed by the separator; or null. */
+    byte[] find(byte[] key, int keyLength) {
+        int slot = slotOf(key, keyLength, hash(key, keyLength));
+        return slot < 0 ? null : lines[slot];
+    }
+
+    /** Whether putting the line would keep the entries within their bounds. */
+    boolean fits(byte[] line, int keyLength) {
+        byte[] before = find(line, keyLength);
+        long after = bytes + line.length + 1 - (before == null ? 0 : before.length + 1);
+        return after <= mostBytes && (before != null || count < mostEntries);
+    }
+
+    /** Puts the line in place of the one with the same key, whether it fits or not. */
+    void put(byte[] line, int keyLength) {
+        int hash = hash(line, keyLength);
+        int slot = slotOf(line, keyLength, hash);
+        if (slot >= 0) {
+            bytes += line.length - lines[slot].length;
+            lines[slot] = line;
+            return;
+        }
+        if (2 * (count + 1) > lines.length) {
+            grow();
+        }
+        slot = home(hash);
+        while (lines[slot] != null) {
+            slot = next(slot);
+        }
+        lines[slot] = line;
+        hashes[slot] = hash;
+        ++count;
+        bytes += line.length + 1;
+    }
+
+    /** False when no line had that key. */
+    boolean remove(byte[] key, int keyLength) {
+        int slot = slotOf(key, keyLength, hash(key, keyLength));
+        if (slot < 0) {
+            return false;
+        }
+        --count;
+        bytes -= lines[slot].length + 1;
+        // Lines further on in the run move back into the hole, so that every line stays reachable from its home.
+        int hole = slot;
+        for (int later = next(hole); lines[later] != null; later = next(later)) {
+            int mask = lines.length - 1;
+            if (((later - home(hashes[later])) & mask) >= ((later - hole) & mask)) {
+                lines[hole] = lines[later];
+                hashes[hole] = hashes[later];
+                hole = later;
+            }
+        }
+        lines[hole] = null;
+        return true;
+    }
+
+    /** What is done with each line in turn. */
+    @FunctionalInterface
+    interface LineAction {
+        void take(byte[] line) throws IOException;
+    }
+
+    void forEach(LineAction action) throws IOException {
+        for (byte[] line : lines) {
+            if (line != null) {
+                action.take(line);
+            }
+        }
+    }
+
+    void clear() {
+        lines = new byte[FIRST_CAPACITY][];
+        hashes = new int[FIRST_CAPACITY];
+        count = 0;
+        bytes = 0;
+    }
+
+    private int slotOf(byte[] key, int keyLength, int hash) {
+        for (int slot = home(hash); lines[slot] != null; slot = next(slot)) {
+            byte[] line = lines[slot];
+            if (hashes[slot] == hash && line.length > keyLength && line[keyLength] == StoreFile.SEPARATOR
+                    && Arrays.equals(line, 0, keyLength, key, 0, keyLength)) {
+                return slot;
+            }
+        }
+        return -1;
+    }
+
+    private void grow() {
+        byte[][] oldLines = lines;
+        int[] oldHashes = hashes;
+        lines = new byte[oldLines.length * 2][];
+        hashes = new int[oldLines.length * 2];
+        for (int index = 0; index < oldLines.length; ++index) {
+            if (oldLines[index] != null) {
+                int slot = home(oldHashes[index]);
+                while (lines[slot] != null) {
+                    slot = next(slot);
+                }
+                lines[slot] = oldLines[index];
+                hashes[slot] = oldHashes[index];
+            }
+        }
+    }
+
+    private int home(int hash) {
+        return hash & (lines.length - 1);
+    }
+
+    private int next(int slot) {
+        return (slot + 1) & (lines.length - 1);
+    }
+
+    private static int hash(byte[] key, int keyLength) {
+        int hash = 1;
+        for (int index = 0; index < keyLength; ++index) {
+            hash = 31 * hash + key[index];
+        }
+        // Spread, so that keys that differ in their last bytes do not make long runs in the low bits.
+        hash *= 0x9E3779B9;
+        return hash ^ (hash >>> 16);
+    }
+}

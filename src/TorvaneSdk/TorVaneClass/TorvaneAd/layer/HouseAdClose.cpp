@@ -1,0 +1,120 @@
+#include "TorvaneSdk/TorVaneClass/TorvaneAd/layer/HouseAdClose.h"
+
+#include "engine/core/Options.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/widget/ControlButton.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace engine;
+
+namespace sdk {
+namespace {
+
+constexpr float kButtonSide = 96;
+constexpr float kDiscRadius = 40;
+constexpr float kRimWidth = 3;
+constexpr float kCrossReach = 13;
+constexpr float kCrossHalfWidth = 4;
+/// Dark enough that the white cross stands out on any picture, light or dark.
+constexpr ColorF kDisc{0.06f, 0.08f, 0.13f, 0.82f};
+
+bool showsPicture(const Sprite& sprite) {
+    const Texture* texture = sprite.texture();
+    if (!sprite.frame() || !texture || texture->width() == 0 || texture->height() == 0)
+        return false;
+    const std::string& standIn = options().emptyPicture;
+    return standIn.empty() || texture->name() != standIn;
+}
+
+bool drawsSomething(const Node& node) {
+    if (!node.isVisible())
+        return false;
+    if (node.shownOpacity() >= kLeastSeenOpacity) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && showsPicture(*sprite))
+            return true;
+        if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().empty())
+            return true;
+    }
+    return std::ranges::any_of(node.children(), [](const Ref<Node>& child) { return drawsSomething(*child); });
+}
+
+void count(const Node& node, const Node* except, PictureCount& pictures) {
+    if (&node == except)
+        return;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->frame()) {
+        ++pictures.named;
+        pictures.found += showsPicture(*sprite) ? 1 : 0;
+    }
+    for (const Ref<Node>& child : node.children())
+        count(*child, except, pictures);
+}
+
+/// How much of a pixel lies within `reach` of something that is `distance` from its centre.
+float coverage(float distance, float reach) {
+    return std::clamp(reach - distance + 0.5f, 0.f, 1.f);
+}
+
+float distanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float share = std::clamp(((point.x - from.x) * along.x + (point.y - from.y) * along.y) /
+                                       (along.x * along.x + along.y * along.y),
+                                   0.f, 1.f);
+    return point.distanceTo(from + along * share);
+}
+
+/// Drawn here rather than shipped, so that no house ad can bring a picture of the same name in its place.
+Image closeBadge() {
+    const int side = static_cast<int>(2 * kDiscRadius) + 2;
+    const Vec2 centre{side / 2.f, side / 2.f};
+    const Vec2 reach{kCrossReach, kCrossReach};
+    const Vec2 otherReach{kCrossReach, -kCrossReach};
+    Image image(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const Vec2 point{x + 0.5f, y + 0.5f};
+            const float fromCentre = point.distanceTo(centre);
+            const float disc = coverage(fromCentre, kDiscRadius);
+            const float rim = disc - coverage(fromCentre, kDiscRadius - kRimWidth);
+            const float cross = coverage(std::min(distanceToSegment(point, centre - reach, centre + reach),
+                                                  distanceToSegment(point, centre - otherReach, centre + otherReach)),
+                                         kCrossHalfWidth);
+            const float white = std::max(rim, cross);
+            const float alpha = disc * (white + (1 - white) * kDisc.a);
+            const auto channel = [&](float dark) { return disc * (white + (1 - white) * dark * kDisc.a); };
+            image.setPixel(x, y, ColorF{channel(kDisc.r), channel(kDisc.g), channel(kDisc.b), alpha}.toBytes());
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+bool canBeSeenAndTapped(const Node& target, Size window) {
+    if (!target.isShown() || !drawsSomething(target))
+        return false;
+    const Rect onWindow = target.boxInWorld().intersection(Rect({0, 0}, window));
+    return onWindow.size.width >= kFingertip && onWindow.size.height >= kFingertip;
+}
+
+PictureCount countPictures(const Node& root, const Node* except) {
+    PictureCount pictures;
+    count(root, except, pictures);
+    return pictures;
+}
+
+Ref<ControlButton> makeCloseButton(std::function<void()> onTap) {
+    const auto button = make<ControlButton>();
+    button->setSize({kButtonSide, kButtonSide});
+    const auto badge = make<Sprite>(make<Texture>(closeBadge()));
+    badge->setPosition({kButtonSide / 2, kButtonSide / 2});
+    button->addChild(badge);
+    button->addHandler(ControlEvent::TouchUpInside, [onTap = std::move(onTap)](Node*, ControlEvent) { onTap(); });
+    return button;
+}
+
+} // namespace sdk

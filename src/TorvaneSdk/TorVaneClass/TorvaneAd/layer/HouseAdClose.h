@@ -1,0 +1,37 @@
+// Whether the close that a house ad brings can be used, and the close button that the game puts up when it cannot.
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
+
+#include <functional>
+
+namespace engine {
+class ControlButton;
+class Node;
+} // namespace engine
+
+namespace sdk {
+
+/// The least part of a close target, in points each way, that must lie on the window for a finger to find it.
+inline constexpr float kFingertip = 60;
+/// Below this opacity a picture or a text counts as faded out.
+inline constexpr int kLeastSeenOpacity = 64;
+
+/// Whether a player can see `target` and put a finger on it: it is shown, it or a child draws a picture that was
+/// found, or a text, that is not faded out, and a fingertip's worth of it lies on the window.
+bool canBeSeenAndTapped(const engine::Node& target, engine::Size window);
+
+struct PictureCount {
+    int named = 0;
+    int found = 0;
+};
+
+/// The pictures that the sprites under `root` (buttons and panels included) were given, leaving out the tree of
+/// `except`, and how many of them were found. A picture that was not found shows as the empty picture, if any.
+PictureCount countPictures(const engine::Node& root, const engine::Node* except);
+
+/// A close button that every player knows: a white cross in a dark disc, larger than a fingertip.
+engine::Ref<engine::ControlButton> makeCloseButton(std::function<void()> onTap);
+
+} // namespace sdk

@@ -1,0 +1,53 @@
+"""The engine's store when its files were touched by hand, by another program or by a restore from a backup."""
+
+import json
+import shutil
+import sqlite3
+
+RECORD = "block_gameCfg"
+PROGRESS = {"ver": "1.1", "_openedJigsawCnt": 9, "_jigsawPiecesLeft": 4, "_coins": 70}
+
+
+def record_in(main_file, folder):
+    """The saved progress that a store's main file holds, read without its log."""
+    alone = folder / "alone.db"
+    shutil.copy(main_file, alone)
+    with sqlite3.connect(alone) as database:
+        row = database.execute("SELECT value FROM entries WHERE key = ?", (RECORD,)).fetchone()
+    return json.loads(row[0]) if row else None
+
+
+def test_a_log_of_another_database_beside_a_restored_store_is_set_aside_with_it(launch, tmp_path):
+    with launch().start(group=7, **{RECORD: json.dumps(PROGRESS)}) as game:
+        game.wait(0.1)
+    store = game.data / "engine.db"
+    other = sqlite3.connect(tmp_path / "other.db")
+    other.execute("PRAGMA journal_mode = WAL")
+    other.execute("CREATE TABLE scores (name TEXT, score INTEGER)")
+    other.execute("INSERT INTO scores VALUES ('a', 1)")
+    other.commit()
+    shutil.copy(tmp_path / "other.db-wal", store.with_name("engine.db-wal"))
+    other.close()
+
+    with launch().start() as game:
+        game.wait(0.1)
+    assert game.stderr.count("does not hold the game's table") == 1, game.stderr[-3000:]
+    assert record_in(store.with_name("engine.db.damaged"), tmp_path)["_coins"] == 70
+    assert store.with_name("engine.db.damaged-wal").exists()
+
+
+def test_a_link_in_place_of_the_store_is_set_aside_and_never_written_through(launch, tmp_path):
+    with launch().start(group=7, **{RECORD: json.dumps(PROGRESS)}) as game:
+        game.wait(0.1)
+    store = game.data / "engine.db"
+    outside = tmp_path / "outside.db"
+    shutil.move(store, outside)
+    before = outside.read_bytes()
+    store.symlink_to(outside)
+
+    with launch().start(group=7) as game:
+        game.wait(0.1)
+    assert outside.read_bytes() == before
+    assert store.with_name("engine.db.damaged").is_symlink()
+    assert store.is_file() and not store.is_symlink()
+    assert record_in(store, tmp_path) is not None

@@ -1,0 +1,232 @@
+"""The Java side's files in the data folder (its store, the lock and the event log) when something else has put a
+pipe, a link or a folder in their place, or has made the store far larger than the game would, on the real program."""
+
+import os
+import subprocess
+
+import pytest
+
+import driver
+from driver import ENVIRONMENT, ROOT
+
+#: A game that blocks on a file would otherwise hold a test for minutes.
+QUICK_REPLY_SECONDS = 30
+#: The store's bounds, as the host sets them.
+MOST_ENTRIES = 400_000
+MOST_LINE_BYTES = 2 << 20
+END_MARK = b"#end\n"
+
+
+@pytest.fixture(autouse=True)
+def quick_replies(monkeypatch):
+    monkeypatch.setattr(driver, "REPLY_TIMEOUT_SECONDS", QUICK_REPLY_SECONDS)
+
+
+@pytest.fixture
+def outside(tmp_path):
+    """A folder beside the data folder, with a file that the game must never write."""
+    folder = tmp_path / "outside"
+    folder.mkdir()
+    (folder / "kept").write_text("not the game's\n")
+    return folder
+
+
+def make(path, kind, outside):
+    """Puts something that is not a regular file at `path`."""
+    path.parent.mkdir(parents=True, exist_ok=True)
+    if kind == "pipe":
+        os.mkfifo(path)
+    elif kind == "folder":
+        path.mkdir()
+        (path / "inside").write_text("x")
+    elif kind == "link":
+        path.symlink_to(outside / "kept")
+    elif kind == "dangling link":
+        path.symlink_to(outside / "made")
+
+
+def same_kind(path, kind):
+    return {"pipe": path.is_fifo, "folder": path.is_dir, "link": path.is_symlink,
+            "dangling link": path.is_symlink}[kind]()
+
+
+def untouched(outside):
+    return sorted(path.name for path in outside.iterdir()) == ["kept"] and (
+        outside / "kept").read_text() == "not the game's\n"
+
+
+def run(data, *script):
+    """One run with these script lines and no other input, with its exit status and its error output."""
+    lines = "".join(line + "\n" for line in script)
+    result = subprocess.run([ROOT / "run", "--script", "--data", data], env=ENVIRONMENT, input=lines,
+                            capture_output=True, text=True, timeout=QUICK_REPLY_SECONDS)
+    return result.returncode, result.stderr
+
+
+def store_lines(path):
+    return [line for line in path.read_bytes().split(b"\n") if line and not line.startswith(b"#")]
+
+
+KINDS = ["pipe", "folder", "link", "dangling link"]
+
+
+@pytest.mark.parametrize("kind", KINDS)
+def test_a_store_that_is_not_a_regular_file_is_set_aside_and_the_game_saves_anew(launch, outside, kind):
+    data = outside.parent / "data"
+    make(data / "java.store", kind, outside)
+
+    game = launch(data=data)
+    game.set("text", "saved", "java")
+    game.start()
+    assert game.close() == 0
+    aside = data / "java.store.damaged"
+    assert same_kind(aside, kind), sorted(path.name for path in data.iterdir())
+    assert [line for line in game.stderr.splitlines() if "java.store" in line] == [
+        f"error: the store {data / 'java.store'} is not a regular file; it was set aside as {aside}"]
+    assert (data / "java.store").is_file() and not (data / "java.store").is_symlink()
+    assert untouched(outside)
+
+    assert launch(data=data).get("text", "java") == "saved"
+
+
+@pytest.mark.parametrize("target", ["kept", "made"])
+def test_a_link_at_the_draft_of_the_store_is_never_written_through(launch, outside, target):
+    data = outside.parent / "data"
+    data.mkdir()
+    (data / "java.store.draft").symlink_to(outside / target)
+
+    game = launch(data=data).start()
+    game.set("text", "saved", "java")
+    game.wait(0.1)
+    assert game.close() == 0
+    assert untouched(outside)
+    assert not (data / "java.store.draft").exists() and not (data / "java.store.draft").is_symlink()
+    assert launch(data=data).get("text", "java") == "saved"
+
+
+def play_blocks(game):
+    """The block mode's scene sends its analytics events at once."""
+    game("scene", "gameLayer3D.ccbi", None)
+    game.wait(0.5)
+
+
+@pytest.mark.parametrize("kind", KINDS)
+def test_an_event_log_that_is_not_a_regular_file_is_set_aside_and_a_new_one_begun(launch, outside, kind):
+    data = outside.parent / "data"
+    make(data / "events.log", kind, outside)
+
+    game = launch(data=data).start(group=7)
+    play_blocks(game)
+    play_blocks(game)
+    assert game.close() == 0
+    assert same_kind(data / "events.log.damaged", kind)
+    assert [line for line in game.stderr.splitlines() if "events.log" in line] == [
+        f"error: the event log {data / 'events.log'} is not a regular file; it was set aside as "
+        f"{data / 'events.log.damaged'}"]
+    log = data / "events.log"
+    assert not log.is_symlink() and log.read_text().count("\tstartLevel\t") == 2
+    assert untouched(outside)
+
+
+@pytest.mark.parametrize("kind", KINDS)
+def test_a_lock_that_is_not_a_regular_file_refuses_the_start_with_one_line(tmp_path, outside, kind):
+    data = tmp_path / "data"
+    make(data / "lock", kind, outside)
+
+    status, errors = run(data, '["set", "java", "text", "lost"]')
+    assert (status, errors.splitlines()) == (1, [
+        f"error: the lock {data / 'lock'} of the data folder is not a regular file; remove it to play"])
+    assert same_kind(data / "lock", kind)
+    assert sorted(path.name for path in data.iterdir()) == ["lock"]
+    assert untouched(outside)
+
+
+def test_a_second_game_on_a_locked_folder_is_refused_while_the_first_saves(launch):
+    first = launch().start()
+    status, errors = run(first.data, '["set", "java", "text", "second"]')
+    assert (status, errors.splitlines()) == (1, [
+        f"error: Picture Wall is already running with the data folder {first.data}"])
+    first.set("text", "first", "java")
+    assert first.close() == 0
+    assert launch().get("text", "java") == "first"
+
+
+def small_keys(count):
+    return b"".join(b"key%07d='%d\n" % (number, number) for number in range(count))
+
+
+def test_a_store_of_300000_small_keys_starts_and_saves(launch, tmp_path):
+    data = tmp_path / "data"
+    data.mkdir()
+    (data / "java.store").write_bytes(b"#a large store\n" + small_keys(300_000) + END_MARK)
+
+    game = launch(data=data)
+    assert game.get("key0299999", "java") == "299999"
+    game.start()
+    game.set("text", "saved", "java")
+    game.wait(0.1)
+    assert game.close() == 0
+    assert "error" not in game.stderr
+
+    assert len(store_lines(data / "java.store")) > 300_000
+    game = launch(data=data)
+    assert (game.get("text", "java"), game.get("key0000000", "java")) == ("saved", "0")
+    assert not (data / "java.store.damaged").exists()
+
+
+def test_a_value_too_large_to_keep_costs_its_line_alone(launch, tmp_path):
+    data = tmp_path / "data"
+    data.mkdir()
+    with open(data / "java.store", "wb") as file:
+        file.write(b"before='1\nhuge='")
+        for _ in range(100):
+            file.write(b"x" * (1 << 20))
+        file.write(b"\nafter=2\n" + END_MARK)
+
+    game = launch(data=data)
+    assert (game.get("before", "java"), game.get("huge", "java"), game.get("after", "java")) == ("1", None, 2)
+    game.start()
+    game.set("text", "saved", "java")
+    assert game.close() == 0
+    assert game.stderr.count("java.store is damaged (1 unreadable lines)") == 1
+    assert (data / "java.store.damaged").stat().st_size > 100 << 20
+
+    game = launch(data=data)
+    assert (game.get("before", "java"), game.get("after", "java"), game.get("text", "java")) == ("1", 2, "saved")
+    assert game.close() == 0
+    assert "damaged" not in game.stderr
+
+
+def test_a_store_past_its_bound_keeps_what_fits_and_a_copy_of_the_whole(launch, tmp_path):
+    data = tmp_path / "data"
+    data.mkdir()
+    whole = small_keys(MOST_ENTRIES + 10) + END_MARK
+    (data / "java.store").write_bytes(whole)
+
+    game = launch(data=data)
+    assert (game.get("key0000000", "java"), game.get(f"key{MOST_ENTRIES + 9:07d}", "java")) == ("0", None)
+    game.set("key0000000", "replaced", "java")
+    game.set("new", 1, "java")
+    game.set("newer", 2, "java")
+    assert (game.get("key0000000", "java"), game.get("new", "java")) == ("replaced", None)
+    assert game.close() == 0
+    assert game.stderr.count(f"java.store is damaged (0 unreadable lines, past its bound of {MOST_ENTRIES} entries") == 1
+    assert game.stderr.count(f"java.store is full ({MOST_ENTRIES} entries") == 1
+    assert (data / "java.store.damaged").read_bytes() == whole
+    assert len(store_lines(data / "java.store")) == MOST_ENTRIES
+    assert b"\nkey0000000='replaced\n" in (data / "java.store").read_bytes()
+
+
+def test_a_value_too_large_to_keep_is_refused_and_everything_else_saved(launch):
+    game = launch().start()
+    game.set("config", "small", "java")
+    game.set("config", "x" * MOST_LINE_BYTES, "java")
+    game.set("config", "y" * MOST_LINE_BYTES, "java")
+    game.set("other", "saved", "java")
+    game.wait(0.1)
+    assert game.get("config", "java") == "small"
+    assert game.close() == 0
+    assert game.stderr.count("too large to keep") == 1
+
+    game = launch()
+    assert (game.get("config", "java"), game.get("other", "java")) == ("small", "saved")
