@@ -248,11 +248,13 @@ TEST_F(Drawing, ABatchGivesSizesAtOnceAndPixelsBeforeAnythingIsDrawn) {
         canvas->end();
         EXPECT_EQ(sketchOf(canvas->image()), (Sketch{"RG", "B."}));
 
+        // Its pixels are not in yet. The next load takes them up if a loading thread has decoded them by then.
         late = textures().load("late.png");
-        broken = textures().load("broken.png");
-        ASSERT_TRUE(late && broken);
-        EXPECT_EQ(broken->size(), Size(2, 2));
+        ASSERT_TRUE(late);
         EXPECT_FALSE(late->isOpaque());
+        broken = textures().load("broken.png");
+        ASSERT_TRUE(broken);
+        EXPECT_EQ(broken->size(), Size(2, 2));
         EXPECT_TRUE(log.lines.empty());
 
         // A damaged download still gives null, which its callers take for a picture that did not load.
