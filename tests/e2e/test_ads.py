@@ -3,6 +3,7 @@
 import json
 import random
 import re
+import shutil
 import zipfile
 
 import pytest
@@ -246,12 +247,8 @@ def broken_comet_gateway(tmp_path):
     running = []
 
     def make(change):
-        served = tmp_path / "served"
-        (served / "houseAds").mkdir(parents=True)
-        for entry in (ROOT / "build/served").iterdir():
-            if entry.name != "houseAds":
-                (served / entry.name).symlink_to(entry)
-        (served / "houseAds/pebblePond.zip").symlink_to(ROOT / "build/served/houseAds/pebblePond.zip")
+        # A copy, since the gateway serves nothing that leads out of its folder.
+        served = shutil.copytree(ROOT / "build/served", tmp_path / "served")
         with zipfile.ZipFile(ROOT / f"build/served/houseAds/{COMET}.zip") as whole:
             files = {entry.rsplit("/", 1)[-1]: whole.read(entry) for entry in whole.namelist() if not entry.endswith("/")}
         change(files)
@@ -306,7 +303,7 @@ def test_a_house_ad_whose_close_cannot_be_used_gets_one_of_the_games_own(launch,
     game = comet_after_a_sliding_puzzle(launch, gateway)
     game.wait_for(cls="MoskInterstitialAdLayer")
     game.wait(1)
-    assert game.find(image=f"{COMET}_hero.png")
+    assert game.find(image=f"{COMET}_hero.png") and game.find(image="pebblePond_adIcon_face.png")
     close = game.find("btnGameClose")
     width, height = game.find(cls="Scene").box[2:]
     x, y, side, other_side = close.box

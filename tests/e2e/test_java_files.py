@@ -1,13 +1,16 @@
 """The Java side's files in the data folder (its store, the lock and the event log) when something else has put a
 pipe, a link or a folder in their place, or has made the store far larger than the game would, on the real program."""
 
+import json
 import os
 import subprocess
 
 import pytest
 
 import driver
+from blocks_bot import LEVEL_KEY
 from driver import ENVIRONMENT, ROOT
+from wall_steps import PROGRESS_KEY
 
 #: A game that blocks on a file would otherwise hold a test for minutes.
 QUICK_REPLY_SECONDS = 30
@@ -125,6 +128,24 @@ def test_an_event_log_that_is_not_a_regular_file_is_set_aside_and_a_new_one_begu
         f"{data / 'events.log.damaged'}"]
     log = data / "events.log"
     assert not log.is_symlink() and log.read_text().count("\tstartLevel\t") == 2
+    assert untouched(outside)
+
+
+@pytest.mark.parametrize("kind", ["pipe", "link", "dangling link"])
+def test_the_high_score_page_is_written_anew_in_place_of_a_pipe_or_a_link(launch, outside, kind):
+    data = outside.parent / "data"
+    make(data / "high-score.html", kind, outside)
+
+    # Past the guided games, whose guide holds the pause button.
+    progress = {"ver": "1.1", "_openedJigsawCnt": 6, "_lvlsPlaying": {LEVEL_KEY: 5}}
+    game = launch(data=data).start(group=7, g_guideOver=True, **{PROGRESS_KEY: json.dumps(progress)})
+    play_blocks(game)
+    game.tap("btnPauseLayer")
+    game.wait(0.5)
+    game.tap("btnRank")
+    assert game.close() == 0
+    page = data / "high-score.html"
+    assert not page.is_symlink() and "Your best score" in page.read_text()
     assert untouched(outside)
 
 

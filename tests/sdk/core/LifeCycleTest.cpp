@@ -123,6 +123,22 @@ TEST_F(LifeCycleTest, BehaviourIsReportedOnlyOnceSwitchedOn) {
     EXPECT_EQ(logins[0]["data"]["loginInfo"].string_value(), "900,1,0,0,0");
 }
 
+TEST_F(LifeCycleTest, BehaviourReportsCarryTheSecondsOfTheirTimePast2038) {
+    constexpr std::int64_t kNoon2040 = 2'208'988'800 + 43'200;
+    engine::wallClock().set(kNoon2040);
+    const test::Gateway gateway;
+    sdk.init(&delegate, 7, 7);
+    sdk.setIsUserBehaviorData(true);
+    engine::wallClock().set(kNoon2040 + 86400);
+    UserBehaviorData::getInstance()->sendUserInfo();
+    test::runFor(0.1);
+
+    const Json::array users = gateway.requests("behaviour_user");
+    ASSERT_THAT(users, SizeIs(1));
+    EXPECT_EQ(users[0]["data"]["createTime"], kNoon2040);
+    EXPECT_EQ(users[0]["data"]["usInfo"].string_value(), std::to_string(kNoon2040 + 86400) + ",1,86400,0,0,0,1");
+}
+
 TEST_F(LifeCycleTest, AShotIsAddedToTheRecordOfItsPlay) {
     UserBehaviorData& behavior = *UserBehaviorData::getInstance();
     file.setCurLevel(2);

@@ -320,6 +320,9 @@ constexpr UnusableClose kUnusableCloses[] = {
     {"Disabled", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick enabled=no"},
     {"HiddenByItsTimeline", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick\n"
                             "timeline open 0.6 autoplay\n  btnClose visible 0.5:no"},
+    // The whole ad goes, but keeps the touches.
+    {"RootMovedAwayByItsTimeline", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick\n"
+                                   "timeline open 0.6 autoplay\n  root offset 0:0,0 0.5:0,2000"},
 };
 INSTANTIATE_TEST_SUITE_P(, UnusableCloseTest, ValuesIn(kUnusableCloses),
                          [](const auto& info) { return info.param.name; });

@@ -15,10 +15,11 @@ import java.util.Set;
  * The Java side's key-value store: flags, numbers and texts. Changes reach the disk by the end of the frame, by write
  * and rename. A key that is absent or holds another kind of value reads as the fallback.
  *
- * <p>The store is bounded far above what the game keeps in it (some hundred entries, the largest a server's
- * configuration of some ten thousand bytes), so that it always fits in the host's heap beside everything else. A value
- * past the bounds is refused, and the one before is kept; a file past them is read as far as they go, and kept whole
- * beside the store, as a damaged one is.
+ * <p>The store is bounded far above what the game keeps in it (some forty entries in a few thousand bytes at first,
+ * a few thousand entries after years of daily and per-level counts, the largest value a server's configuration of a
+ * few thousand bytes), so that it always fits in the host's heap beside everything else. A value past the bounds is
+ * refused, and the key keeps the one before; a file past them is read as far as they go, and kept whole beside the
+ * store, as a damaged one is.
  */
 public final class KeyValueStore {
     static final int MOST_ENTRIES = 400_000;

@@ -106,10 +106,11 @@ final class StoreFile {
      * holds half of a surrogate pair, which has no UTF-8 form.
      */
     static byte[] line(String key, Object value, int mostBytes) {
-        String stored = value instanceof String text ? TEXT_MARK + text : value.toString();
-        if ((long) key.length() + stored.length() + 1 > mostBytes) {
+        // Every character takes a byte at least; a text far too large is not copied to find that out.
+        if ((long) key.length() + (value instanceof String text ? text.length() + 1 : 0) + 1 > mostBytes) {
             return null;
         }
+        String stored = value instanceof String text ? TEXT_MARK + text : value.toString();
         LineBuilder line = new LineBuilder(key.length() + stored.length() + 8);
         if (!line.appendEscaped(key, true)) {
             return null;

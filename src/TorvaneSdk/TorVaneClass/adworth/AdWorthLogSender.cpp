@@ -1,5 +1,6 @@
 #include "TorvaneSdk/TorVaneClass/adworth/AdWorthLogSender.h"
 
+#include "TorvaneSdk/TorVaneClass/Tool/StringHelpers.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvaneFile.h"
 #include "engine/core/Clock.h"
 #include "engine/net/Http.h"
@@ -59,7 +60,7 @@ void AdWorthLogSender::_registUser() {
     store().setBool(kRegisteredKey, true);
     TorvaneFile* file = TorvaneFile::getInstance();
     _record(RecordId::Registration, {{"first_ver", file->getFirstVersionCode()},
-                                     {"first_login_time", file->getFirstLaunchSec()},
+                                     {"first_login_time", storedSecond(file->getFirstLaunchSec())},
                                      {"sdk_ver", kSdkVersion}});
 }
 

@@ -21,10 +21,10 @@ constexpr int kSecondsPerDay = 86400;
 constexpr int kRetries = 1;
 constexpr int kRetryDelaySec = 5;
 
-std::string joined(std::initializer_list<int> numbers) {
+std::string joined(std::initializer_list<std::int64_t> numbers) {
     std::string text;
-    for (const int number : numbers)
-        text += (text.empty() ? "" : ",") + int2String(number);
+    for (const std::int64_t number : numbers)
+        text += (text.empty() ? "" : ",") + long2String(number);
     return text;
 }
 
@@ -42,8 +42,9 @@ int secondDayMarker() {
 }
 
 /// The text of a report: `members`, and those that every report has.
+/// `createTime` as a store keeps it, in 32 bits.
 std::string reportText(int createTime, Json::object members) {
-    members["createTime"] = createTime;
+    members["createTime"] = storedSecond(createTime);
     members["uuid"] = TorvaneUserData::getInstance()->getRandomUUID();
     members["packname"] = TorvanePlatform::getInstance()->getPackageName();
     return Json(std::move(members)).dump();
@@ -72,7 +73,7 @@ void UserBehaviorData::sendUserInfo() {
     Json::object members{
         {"firstVersion", user->getFirstAppVersion()},
         {"usInfo",
-         joined({getTime(), user->getLoginGameNum(), TorvaneTool::getInstance()->getIntervalSecForFirstLaunch(),
+         joined({nowSeconds(), user->getLoginGameNum(), TorvaneTool::getInstance()->getIntervalSecForFirstLaunch(),
                  user->getGameTotalTimeSec(), user->getLevelTotalTimeSec(), user->getMaxLevel(), secondDayMarker()})},
     };
     if (!TorvaneFile::getInstance()->isDeviceInfoSendFinished())
