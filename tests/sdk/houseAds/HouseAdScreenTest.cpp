@@ -166,6 +166,27 @@ TEST_F(HouseAdScreenTest, TheBannerStaysHiddenUntilTheAdClosesWhateverTheConsent
     }
 }
 
+// On the first run the prompt keeps the banner away, and an ad may open and close over it meanwhile.
+TEST_F(HouseAdScreenTest, AnAdClosedOverTheConsentPromptLeavesTheBannerHiddenUntilTheConsent) {
+    TorvanePrivacy& consent = *TorvanePrivacy::getInstance();
+    java.answer("getCountryCode", "DE");
+    file.setIsEUCountryState(-1);
+    consent.setPrivacyPromptState(1);
+    ads.banner()->hide();
+    unit("strip").sdkCallbackOnAdLoaded();
+    ASSERT_TRUE(consent.showPrivacy());
+    runFor(1);
+    open();
+    ASSERT_NE(screen(), nullptr);
+    press("btnClose");
+    runFor(4);
+    EXPECT_EQ(closes, 1);
+    EXPECT_THAT(keysOf("showBanner"), IsEmpty()) << "not over the prompt";
+    press("btnPrivacyConfirm");
+    runFor(2);
+    EXPECT_THAT(keysOf("showBanner"), Contains("strip"));
+}
+
 TEST_F(HouseAdScreenTest, PickingAnotherAdReplacesTheScreenWithoutAClose) {
     open();
     const auto cells = findAll<TorvaneTableViewCell>(scene);
