@@ -6,7 +6,7 @@ import time
 import traceback
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
-from . import control, files, routing
+from . import control, files, hostile, routing
 from .messages import Reply, Request
 from .state import State
 
@@ -93,6 +93,9 @@ class _Handler(BaseHTTPRequestHandler):
             refusal = endpoint.refuse(request, state)  # Checked first, so that no override hides a wrong request.
             override = state.take_override(endpoint.name)
             reply = override.reply() or (Reply.of(refusal) if refusal is not None else _ask(endpoint, request, state))
+        if override.is_hostile and refusal is None:
+            # Outside the lock: a huge reply takes a second to make, and the game's other requests go on meanwhile.
+            reply = hostile.answer(override.fault, endpoint.name, request, state, reply)
         time.sleep(override.delay)
 
         if override.fault == "stall":

@@ -4,10 +4,11 @@ from dataclasses import dataclass, field
 from pathlib import Path
 from typing import Any
 
+from . import hostile
 from .messages import Reply
 
 ANY_ENDPOINT = "*"
-FAULTS = ("stall", "rubbish", "cut", "unsized", "trickle")
+FAULTS = ("stall", "rubbish", "cut", "unsized", "trickle")  # Of the transfer, for any endpoint.
 
 
 @dataclass
@@ -23,8 +24,16 @@ class Override:
     fault: str | None = None
 
     def __post_init__(self):
-        if self.fault not in (None, *FAULTS):
+        if self.fault in hostile.FAULTS:
+            if self.endpoint not in hostile.FAULTS[self.fault]:
+                raise ValueError(f"the endpoint {self.endpoint} has no fault {self.fault}")
+        elif self.fault not in (None, *FAULTS):
             raise ValueError(f"no such fault: {self.fault}")
+
+    @property
+    def is_hostile(self):
+        """Whether it answers with a hostile reply in place of the endpoint's own (hostile.py)."""
+        return self.fault in hostile.FAULTS
 
     def reply(self):
         """The reply to give in place of the endpoint's own, or None."""

@@ -1,6 +1,7 @@
 // Saved games are read back after crashes and by hand-edited stores: any text gives a sound game or none.
 #include "Fuzz.h"
 
+#include "TorvaneSdk/TorVaneClass/Tool/StringHelpers.h"
 #include "TorvaneSdk/TorVaneClass/stats/GTDataUser.h"
 #include "blocks/rules/SavedGame.h"
 #include "engine/store/Store.h"
@@ -42,6 +43,11 @@ void usageRecord(const std::string& text) {
     engine::store().setString(gtuser2::GTDataUser::kStoreKey, text);
     const auto record = engine::make<gtuser2::GTDataUser>();
     record->loadAllLocalData();
+    fuzz::check(record->totalPay >= 0 && record->totalPay <= 1e9f, "the sum paid is read within its range");
+    fuzz::check(record->firstLoginTime >= 0 && record->firstLoginTime <= kLastStoredSecond,
+                "the first login is a second that the store keeps");
+    for (const auto& day : record->days)
+        fuzz::check(!day || (day->paySum >= 0 && day->paySum <= 1e9f), "a day's sum paid is read within its range");
     record->toJsonString();
     record->getCustomIntsString();
 }

@@ -28,7 +28,9 @@ def test_downloads_come_from_the_served_folder_only(tmp_path):
 
 def test_a_mistyped_override_is_an_error_rather_than_a_test_that_passes(tmp_path):
     with Gateway(tmp_path) as gateway:
-        for endpoint, how in (("nowhere", {}), ("files", {"fault": "melt"}), ("files", {"staus": 500})):
+        mistakes = (("nowhere", {}), ("files", {"fault": "melt"}), ("files", {"staus": 500}), ("files", {"fault": "huge"}),
+                    ("ecpm", {"fault": "no_record"}), ("*", {"fault": "huge"}))
+        for endpoint, how in mistakes:
             with pytest.raises(ValueError):
                 gateway.override(endpoint, **how)
 

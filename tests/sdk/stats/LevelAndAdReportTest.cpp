@@ -1,5 +1,6 @@
 #include "StatisticsFixture.h"
 
+#include "TorvaneSdk/TorVaneClass/Tool/StringHelpers.h"
 #include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdAdapter.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdAdapterFactory.h"
@@ -79,6 +80,16 @@ TEST_F(LevelReportTest, EachValueHasItsPosition) {
     EXPECT_EQ(report["rl"], 5);
     EXPECT_THAT(gateway.requests("level_report").back()["target"].string_value(),
                 AllOf(HasSubstr(R"(?act=203&data=[{"f":[5,12,)"), EndsWith(R"(,"rl":5}]&test=1)")));
+}
+
+TEST_F(LevelReportTest, ALevelPlayedAcrossTheEndOfThirtyTwoBitsReportsItsSeconds) {
+    constexpr std::int64_t kLastIntSecond = 2'147'483'647;
+    launch(true);
+    engine::wallClock().set(kLastIntSecond - 20);
+    levels.setCurEnterLevelTimeSec(getTime());
+    pass(60);
+    levels.statistics_levelFinish(kMode, 5, 0, 0, 0, 0, 0, "");
+    EXPECT_EQ(lastReport()["f"][5], 60);
 }
 
 TEST_F(LevelReportTest, APackageNameCannotChangeTheQuery) {
