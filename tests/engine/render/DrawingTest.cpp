@@ -248,9 +248,9 @@ TEST_F(Drawing, ABatchGivesSizesAtOnceAndPixelsBeforeAnythingIsDrawn) {
         canvas->end();
         EXPECT_EQ(sketchOf(canvas->image()), (Sketch{"RG", "B."}));
 
-        // Its pixels are not in yet. The next load takes them up if a loading thread has decoded them by then.
         late = textures().load("late.png");
         ASSERT_TRUE(late);
+        // Before the next load, which takes up the pixels that are ready by then.
         EXPECT_FALSE(late->isOpaque());
         broken = textures().load("broken.png");
         ASSERT_TRUE(broken);
