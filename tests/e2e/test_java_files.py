@@ -94,18 +94,21 @@ def test_a_store_that_is_not_a_regular_file_is_set_aside_and_the_game_saves_anew
     assert launch(data=data).get("text", "java") == "saved"
 
 
-@pytest.mark.parametrize("target", ["kept", "made"])
-def test_a_link_at_the_draft_of_the_store_is_never_written_through(launch, outside, target):
+@pytest.mark.parametrize("kind", ["link", "dangling link", "folder"])
+def test_whatever_stands_at_the_draft_of_the_store_is_never_written_through_nor_stops_the_saves(launch, outside, kind):
     data = outside.parent / "data"
-    data.mkdir()
-    (data / "java.store.draft").symlink_to(outside / target)
+    draft = data / "java.store.draft"
+    make(draft, kind, outside)
 
     game = launch(data=data).start()
     game.set("text", "saved", "java")
     game.wait(0.1)
     assert game.close() == 0
+    assert "cannot save" not in game.stderr
     assert untouched(outside)
-    assert not (data / "java.store.draft").exists() and not (data / "java.store.draft").is_symlink()
+    assert not draft.exists() and not draft.is_symlink()
+    if kind == "folder":
+        assert (data / "java.store.draft.damaged" / "inside").read_text() == "x"
     assert launch(data=data).get("text", "java") == "saved"
 
 
