@@ -237,6 +237,9 @@ TEST_F(Downloads, AFailureLeavesNothingBehindAndCanBeTriedAgain) {
         EXPECT_EQ(download(), kDownloadFailed) << name;
         EXPECT_EQ(savedState(), before) << name;
         EXPECT_FALSE(g_levelsCfgArr[kElk].isLocal) << name;
+        // So that a case that installs after all hides none of those after it.
+        files().removeDirectory(files().writablePath() + g_levelsCfgArr[kElk].name);
+        g_levelsCfgArr[kElk].isLocal = false;
     }
     EXPECT_EQ(download(), kDownloadDone);
 }

@@ -297,7 +297,10 @@ def comet_after_a_sliding_puzzle(launch, gateway):
     close_in_a_sheet_with_a_frame_outside_its_picture,
     changing_the_close(lambda line: line + " hidden"),
     changing_the_close(lambda line: line.replace("at=100%-60", "at=100%+80")),
-], ids=["its picture is missing", "its sheet has a frame outside its picture", "it is hidden", "it is off the screen"])
+    changing_the_close(lambda line: line.replace(" tap=onCloseClick", "") + "\n  button size=2,2 at=5,5 tap=onCloseClick"),
+    changing_the_close(lambda line: line + "\n  button size=100%,100% at=50%,50% tap=onDownloadClick"),
+], ids=["its picture is missing", "its sheet has a frame outside its picture", "it is hidden", "it is off the screen",
+        "it calls nothing and a speck closes", "another button takes its touches"])
 def test_a_house_ad_whose_close_cannot_be_used_gets_one_of_the_games_own(launch, broken_comet_gateway, change):
     gateway = broken_comet_gateway(change)
     game = comet_after_a_sliding_puzzle(launch, gateway)
@@ -327,7 +330,7 @@ def test_a_house_ad_whose_pictures_exist_nowhere_is_refused(launch, broken_comet
     Wall(game).arrive()
     game.wait(1)
     assert not game.find(cls="MoskInterstitialAdLayer") and not game.find(image=f"{COMET}_hero.png")
-    assert "1 of the 5 pictures that the house ad's layout names exist nowhere" in game.stderr
+    assert "1 of the 6 pictures that the house ad's layout names exist nowhere" in game.stderr
     assert not [report for report in gateway.requests("house_ad_report") if report["data"]["adsId"] == "101"]
 
 

@@ -139,6 +139,7 @@ void bindSelector(ControlButton& button, ControlEvent events, LayoutClient* clie
     if (auto* object = dynamic_cast<Object*>(client))
         handler = whileAlive(object, std::move(handler));
     button.addHandler(events, std::move(handler));
+    client->onSelectorBound(name, button);
 }
 
 /// One load, with all that it includes.

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class ControlButton;
 class Node;
 
 /// Implemented by the root or the owner of a layout to receive its members and selectors.
@@ -22,6 +23,8 @@ public:
     /// What a button with the selector `name` calls; empty when there is no such selector.
     /// When the client is an `Object`, the handler is called only while it lives, so it may capture `this`.
     virtual ControlHandler findSelector(const std::string& /*name*/) { return {}; }
+    /// Told of each button that took the handler that `findSelector` gave for `name`.
+    virtual void onSelectorBound(const std::string& /*name*/, ControlButton& /*button*/) {}
     /// A `$name=value` word on this node's own line. False refuses it.
     virtual bool setCustomProperty(const std::string& /*name*/, const std::string& /*value*/) { return false; }
     /// Called on every node of the layout that is a client, children first, once members, selectors and timelines are

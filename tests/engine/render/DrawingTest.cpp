@@ -249,10 +249,12 @@ TEST_F(Drawing, ABatchGivesSizesAtOnceAndPixelsBeforeAnythingIsDrawn) {
         EXPECT_EQ(sketchOf(canvas->image()), (Sketch{"RG", "B."}));
 
         late = textures().load("late.png");
-        broken = textures().load("broken.png");
-        ASSERT_TRUE(late && broken);
-        EXPECT_EQ(broken->size(), Size(2, 2));
+        ASSERT_TRUE(late);
+        // Before the next load, which takes up the pixels that are ready by then.
         EXPECT_FALSE(late->isOpaque());
+        broken = textures().load("broken.png");
+        ASSERT_TRUE(broken);
+        EXPECT_EQ(broken->size(), Size(2, 2));
         EXPECT_TRUE(log.lines.empty());
 
         // A damaged download still gives null, which its callers take for a picture that did not load.

@@ -338,6 +338,14 @@ TEST_F(HouseAdListTest, AnAdWithAnImageLargerThanADownloadMayHaveIsRefused) {
     EXPECT_TRUE(list.getAdResData(0).is_null());
     EXPECT_EQ(list.getAdResData(2)[TorvaneAd::kPngs].dump(), R"(["scene.png"])");
     EXPECT_THAT(files().list(houseAds), ElementsAre(".staging", "fine"));
+
+    // One that an earlier version installed is refused when it is next examined, and removed.
+    put(completeAd("old"), houseAds);
+    ASSERT_TRUE(files().write(houseAds + "old/scene.png", *files().read(images + "huge.png")));
+    file.setAdDataArrayString("stored", R"([["app","id","old"]])");
+    TorvaneAd stored("stored");
+    EXPECT_TRUE(stored.getAdResData(0).is_null());
+    EXPECT_THAT(files().list(houseAds), ElementsAre(".staging", "fine"));
 }
 
 TEST_F(HouseAdListTest, ListsWaitForTheDeviceIdAndUnknownPositionsUseZero) {

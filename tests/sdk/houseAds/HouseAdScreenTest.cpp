@@ -166,6 +166,27 @@ TEST_F(HouseAdScreenTest, TheBannerStaysHiddenUntilTheAdClosesWhateverTheConsent
     }
 }
 
+// On the first run the prompt keeps the banner away, and an ad may open and close over it meanwhile.
+TEST_F(HouseAdScreenTest, AnAdClosedOverTheConsentPromptLeavesTheBannerHiddenUntilTheConsent) {
+    TorvanePrivacy& consent = *TorvanePrivacy::getInstance();
+    java.answer("getCountryCode", "DE");
+    file.setIsEUCountryState(-1);
+    consent.setPrivacyPromptState(1);
+    ads.banner()->hide();
+    unit("strip").sdkCallbackOnAdLoaded();
+    ASSERT_TRUE(consent.showPrivacy());
+    runFor(1);
+    open();
+    ASSERT_NE(screen(), nullptr);
+    press("btnClose");
+    runFor(4);
+    EXPECT_EQ(closes, 1);
+    EXPECT_THAT(keysOf("showBanner"), IsEmpty()) << "not over the prompt";
+    press("btnPrivacyConfirm");
+    runFor(2);
+    EXPECT_THAT(keysOf("showBanner"), Contains("strip"));
+}
+
 TEST_F(HouseAdScreenTest, PickingAnotherAdReplacesTheScreenWithoutAClose) {
     open();
     const auto cells = findAll<TorvaneTableViewCell>(scene);
@@ -260,6 +281,11 @@ constexpr BrokenLayout kBrokenLayouts[] = {
     {"EndlessTimeline",
      "MoskInterstitialAd\n  button @btnClose size=50,50 at=99,99 tap=onCloseClick\ntimeline close 600", true},
     // The backdrop is named for another ad's folder: the game would show through the hole.
+    {"APressedPictureNowhere",
+     "MoskInterstitialAd\n  sprite cometCourier_scene.jpg @ndBg at=50%,50%\n  layer @layerWrapper size=640,1136\n"
+     "    button cometCourier_download.png @btnDownload pressed=otherAd_down.png at=50%,310 tap=onDownloadClick\n"
+     "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick",
+     false, "1 of the 3 pictures that the house ad's layout names exist nowhere"},
     {"APictureNowhere",
      "MoskInterstitialAd\n  sprite otherAd_scene.jpg @ndBg at=50%,50%\n  layer @layerWrapper size=640,1136\n"
      "    button cometCourier_download.png @btnDownload at=50%,310 tap=onDownloadClick\n"
@@ -303,6 +329,9 @@ TEST_P(UnusableCloseTest, GetsACloseButtonOfTheGamesOwn) {
   </dict>
   <key>metadata</key><dict><key>textureFileName</key><string>cometCourier_parts.png</string></dict>
 </dict></plist>)"));
+    // For the layouts that put the list of the other ads over their close.
+    ASSERT_TRUE(files().write(comet + "TorvaneTableViewLayer.ccbi",
+                              "TorvaneTableViewLayer size=640,1136\n  node @nodeSlide size=640,1136"));
     expectOwnCloseOver(std::string("MoskInterstitialAd\n  sprite cometCourier_scene.jpg @ndBg at=50%,50%\n") +
                        GetParam().layout);
 }
@@ -323,9 +352,30 @@ constexpr UnusableClose kUnusableCloses[] = {
     // The whole ad goes, but keeps the touches.
     {"RootMovedAwayByItsTimeline", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick\n"
                                    "timeline open 0.6 autoplay\n  root offset 0:0,0 0.5:0,2000"},
+    // The close that shows calls nothing, and the one that closes is a speck.
+    {"CloseThatCallsNothing", "  button cometCourier_close.png @btnClose at=100%-60,100%-58\n"
+                              "  button size=2,2 at=5,5 tap=onCloseClick"},
+    {"CoveredByAnotherButton", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick\n"
+                               "  button @btnDownload size=100%,100% at=50%,50% tap=onDownloadClick"},
+    {"UnderTheListOfTheOtherAds", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick\n"
+                                  "  node @nodeTableView size=640,1136 at=50%,50%"},
+    {"UnderTheAdsOwnTouches", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 z=-1 tap=onCloseClick"},
 };
 INSTANTIATE_TEST_SUITE_P(, UnusableCloseTest, ValuesIn(kUnusableCloses),
                          [](const auto& info) { return info.param.name; });
+
+// The layout's close is whatever button it gives the close selector, under any name.
+TEST_F(HouseAdScreenTest, ACloseUnderAnotherNameNeedsNoButtonOfTheGamesOwn) {
+    replaceLayout("MoskInterstitialAd\n  sprite cometCourier_scene.jpg @ndBg at=50%,50%\n"
+                  "  button cometCourier_close.png #cross at=100%-60,100%-58 tap=onCloseClick");
+    open();
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_THAT(ownClose(), IsEmpty());
+    press("cross");
+    runFor(4);
+    EXPECT_EQ(closes, 1);
+    expectNothingLeft();
+}
 
 TEST_F(HouseAdScreenTest, ACloseSpriteWithoutItsPictureGetsAButtonOfItsOwn) {
     expectOwnCloseButtonOver("cometCourier_gone.png");

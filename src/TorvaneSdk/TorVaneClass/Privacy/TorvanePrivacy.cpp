@@ -42,9 +42,10 @@ bool TorvanePrivacy::showPrivacy() {
     return false;
 }
 
-// The check runs a while after the wall loads, and the way to the wall may have brought a house ad up meanwhile.
+// The check runs a while after the wall loads, and the way to the wall may have brought a house ad up meanwhile; a
+// house ad may also open and close over the prompt.
 void TorvanePrivacy::showBanner() {
-    if (!MoskInterstitialAdLayer::getInstance())
+    if (!MoskInterstitialAdLayer::getInstance() && !TorvanePrivacyPromptLayer::isOnScreen())
         ad::AdUtils::shared()->banner()->show();
 }
 

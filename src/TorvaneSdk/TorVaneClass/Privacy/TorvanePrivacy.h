@@ -22,7 +22,7 @@ public:
     void setPrivacyPromptState(int state);
     const std::string& getPrivacyURL() const { return _privacyUrl; }
 
-    /// Brings the banner back, unless a house ad covers the game: its close brings the banner back then.
+    /// Brings the banner back, unless a house ad or the prompt covers the game: their close brings it back then.
     static void showBanner();
 
 private:

@@ -9,6 +9,8 @@
 #include "engine/text/Label.h"
 #include "engine/widget/ControlButton.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace {
@@ -22,12 +24,17 @@ Ref<Node> TorvanePrivacyPromptLayerLoader::createNode() const {
 }
 
 void TorvanePrivacyPromptLayer::Show() {
-    if (const auto earlier = g_promptOnScreen.lock())
+    if (const auto earlier = std::exchange(g_promptOnScreen, nullptr).lock())
         earlier->removeFromParent();
     const auto prompt = Layer();
     g_promptOnScreen = prompt;
     if (prompt && director().scene())
         director().scene()->addChild(prompt, sdk::kAboveEverything);
+}
+
+bool TorvanePrivacyPromptLayer::isOnScreen() {
+    const auto prompt = g_promptOnScreen.lock();
+    return prompt && prompt->isOnStage();
 }
 
 Ref<TorvanePrivacyPromptLayer> TorvanePrivacyPromptLayer::Layer() {
@@ -77,7 +84,11 @@ void TorvanePrivacyPromptLayer::onEnterStage() {
 void TorvanePrivacyPromptLayer::onLeaveStage() {
     if (Timelines* timelines = timelinesOf(*this))
         timelines->setListener(nullptr);
-    TorvanePrivacy::showBanner();
+    // A prompt that another takes the place of leaves the banner to that one.
+    if (g_promptOnScreen == this) {
+        g_promptOnScreen.reset();
+        TorvanePrivacy::showBanner();
+    }
 }
 
 void TorvanePrivacyPromptLayer::onLinkClick() {

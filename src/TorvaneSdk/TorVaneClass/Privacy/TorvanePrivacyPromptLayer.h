@@ -16,6 +16,8 @@ public:
     static void Show();
     /// Null when the layout cannot be read.
     static engine::Ref<TorvanePrivacyPromptLayer> Layer();
+    /// Whether a prompt is up, which the banner must wait for.
+    static bool isOnScreen();
 
     bool bindMember(const std::string& name, engine::Node& node) override;
     engine::ControlHandler findSelector(const std::string& name) override;

@@ -31,9 +31,7 @@ bool isWebAddress(std::string url) {
     return url.starts_with("http://") || url.starts_with("https://");
 }
 
-/// Whether no image in `folder` claims more pixels than a download may have. The screen decodes each whole, so an ad
-/// of a few kilobytes could otherwise cost gigabytes, and would show without the picture that it is refused.
-bool imagesFitTheirBound(const std::string& folder, int depth = 0) {
+bool imagesFitTheirBound(const std::string& folder, int depth) {
     constexpr int kDeepestFolder = 8;
     const std::size_t largest = engine::options().largestDownloadedImagePixels;
     if (largest == 0)
@@ -91,13 +89,17 @@ std::string HouseAdFolder::prepareDownload() const {
     return stagingFolder() + _name + kArchiveSuffix;
 }
 
+bool HouseAdFolder::hasImagesWithinTheirBound() const {
+    return imagesFitTheirBound(path(), 0);
+}
+
 bool HouseAdFolder::install() const {
     const std::string unpacked = stagingFolder() + _name;
     const std::string archive = unpacked + kArchiveSuffix;
     files().removeDirectory(unpacked);
     // Without its layout, the folder could later not be told from a picture pack, and so never be removed.
     if (!exists() && TorvaneTool::getInstance()->unCompress(archive.c_str(), "", _name) &&
-        files().exists(unpacked + "/" + kHouseAdLayout) && imagesFitTheirBound(unpacked) &&
+        files().exists(unpacked + "/" + kHouseAdLayout) && imagesFitTheirBound(unpacked, 0) &&
         files().createDirectory(adsFolder()))
         files().rename(unpacked, path());
     files().removeDirectory(unpacked);

@@ -31,6 +31,10 @@ public:
     bool exists() const;
     /// Leaves alone a folder that holds no house ad's files.
     void remove() const;
+    /// Whether no image in it claims more pixels than a download may have. The screen would decode each whole, so an
+    /// ad of a few kilobytes could cost gigabytes; the texture cache refuses such an image, and the ad would show
+    /// without it.
+    bool hasImagesWithinTheirBound() const;
 
     /// Where to download the archive to.
     std::string prepareDownload() const;

@@ -1,5 +1,6 @@
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/MoskAdLayerController.h"
 
+#include "TorvaneSdk/TorVaneClass/Privacy/TorvanePrivacy.h"
 #include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneAdController.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneIconAdController.h"
@@ -132,7 +133,7 @@ void MoskAdLayerController::closeInterstitial() {
         _adapter->sdkCallbackOnAdClosed();
     else
         announce(false);
-    ad::AdUtils::shared()->banner()->show();
+    TorvanePrivacy::showBanner();
 }
 
 void MoskAdLayerController::_giveUp() {

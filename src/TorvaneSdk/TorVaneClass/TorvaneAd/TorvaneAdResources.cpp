@@ -26,7 +26,8 @@ bool posesAsGameLayout(const std::string& name) {
 
 /// The files that the screen needs loaded, by kind; null when the folder cannot be shown.
 Json listResources(const HouseAdFolder& folder) {
-    if (!files().exists(folder.layoutPath()))
+    // One that an earlier version installed may hold an image that is refused now.
+    if (!files().exists(folder.layoutPath()) || !folder.hasImagesWithinTheirBound())
         return {};
     const TorvaneTool* tool = TorvaneTool::getInstance();
     std::map<std::string, Json::array> bySuffix;

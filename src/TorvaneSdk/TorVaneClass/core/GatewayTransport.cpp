@@ -85,13 +85,13 @@ void GatewayTransport::_send(const Call& call) {
     if (bound.mostBytes > 0)
         limitReply(request, bound);
 
-    engine::http().send(std::move(request), [this, call, bound](const engine::HttpReply& reply) {
-        // Refused as a damaged reply would be, not as a failed transfer: asking again would bring the same.
+    // The table is static, so the endpoint outlives the request.
+    engine::http().send(std::move(request), [this, call, endpoint, bound](const engine::HttpReply& reply) {
+        // As a damaged body, not as a failed transfer, which even an endpoint without a status test asks for again.
         if (bound.mostBytes > 0 && wasStoppedAtBound(reply, bound))
             return _onBody(call, {});
         if (reply.status != kHttpOk)
             return _onTransferFailed(call, reply.status);
-        const Endpoint* endpoint = _find(call.act);
         _onBody(call, endpoint && endpoint->gzipped ? inflateText(reply.body) : reply.body);
     });
 }

@@ -51,8 +51,8 @@ void writeScrambled(const std::string& key, const std::string& text) {
     TorvaneFile::setPlatformStringForKey(key, TorvaneTool::getInstance()->encrypt(text));
 }
 
-/// Its quotes and the comma after it.
-constexpr std::size_t kBytesAroundAProduct = 3;
+/// The comma after a product.
+constexpr std::size_t kBytesAfterAProduct = 1;
 
 struct ProductSet {
     json11::Json::array products;
@@ -65,7 +65,7 @@ ProductSet boundedProductSet(const json11::Json::array& known, const std::vector
     std::set<std::string> kept;
     std::size_t bytes = 0;
     const auto keep = [&](const std::string& product) {
-        const std::size_t cost = product.size() + kBytesAroundAProduct;
+        const std::size_t cost = json11::Json(product).dump().size() + kBytesAfterAProduct;
         if (kept.size() < TorvaneFile::kMostAdPackages && bytes + cost <= TorvaneFile::kMostAdPackageSetBytes &&
             kept.insert(product).second)
             bytes += cost;

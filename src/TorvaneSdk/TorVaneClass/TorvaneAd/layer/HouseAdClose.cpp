@@ -2,7 +2,9 @@
 
 #include "engine/core/Options.h"
 #include "engine/render/Image.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widget/ControlButton.h"
@@ -20,15 +22,20 @@ constexpr float kDiscRadius = 40;
 constexpr float kRimWidth = 3;
 constexpr float kCrossReach = 13;
 constexpr float kCrossHalfWidth = 4;
-/// Dark enough that the white cross stands out on any picture, light or dark.
-constexpr ColorF kDisc{0.06f, 0.08f, 0.13f, 0.82f};
+/// Dark enough that the white cross stands out on any picture, light or dark, and opaque, since it often lies over a
+/// close of the ad's own that cannot be used.
+constexpr ColorF kDisc{0.06f, 0.08f, 0.13f, 1};
 
-bool showsPicture(const Sprite& sprite) {
-    const Texture* texture = sprite.texture();
-    if (!sprite.frame() || !texture || texture->width() == 0 || texture->height() == 0)
+bool isFound(const SpriteFrame* frame) {
+    const Texture* texture = frame ? frame->texture() : nullptr;
+    if (!texture || texture->width() == 0 || texture->height() == 0)
         return false;
     const std::string& standIn = options().emptyPicture;
     return standIn.empty() || texture->name() != standIn;
+}
+
+bool showsPicture(const Sprite& sprite) {
+    return isFound(sprite.frame());
 }
 
 bool drawsSomething(const Node& node) {
@@ -43,15 +50,56 @@ bool drawsSomething(const Node& node) {
     return std::ranges::any_of(node.children(), [](const Ref<Node>& child) { return drawsSomething(*child); });
 }
 
-void count(const Node& node, const Node* except, PictureCount& pictures) {
-    if (&node == except)
-        return;
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->frame()) {
+void count(const SpriteFrame* frame, PictureCount& pictures) {
+    if (frame) {
         ++pictures.named;
-        pictures.found += showsPicture(*sprite) ? 1 : 0;
+        pictures.found += isFound(frame) ? 1 : 0;
+    }
+}
+
+void count(const Node& node, std::span<const Node* const> except, PictureCount& pictures) {
+    if (std::ranges::find(except, &node) != except.end())
+        return;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
+        count(sprite->frame(), pictures);
+    // The normal picture is the one that its background sprite shows.
+    if (const auto* button = dynamic_cast<const ControlButton*>(&node)) {
+        for (const ControlState state : {ControlState::Highlighted, ControlState::Disabled})
+            count(button->image(state), pictures);
     }
     for (const Ref<Node>& child : node.children())
         count(*child, except, pictures);
+}
+
+/// Whether a finger at `point` would be claimed by `node` itself. Of what a downloaded layout can build, only
+/// buttons and scrolling lists take touches.
+bool takesTouch(const Node& node, Vec2 point) {
+    if (!node.isShown() || !node.containsWorldPoint(point))
+        return false;
+    if (const auto* button = dynamic_cast<const ControlButton*>(&node))
+        return button->isEnabled();
+    const auto* layer = dynamic_cast<const Layer*>(&node);
+    return layer && layer->isTouchEnabled();
+}
+
+/// Walks `node` in the order in which touches are handed out: children above it, the node itself, children below it.
+/// True once `target` or a node that would take the touch first is met; `covered` says which.
+bool findFirstToTake(const Node& node, const Node& target, const Node& screen, Vec2 point, bool& covered) {
+    if (&node == &target)
+        return true;
+    const auto& children = node.children();
+    auto child = children.rbegin();
+    for (; child != children.rend() && (*child)->zOrder() >= 0; ++child)
+        if (findFirstToTake(**child, target, screen, point, covered))
+            return true;
+    if (&node == &screen || takesTouch(node, point)) {
+        covered = true;
+        return true;
+    }
+    for (; child != children.rend(); ++child)
+        if (findFirstToTake(**child, target, screen, point, covered))
+            return true;
+    return false;
 }
 
 /// How much of a pixel lies within `reach` of something that is `distance` from its centre.
@@ -94,14 +142,18 @@ Image closeBadge() {
 
 } // namespace
 
-bool canBeSeenAndTapped(const Node& target, Size window) {
+bool canBeSeenAndTapped(const Node& target, const Node& screen, Size window) {
     if (!target.isShown() || !drawsSomething(target))
         return false;
     const Rect onWindow = target.boxInWorld().intersection(Rect({0, 0}, window));
-    return onWindow.size.width >= kFingertip && onWindow.size.height >= kFingertip;
+    if (onWindow.size.width < kFingertip || onWindow.size.height < kFingertip)
+        return false;
+    bool covered = false;
+    findFirstToTake(screen, target, screen, onWindow.center(), covered);
+    return !covered;
 }
 
-PictureCount countPictures(const Node& root, const Node* except) {
+PictureCount countPictures(const Node& root, std::span<const Node* const> except) {
     PictureCount pictures;
     count(root, except, pictures);
     return pictures;

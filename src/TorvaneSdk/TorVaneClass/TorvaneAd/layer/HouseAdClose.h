@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 
 #include <functional>
+#include <span>
 
 namespace engine {
 class ControlButton;
@@ -19,17 +20,19 @@ inline constexpr float kFingertip = 60;
 inline constexpr int kLeastSeenOpacity = 64;
 
 /// Whether a player can see `target` and put a finger on it: it is shown, it or a child draws a picture that was
-/// found, or a text, that is not faded out, and a fingertip's worth of it lies on the window.
-bool canBeSeenAndTapped(const engine::Node& target, engine::Size window);
+/// found, or a text, that is not faded out, a fingertip's worth of it lies on the window, and a touch in the middle of
+/// that reaches it before any other node of `screen`, which takes every touch that its children leave.
+bool canBeSeenAndTapped(const engine::Node& target, const engine::Node& screen, engine::Size window);
 
 struct PictureCount {
     int named = 0;
     int found = 0;
 };
 
-/// The pictures that the sprites under `root` (buttons and panels included) were given, leaving out the tree of
-/// `except`, and how many of them were found. A picture that was not found shows as the empty picture, if any.
-PictureCount countPictures(const engine::Node& root, const engine::Node* except);
+/// The pictures that the sprites under `root` were given, and those of the buttons for each of their states, leaving
+/// out the trees of `except`, and how many of them were found. A picture that was not found shows as the empty
+/// picture, if any.
+PictureCount countPictures(const engine::Node& root, std::span<const engine::Node* const> except);
 
 /// A close button that every player knows: a white cross in a dark disc, larger than a fingertip.
 engine::Ref<engine::ControlButton> makeCloseButton(std::function<void()> onTap);

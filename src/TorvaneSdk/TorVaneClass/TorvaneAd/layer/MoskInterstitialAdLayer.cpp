@@ -125,18 +125,21 @@ ControlHandler MoskInterstitialAdLayer::findSelector(const std::string& name) {
         return [](Node*, ControlEvent) { MoskAdLayerController::getInstance()->clickInterstitial(); };
     if (name == "onUrlClick")
         return [](Node*, ControlEvent) { TorvaneTool::getInstance()->openTorvaneSiteUrl(); };
-    if (name == "onCloseClick") {
-        _layoutCanClose = true;
+    if (name == "onCloseClick")
         return [this](Node*, ControlEvent) { onCloseClick(); };
-    }
     return {};
+}
+
+void MoskInterstitialAdLayer::onSelectorBound(const std::string& name, ControlButton& button) {
+    if (name == "onCloseClick")
+        _closeButtons.push_back(&button);
 }
 
 void MoskInterstitialAdLayer::onLayoutLoaded() {
     TorvaneTool::getInstance()->swallowTouches(this);
     listenToKeys({.released = [](KeyEvent& event) { event.consumed = true; }});
     // The game stands in for a close whose picture is missing; the list of the other ads is not this ad's.
-    const sdk::PictureCount pictures = sdk::countPictures(*this, _closeTarget());
+    const sdk::PictureCount pictures = sdk::countPictures(*this, _closeTargets());
     _picturesNamed = pictures.named;
     _picturesFound = pictures.found;
     if (_nodeTableView)
@@ -145,16 +148,20 @@ void MoskInterstitialAdLayer::onLayoutLoaded() {
         _closeOnTouch(*_closeArt);
 }
 
-Node* MoskInterstitialAdLayer::_closeTarget() const {
-    return _btnClose ? static_cast<Node*>(_btnClose) : _closeArt;
+std::vector<const Node*> MoskInterstitialAdLayer::_closeTargets() const {
+    std::vector<const Node*> targets(_closeButtons.begin(), _closeButtons.end());
+    if (_closeArt)
+        targets.push_back(_closeArt);
+    return targets;
 }
 
-// A close button that calls nothing is no close; one that the layout does not name cannot be checked.
+// A `btnClose` that calls nothing is no close, and a button under any other name that calls it is one.
 bool MoskInterstitialAdLayer::_canBeClosedByItself() const {
-    if (_btnClose && (!_layoutCanClose || !_btnClose->isEnabled()))
-        return false;
-    const Node* target = _closeTarget();
-    return target && sdk::canBeSeenAndTapped(*target, director().windowSize());
+    const Size window = director().windowSize();
+    const auto usable = [&](const Node* target) { return sdk::canBeSeenAndTapped(*target, *this, window); };
+    return std::ranges::any_of(_closeButtons, [&](const ControlButton* button) {
+        return button->isEnabled() && usable(button);
+    }) || (_closeArt && usable(_closeArt));
 }
 
 // A close picture without a button: a tap that starts and ends on it, while it shows, closes.
@@ -216,6 +223,8 @@ void MoskInterstitialAdLayer::onCloseClick() {
         return;
     if (_btnClose)
         _btnClose->setEnabled(false);
+    for (ControlButton* button : _closeButtons)
+        button->setEnabled(false);
     if (_ownClose)
         _ownClose->setVisible(false);
     const bool animated = _timelines && _timelines->has(sdk::kCloseTimeline) && _timelines->play(sdk::kCloseTimeline);

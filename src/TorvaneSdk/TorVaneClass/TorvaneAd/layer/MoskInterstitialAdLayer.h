@@ -6,6 +6,7 @@
 #include "engine/widget/ControlButton.h"
 
 #include <map>
+#include <vector>
 
 /// The full-screen house ad. All that it shows comes from the layout that was downloaded with the ad, but it can be
 /// closed whatever that lacks, and a layout that would draw it flat, or that names pictures that exist nowhere, is
@@ -34,6 +35,7 @@ public:
 
     bool bindMember(const std::string& name, engine::Node& node) override;
     engine::ControlHandler findSelector(const std::string& name) override;
+    void onSelectorBound(const std::string& name, engine::ControlButton& button) override;
     void onLayoutLoaded() override;
     void onTimelineCompleted(const std::string& name) override;
     /// While its backdrop is an opaque, upright picture over the whole window at full opacity, that is between the
@@ -48,8 +50,8 @@ protected:
 
 private:
     void onCloseClick();
-    /// The member that the layout gave as its close, if any.
-    engine::Node* _closeTarget() const;
+    /// What the layout gave as its close: the buttons that call it, and a picture named as its close button.
+    std::vector<const engine::Node*> _closeTargets() const;
     bool _canBeClosedByItself() const;
     void _addCloseButton();
     void _closeOnTouch(engine::Node& art);
@@ -58,6 +60,8 @@ private:
 
     engine::Ref<engine::Timelines> _timelines;
     engine::ControlButton* _btnClose = nullptr;
+    /// Every button of the layout that closes the ad, whatever its name.
+    std::vector<engine::ControlButton*> _closeButtons;
     /// A picture that the layout gave as its close button.
     engine::Node* _closeArt = nullptr;
     engine::ControlButton* _btnDownload = nullptr;
@@ -68,7 +72,6 @@ private:
     engine::Ref<engine::ControlButton> _ownClose;
     int _picturesNamed = 0;
     int _picturesFound = 0;
-    bool _layoutCanClose = false;
     bool _closing = false;
 };
 
