@@ -41,12 +41,18 @@ def one_huge_value(file):
     file.write(b"\nafter=2\n")
 
 
+def many_small_keys(file):
+    for first in range(0, 10_000_000, 100_000):
+        file.write(b"".join(b"key%08d='%d\n" % (number, number) for number in range(first, first + 100_000)))
+
+
 STORES = {
     "none": None,
     "300,000 small keys": lambda file: file.write(small_keys(300_000)),
     "390,000 small keys": lambda file: file.write(small_keys(390_000)),
     "one 100 MB value": one_huge_value,
     "1,000,000 small keys": lambda file: file.write(small_keys(1_000_000)),
+    "10,000,000 small keys": many_small_keys,
 }
 
 

@@ -19,13 +19,17 @@ from .messages import Reply
 # a house-ad list of 150,000 products.
 AD_PAGES = 10_000
 SPARE_POOLS_PER_PAGE = 120
-ECPM_KEYS = 152_000
-HOUSE_AD_PRODUCTS = 150_000
+HUGE_ECPM_KEYS = 152_000
+HUGE_HOUSE_AD_LIST = 150_000
+# Replies of a size that a client may well take, some 50 to 100 kilobytes, but each with entries of its own: what
+# grows a set that a client merges them into.
+MANY_ECPM_KEYS = 1_500
+MANY_HOUSE_ADS = 800
 HUGE_SIDE = 8192  # A picture is 756 x 1008.
 PICTURE_SIZE = (756, 1008)
 HOSTILE_VERSION = "90001"
 
-# Every huge reply is new, so that a client that merges what it gets grows with each one.
+# Every reply is new, so that a client that merges what it gets grows with each one.
 _replies = itertools.count(1)
 
 
@@ -48,20 +52,26 @@ def _many_ad_pages(request, state, reply):
     return {"status": 1, "data": {"adJson": scramble(json.dumps(document)), "adVersion": HOSTILE_VERSION}}
 
 
-def _huge_ecpm_table(request, state, reply):
-    prefix = f"hostile{next(_replies):04d}"
-    half = ECPM_KEYS // 2
-    table = {network: {f"{prefix}_{network}_{number:06d}": 1.5 for number in range(half)}
-             for network in ("Adwords", "Facebook")}
-    return table
+def _ecpm_table(keys):
+    def answer(request, state, reply):
+        prefix = f"hostile{next(_replies):04d}"
+        return {network: {f"{prefix}_{network}_{number:06d}": 1.5 for number in range(keys // 2)}
+                for network in ("Adwords", "Facebook")}
+
+    return answer
 
 
-def _many_house_ad_products(request, state, reply):
-    batch = next(_replies)
-    archive = f"{state.base_url}/houseAds/cometCourier.zip"
-    ads = [{"productId": f"com.hostile.b{batch:04d}.p{number:06d}", "adsId": str(number), "Path": archive}
-           for number in range(HOUSE_AD_PRODUCTS)]
-    return {"status": 1, "data": scramble(json.dumps(ads))}
+def _house_ad_list(products):
+    """Ads of products never listed before, whose resources are one archive of the served folder."""
+
+    def answer(request, state, reply):
+        batch = next(_replies)
+        archive = f"{state.base_url}/houseAds/cometCourier.zip"
+        ads = [{"productId": f"com.hostile.b{batch:04d}.p{number:06d}", "adsId": str(number), "Path": archive}
+               for number in range(products)]
+        return {"status": 1, "data": scramble(json.dumps(ads))}
+
+    return answer
 
 
 @functools.cache
@@ -171,9 +181,10 @@ _UNREAD = _Unread()
 FAULTS = {
     "huge": {
         "server_config": _many_ad_pages,
-        "ecpm": _huge_ecpm_table,
-        "house_ad_list": _many_house_ad_products,
+        "ecpm": _ecpm_table(HUGE_ECPM_KEYS),
+        "house_ad_list": _house_ad_list(HUGE_HOUSE_AD_LIST),
     },
+    "many": {"ecpm": _ecpm_table(MANY_ECPM_KEYS), "house_ad_list": _house_ad_list(MANY_HOUSE_ADS)},
     "huge_images": {"files": _changed_pack(_images_too_large)},
     "truncated_images": {"files": _changed_pack(_images_truncated)},
     "no_record": {"files": _changed_pack(_without_record)},

@@ -1,8 +1,10 @@
 """The engine's store when its files were touched by hand, by another program or by a restore from a backup."""
 
 import json
+import os
 import shutil
 import sqlite3
+import stat
 
 RECORD = "block_gameCfg"
 PROGRESS = {"ver": "1.1", "_openedJigsawCnt": 9, "_jigsawPiecesLeft": 4, "_coins": 70}
@@ -51,3 +53,16 @@ def test_a_link_in_place_of_the_store_is_set_aside_and_never_written_through(lau
     assert store.with_name("engine.db.damaged").is_symlink()
     assert store.is_file() and not store.is_symlink()
     assert record_in(store, tmp_path) is not None
+
+
+def test_a_pipe_in_place_of_the_stores_journal_neither_stops_the_game_nor_costs_a_value(launch, tmp_path):
+    with launch().start(group=7, **{RECORD: json.dumps(PROGRESS)}) as game:
+        game.wait(0.1)
+    journal = game.data / "engine.db-journal"
+    os.mkfifo(journal)
+
+    with launch().start() as game:
+        assert json.loads(game.get(RECORD))["_coins"] == 70
+    assert game.stderr.count("is not a regular file") == 1, game.stderr[-3000:]
+    assert stat.S_ISFIFO(os.lstat(journal.with_name("engine.db.damaged-journal")).st_mode)
+    assert not journal.exists()

@@ -16,6 +16,8 @@ from wall_steps import PROGRESS_KEY
 QUICK_REPLY_SECONDS = 30
 #: The store's bounds, as the host sets them.
 MOST_ENTRIES = 400_000
+#: A store past its bounds is cut to three quarters of them.
+KEPT_ENTRIES = 300_000
 MOST_LINE_BYTES = 2 << 20
 END_MARK = b"#end\n"
 
@@ -92,18 +94,21 @@ def test_a_store_that_is_not_a_regular_file_is_set_aside_and_the_game_saves_anew
     assert launch(data=data).get("text", "java") == "saved"
 
 
-@pytest.mark.parametrize("target", ["kept", "made"])
-def test_a_link_at_the_draft_of_the_store_is_never_written_through(launch, outside, target):
+@pytest.mark.parametrize("kind", ["link", "dangling link", "folder"])
+def test_whatever_stands_at_the_draft_of_the_store_is_never_written_through_nor_stops_the_saves(launch, outside, kind):
     data = outside.parent / "data"
-    data.mkdir()
-    (data / "java.store.draft").symlink_to(outside / target)
+    draft = data / "java.store.draft"
+    make(draft, kind, outside)
 
     game = launch(data=data).start()
     game.set("text", "saved", "java")
     game.wait(0.1)
     assert game.close() == 0
+    assert "cannot save" not in game.stderr
     assert untouched(outside)
-    assert not (data / "java.store.draft").exists() and not (data / "java.store.draft").is_symlink()
+    assert not draft.exists() and not draft.is_symlink()
+    if kind == "folder":
+        assert (data / "java.store.draft.damaged" / "inside").read_text() == "x"
     assert launch(data=data).get("text", "java") == "saved"
 
 
@@ -128,6 +133,27 @@ def test_an_event_log_that_is_not_a_regular_file_is_set_aside_and_a_new_one_begu
         f"{data / 'events.log.damaged'}"]
     log = data / "events.log"
     assert not log.is_symlink() and log.read_text().count("\tstartLevel\t") == 2
+    assert untouched(outside)
+
+
+@pytest.mark.parametrize("kind", KINDS)
+def test_a_full_event_log_makes_way_for_a_new_one_whatever_stands_at_the_old_ones_name(launch, outside, kind):
+    data = outside.parent / "data"
+    data.mkdir()
+    full = b"2026-03-10T12:00:00Z\tearlier\n" * (1 << 16)
+    (data / "events.log").write_bytes(full)
+    make(data / "events.old.log", kind, outside)
+
+    game = launch(data=data).start(group=7)
+    play_blocks(game)
+    assert game.close() == 0
+    assert [line for line in game.stderr.splitlines() if "events" in line] == [
+        f"error: the old event log {data / 'events.old.log'} is not a regular file; it was set aside as "
+        f"{data / 'events.old.log.damaged'}"]
+    assert same_kind(data / "events.old.log.damaged", kind)
+    old = data / "events.old.log"
+    assert old.is_file() and not old.is_symlink() and old.read_bytes() == full
+    assert "\tstartLevel\t" in (data / "events.log").read_text()
     assert untouched(outside)
 
 
@@ -218,24 +244,33 @@ def test_a_value_too_large_to_keep_costs_its_line_alone(launch, tmp_path):
     assert "damaged" not in game.stderr
 
 
-def test_a_store_past_its_bound_keeps_what_fits_and_a_copy_of_the_whole(launch, tmp_path):
+def test_a_store_past_its_bound_keeps_a_copy_of_the_whole_and_room_for_the_games_new_keys(launch, tmp_path):
     data = tmp_path / "data"
     data.mkdir()
     whole = small_keys(MOST_ENTRIES + 10) + END_MARK
     (data / "java.store").write_bytes(whole)
 
     game = launch(data=data)
-    assert (game.get("key0000000", "java"), game.get(f"key{MOST_ENTRIES + 9:07d}", "java")) == ("0", None)
-    game.set("key0000000", "replaced", "java")
+    first, last, cut = (f"key{number:07d}" for number in (0, KEPT_ENTRIES - 1, KEPT_ENTRIES))
+    assert (game.get(first, "java"), game.get(last, "java"), game.get(cut, "java")) == (
+        "0", str(KEPT_ENTRIES - 1), None), "the first entries in the file are kept"
+    game.set(first, "replaced", "java")
     game.set("new", 1, "java")
-    game.set("newer", 2, "java")
-    assert (game.get("key0000000", "java"), game.get("new", "java")) == ("replaced", None)
+    assert (game.get(first, "java"), game.get("new", "java")) == ("replaced", 1)
     assert game.close() == 0
     assert game.stderr.count(f"java.store is damaged (0 unreadable lines, past its bound of {MOST_ENTRIES} entries") == 1
-    assert game.stderr.count(f"java.store is full ({MOST_ENTRIES} entries") == 1
+    assert "is full" not in game.stderr
     assert (data / "java.store.damaged").read_bytes() == whole
-    assert len(store_lines(data / "java.store")) == MOST_ENTRIES
-    assert b"\nkey0000000='replaced\n" in (data / "java.store").read_bytes()
+    assert len(store_lines(data / "java.store")) == KEPT_ENTRIES + 1
+
+    # The store that was cut is whole: it is read as it is, and takes the keys of the next run too.
+    game = launch(data=data)
+    game.set("newer", 2, "java")
+    assert game.close() == 0
+    assert "error" not in game.stderr
+    assert sorted(path.name for path in data.glob("java.store*")) == ["java.store", "java.store.damaged"]
+    game = launch(data=data)
+    assert (game.get("new", "java"), game.get("newer", "java"), game.get(first, "java")) == (1, 2, "replaced")
 
 
 def test_a_value_too_large_to_keep_is_refused_and_everything_else_saved(launch):

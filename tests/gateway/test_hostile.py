@@ -58,6 +58,18 @@ def test_each_huge_reply_is_as_large_as_it_claims_and_new_every_time(gateway):
     assert len(products[0]) == len(products[1]) == 150_000 and not products[0] & products[1]
 
 
+def test_each_reply_of_many_new_entries_is_of_a_size_that_a_client_may_take_and_new_every_time(gateway):
+    for endpoint in ("ecpm", "house_ad_list"):
+        gateway.override(endpoint, fault="many")
+    ecpm = [send(gateway, GOOD["ecpm"])[1] for _ in range(2)]
+    lists = [codec.unscramble(json.loads(send(gateway, GOOD["house_ad_list"])[1])["data"]) for _ in range(2)]
+    for texts, keys in ((ecpm, lambda table: {*table["Adwords"], *table["Facebook"]}),
+                        (lists, lambda ads: {ad["productId"] for ad in ads})):
+        assert all(40_000 < len(text) < 120_000 for text in texts)
+        first, second = (keys(json.loads(text)) for text in texts)
+        assert first and not first & second
+
+
 def test_a_refused_request_gets_its_refusal_and_no_huge_reply(gateway):
     gateway.override("ecpm", fault="huge")
     wrong = copy.deepcopy(GOOD["ecpm"])

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -33,8 +34,9 @@ constexpr const char* kSelectAll = "SELECT key, is_flag, value FROM entries";
 constexpr const char* kWrite = "INSERT INTO entries (key, is_flag, value) VALUES (?, ?, ?) ON CONFLICT (key) DO UPDATE "
                                "SET is_flag = excluded.is_flag, value = excluded.value";
 constexpr const char* kDelete = "DELETE FROM entries WHERE key = ?";
-/// The files that a store is made of: the main file, then its write-ahead log.
-constexpr const char* kParts[] = {"", "-wal"};
+/// The files that a store is made of: its write-ahead log, the journal of a change of mode, and the main file.
+constexpr const char* kParts[] = {"-wal", "-journal", ""};
+constexpr const char* kSideParts[] = {"-wal", "-journal"};
 
 int execute(sqlite3* database, const char* sql) {
     return sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
@@ -103,17 +105,20 @@ bool isThere(const std::string& path) {
     return lstat(path.c_str(), &info) == 0;
 }
 
-/// Moves the parts of a store, or its log alone, to a name that is still free, links as links.
-bool setAside(const std::string& path, const char* why, bool logOnly = false) {
+/// Moves the parts of a store to a name that is still free, links as links; or only the part `alone` when one is named.
+bool setAside(const std::string& path, const char* why, std::string_view alone = {}) {
     std::string target = path + ".damaged";
     for (int number = 2; std::ranges::any_of(kParts, [&](const char* part) { return isThere(target + part); });
          ++number)
         target = path + ".damaged" + std::to_string(number);
-    const std::string part = logOnly ? "-wal" : "";
-    if (std::rename((path + "-wal").c_str(), (target + "-wal").c_str()) != 0 && errno != ENOENT)
-        return false;
-    if (!logOnly && std::rename(path.c_str(), target.c_str()) != 0)
-        return false;
+    for (const std::string part : kParts) {
+        if (!alone.empty() && part != alone)
+            continue;
+        // A log or a journal is often absent; the main file is not.
+        if (std::rename((path + part).c_str(), (target + part).c_str()) != 0 && (errno != ENOENT || part.empty()))
+            return false;
+    }
+    const std::string part(alone);
     logError("the store %s %s; it was set aside as %s", (path + part).c_str(), why, (target + part).c_str());
     return true;
 }
@@ -146,6 +151,17 @@ int countObjects(sqlite3* database, int& count) {
     const int step = sqlite3_step(objects.get());
     count = sqlite3_column_int(objects.get(), 0);
     return step == SQLITE_ROW ? SQLITE_OK : step;
+}
+
+/// Whether the pages that the main file and its log hold fit together, as those of one database do.
+int checkPages(sqlite3* database) {
+    const Statement check = prepare(database, "PRAGMA quick_check");
+    if (!check)
+        return sqlite3_errcode(database);
+    const int step = sqlite3_step(check.get());
+    if (step != SQLITE_ROW)
+        return step;
+    return textAt(check.get(), 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
 /// How many values the main file holds when it is read without its log.
@@ -194,11 +210,14 @@ Store::~Store() {
 
 void Store::open(const std::string& path) {
     close();
-    // An odd main file takes its log with it; an odd log alone leaves the main file, which holds all that it can.
+    // An odd main file takes its log and journal with it; an odd log or journal alone leaves the main file, which
+    // holds all that it can.
     if (isOdd(path))
         setAside(path, "is not a regular file");
-    else if (isOdd(path + "-wal"))
-        setAside(path, "is not a regular file", true);
+    else
+        for (const char* part : kSideParts)
+            if (isOdd(path + part))
+                setAside(path, "is not a regular file", part);
 
     int status = load(path);
     if (isDamage(status)) {
@@ -331,6 +350,10 @@ int Store::load(const std::string& path) {
         _values[textAt(rows.get(), 0)] = valueOf(rows.get());
     if (step != SQLITE_DONE)
         return step;
+    // A later log beside a main file restored from a backup lays its pages over others that they never belonged with.
+    if (hasLog)
+        if (const int checked = checkPages(_database); checked != SQLITE_OK)
+            return checked;
     // The game never removes every value, so a log that would is not this store's: it may be a copy's, left beside a
     // main file restored from a backup.
     if (_values.empty() && hasLog && valuesInMainFile(path) > 0)

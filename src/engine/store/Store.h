@@ -18,8 +18,9 @@ public:
     ~Store();
 
     /// A damaged file is set aside and a new one begun, and so is one that together with its log holds no table of the
-    /// game's, or a link, a pipe or a device in place of the file or of its log. Without a usable file, values last for
-    /// this run only; those of a file that can be read but not written are read all the same.
+    /// game's or pages that do not fit together, or a link, a pipe or a device in place of the file, its log or its
+    /// journal. Without a usable file, values last for this run only; those of a file that can be read but not written
+    /// are read all the same.
     void open(const std::string& path);
 
     bool getBool(const std::string& key, bool fallback = false) const;

@@ -180,6 +180,42 @@ TEST(Store, AStaleLogThatWouldEmptyTheStoreIsSetAsideWithItsMainFile) {
     EXPECT_EQ(valuesInMainFile(file + ".damaged"), 40);
 }
 
+TEST(Store, AMainFileRestoredFromABackupBesideALaterLogIsSetAsideWithIt) {
+    const std::string file = files().writablePath() + "engine.db";
+    const std::string backup = files().writablePath() + "backup.db";
+    const std::string laterLog = files().writablePath() + "later-wal";
+    {
+        Store running;
+        running.open(file);
+        const auto fill = [&running](int from, int to, std::size_t size, char letter, std::size_t progressSize) {
+            for (int index = from; index < to; ++index)
+                running.setString("value" + std::to_string(index), std::string(size, letter));
+            running.setString("progress", std::string(progressSize, letter));
+        };
+        fill(0, 40, 300, 'a', 20000);
+        ASSERT_TRUE(running.checkpoint());
+        fs::copy_file(file, backup);
+        fill(0, 40, 500, 'b', 30000);
+        ASSERT_TRUE(running.checkpoint());
+        fill(40, 60, 800, 'c', 25000);
+        for (int index = 0; index < 10; ++index)
+            running.remove("value" + std::to_string(index));
+        ASSERT_TRUE(running.flush());
+        fs::copy_file(file + "-wal", laterLog);
+    }
+    fs::copy_file(backup, file, fs::copy_options::overwrite_existing);
+    fs::copy_file(laterLog, file + "-wal", fs::copy_options::overwrite_existing);
+
+    // The later log lays its pages over a main file that they never belonged with: the values read as neither state.
+    const test::LogCapture log;
+    Store subject;
+    subject.open(file);
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr(file)));
+    EXPECT_FALSE(subject.has("progress"));
+    EXPECT_TRUE(fs::exists(file + ".damaged-wal"));
+    EXPECT_EQ(valuesInMainFile(file + ".damaged"), 40);
+}
+
 TEST(Store, ALogLeftByAKilledRunIsTheStoresOwnAndIsApplied) {
     const std::string file = storeWithValues("engine.db", 40);
     const std::string killed = files().writablePath() + "killed.db";
@@ -254,6 +290,14 @@ struct OddFile {
     void (*make)(const std::string& path, const std::string& outside);
 };
 
+/// A store that holds a value, made before `part` of it.
+void storeBeside(const std::string& part) {
+    Store store;
+    store.open(part.substr(0, part.rfind('-')));
+    store.setString("save", "before");
+    EXPECT_TRUE(store.checkpoint());
+}
+
 TEST(Store, NeitherBlocksOnNorWritesThroughWhatIsNotARegularFile) {
     const OddFile cases[] = {
         {"a pipe as the file", "", [](const std::string& path, const std::string&) { mkfifo(path.c_str(), 0600); }},
@@ -267,6 +311,17 @@ TEST(Store, NeitherBlocksOnNorWritesThroughWhatIsNotARegularFile) {
          }},
         {"a link as the log", "-wal",
          [](const std::string& path, const std::string& outside) { fs::create_symlink(outside, path); }},
+        {"a pipe as the journal", "-journal",
+         [](const std::string& path, const std::string&) {
+             storeBeside(path);
+             mkfifo(path.c_str(), 0600);
+         }},
+        {"a link as the journal", "-journal",
+         [](const std::string& path, const std::string& outside) {
+             storeBeside(path);
+             files().write(outside, std::string(4096, 'j'));
+             fs::create_symlink(outside, path);
+         }},
     };
     // A store that waits for a pipe would wait for ever.
     alarm(60);

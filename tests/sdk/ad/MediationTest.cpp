@@ -383,21 +383,36 @@ TEST(AdPageTest, PagesShareTheItemsOfTheirPools) {
     EXPECT_EQ(pool->items[0]->referenceCount(), 1);
 }
 
-class LongChainTest : public test::AdFixture {};
+class LongChainTest : public test::AdFixture {
+protected:
+    /// A page "Long" whose pool is a chain of units of `platform`, each going on to the next when it fails, as long as
+    /// a configuration within its bound makes it. Gives how many units it has.
+    int configureLongestChain(const std::string& platform) {
+        const std::string head = R"({"interstitials": {"pools": {"chain": {"n0": 1}}, "pools_load_strategy": {"chain":
+            {"root": "n0", "strategy": {)";
+        const std::string tail = R"(}}}, "pages": {"Long": {"ctrl": {"msg": 0}, "pools": ["chain"]}}}})";
+        const std::size_t room = TorvaneServerConfig::kMostConfig.mostBytes - head.size() - tail.size() - 16;
+        std::string nodes;
+        int units = 0;
+        for (;; ++units) {
+            const std::string node = (units ? ",\"" : "\"") + name(units) + R"(":{"platform":")" + platform +
+                                     R"(","fail":1,"fail_next":")" + name(units + 1) + "\"}";
+            if (nodes.size() + node.size() > room)
+                break;
+            nodes += node;
+        }
+        configure(head + nodes + tail);
+        return units;
+    }
+
+    static std::string name(int unit) { return "n" + std::to_string(unit); }
+};
 
 // The configuration comes from the server. A walk whose units all answer at once, because they rest after a failure
 // or are still loaded, goes down a chain as long as the configuration makes it.
 TEST_F(LongChainTest, AWalkAnsweredAtOnceGoesDownAChainOfAnyLength) {
-    constexpr int kUnits = 100'000;
-    const auto name = [](int unit) { return "n" + std::to_string(unit); };
-    std::string nodes;
-    for (int unit = 0; unit < kUnits; ++unit)
-        nodes += (unit ? ",\"" : "\"") + name(unit) + R"(":{"platform":"facebook","fail":1,"fail_next":")" +
-                 name(unit + 1) + "\"}";
-    configure(R"({"interstitials": {"pools": {"chain": {"n0": 1}}, "pools_load_strategy": {"chain": {"root": "n0",
-        "strategy": {)" +
-              nodes + R"(}}}, "pages": {"Long": {"ctrl": {"msg": 0}, "pools": ["chain"]}}}})");
-    for (int unit = 0; unit < kUnits; ++unit)
+    const int units = configureLongestChain("facebook");
+    for (int unit = 0; unit < units; ++unit)
         AdFixture::unit(name(unit)).sdkCallbackOnAdLoadError(false, "no");
     java.calls.clear();
 
@@ -464,26 +479,19 @@ TEST_F(LongChainTest, ACompletionThatStartsTheNextWalkSeesItsFirstLoadAtOnce) {
 
 // The same walk, on a chain as long as the configuration makes it, whose units all answer inside their load requests.
 TEST_F(LongChainTest, AChainOfUnitsAnsweringInsideTheirLoadRequestsEnds) {
-    constexpr int kUnits = 100'000;
-    std::string nodes;
-    for (int unit = 0; unit < kUnits; ++unit)
-        nodes += (unit ? ",\"n" : "\"n") + std::to_string(unit) + R"(":{"platform":"admob","fail":1,"fail_next":"n)" +
-                 std::to_string(unit + 1) + "\"}";
-    configure(R"({"interstitials": {"pools": {"chain": {"n0": 1}}, "pools_load_strategy": {"chain": {"root": "n0",
-        "strategy": {)" +
-              nodes + R"(}}}, "pages": {"Long": {"ctrl": {"msg": 0}, "pools": ["chain"]}}}})");
+    const int units = configureLongestChain("admob");
     int failures = 0;
     java.answerWith("preload", [&](const auto& call) {
         unit(std::get<std::string>(call.arguments.at(0))).sdkCallbackOnAdLoadError(false, "no fill");
         return engine::java::Value{};
     });
     unit("n1").registOnAdLoadFailed("test", [&] { ++failures; });
-    unit("n99999").registOnAdLoadFailed("test", [&] { EXPECT_EQ(failures, 0) << "the last unit's rest comes first"; });
+    unit(name(units - 1)).registOnAdLoadFailed("test", [&] { EXPECT_EQ(failures, 0) << "the last unit's rest comes first"; });
     java.calls.clear();
 
     // The page's walk has asked the first unit at the start; its answer comes later, and the others' at once.
     unit("n0").sdkCallbackOnAdLoadError(false, "no fill");
-    EXPECT_EQ(java.count("preload"), kUnits - 1);
+    EXPECT_EQ(java.count("preload"), units - 1);
     EXPECT_EQ(failures, 1);
 }
 

@@ -159,6 +159,21 @@ TEST_F(ConfigTest, AConfigurationTooLargeToKeepIsRefusedWithOneLineAndTheStoredO
     EXPECT_THAT(requests, SizeIs(2)) << "a refused reply is not asked for again";
 }
 
+// One stored before replies had a bound, or by hand, would cost every start: the asset's stands in for it, and the
+// server is asked for its current one as if none were held.
+TEST_F(ConfigTest, AStoredConfigurationTooLargeToReadIsSetAsideForTheAsset) {
+    const std::string asset = R"({"ad":{"from":"asset"}})";
+    test::writeFile("ad.json", asset);
+    java.stored["TorvaneServerConfig12"] = R"({"ad":{"from":"stored"},"parameters":")" + noise(1100 << 10) + "\"}";
+    file.setServerConfigAdVersion(8);
+    const test::LogCapture log;
+    config.init();
+    EXPECT_EQ(config.getJsonServerConfig()["ad"]["from"], "asset");
+    EXPECT_TRUE(config.getServerConfig() == asset) << "the asset's takes its place";
+    EXPECT_EQ(file.getServerConfigAdVersion(), 0);
+    EXPECT_THAT(refusals(log), ElementsAre(HasSubstr("is refused")));
+}
+
 TEST_F(ConfigTest, TheShippedBuildConfigurationHasNoTokenAndFixesTheStartVersion) {
     TorvaneAppConfig& app = *TorvaneAppConfig::getInstance();
     EXPECT_TRUE(app.isUseAdSdk());

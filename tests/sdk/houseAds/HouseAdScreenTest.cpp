@@ -329,6 +329,9 @@ TEST_P(UnusableCloseTest, GetsACloseButtonOfTheGamesOwn) {
   </dict>
   <key>metadata</key><dict><key>textureFileName</key><string>cometCourier_parts.png</string></dict>
 </dict></plist>)"));
+    // For the layouts that put the list of the other ads over their close.
+    ASSERT_TRUE(files().write(comet + "TorvaneTableViewLayer.ccbi",
+                              "TorvaneTableViewLayer size=640,1136\n  node @nodeSlide size=640,1136"));
     expectOwnCloseOver(std::string("MoskInterstitialAd\n  sprite cometCourier_scene.jpg @ndBg at=50%,50%\n") +
                        GetParam().layout);
 }
@@ -354,6 +357,8 @@ constexpr UnusableClose kUnusableCloses[] = {
                               "  button size=2,2 at=5,5 tap=onCloseClick"},
     {"CoveredByAnotherButton", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick\n"
                                "  button @btnDownload size=100%,100% at=50%,50% tap=onDownloadClick"},
+    {"UnderTheListOfTheOtherAds", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick\n"
+                                  "  node @nodeTableView size=640,1136 at=50%,50%"},
     {"UnderTheAdsOwnTouches", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 z=-1 tap=onCloseClick"},
 };
 INSTANTIATE_TEST_SUITE_P(, UnusableCloseTest, ValuesIn(kUnusableCloses),

@@ -43,7 +43,10 @@ final class EventLog {
             if (log.size() >= FULL_BYTES) {
                 log.close();
                 log = null;
-                Files.move(path, path.resolveSibling("events.old.log"), StandardCopyOption.REPLACE_EXISTING);
+                // A folder there would refuse the move in every run, and the log would end.
+                Path old = path.resolveSibling("events.old.log");
+                setAsideUnlessRegular(old, "the old event log");
+                Files.move(path, old, StandardCopyOption.REPLACE_EXISTING);
                 log = open(path);
             }
             ByteBuffer bytes = StandardCharsets.UTF_8.encode(line.toString());
@@ -58,11 +61,15 @@ final class EventLog {
 
     /** A pipe would hold the game until something read it, and a link leads out of the data folder. */
     private static FileChannel open(Path path) throws IOException {
-        if (DataFiles.kind(path) == DataFiles.Kind.OTHER) {
-            Path aside = DataFiles.setAside(path);
-            Host.logError("the event log " + path + " is not a regular file; it was set aside as " + aside);
-        }
+        setAsideUnlessRegular(path, "the event log");
         return FileChannel.open(path, StandardOpenOption.CREATE, StandardOpenOption.WRITE, StandardOpenOption.APPEND,
                 LinkOption.NOFOLLOW_LINKS);
+    }
+
+    private static void setAsideUnlessRegular(Path path, String what) throws IOException {
+        if (DataFiles.kind(path) == DataFiles.Kind.OTHER) {
+            Path aside = DataFiles.setAside(path);
+            Host.logError(what + " " + path + " is not a regular file; it was set aside as " + aside);
+        }
     }
 }

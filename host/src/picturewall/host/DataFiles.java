@@ -3,6 +3,7 @@ package picturewall.host;
 import java.io.BufferedOutputStream;
 import java.io.IOException;
 import java.io.OutputStream;
+import java.nio.file.DirectoryNotEmptyException;
 import java.nio.file.FileAlreadyExistsException;
 import java.nio.file.Files;
 import java.nio.file.LinkOption;
@@ -70,7 +71,12 @@ public final class DataFiles {
      */
     public static void replace(Path file, Contents contents) throws IOException {
         Path draft = file.resolveSibling(file.getFileName() + ".draft");
-        Files.deleteIfExists(draft);
+        try {
+            Files.deleteIfExists(draft);
+        } catch (DirectoryNotEmptyException folder) {
+            // Left there, it would refuse every save from now on.
+            Host.logError("the draft " + draft + " is a folder; it was set aside as " + setAside(draft));
+        }
         try {
             try (OutputStream out = new BufferedOutputStream(Files.newOutputStream(draft, StandardOpenOption.CREATE_NEW,
                     StandardOpenOption.WRITE, LinkOption.NOFOLLOW_LINKS), WRITE_BUFFER_BYTES)) {

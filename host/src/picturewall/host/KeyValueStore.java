@@ -7,8 +7,10 @@ import java.nio.file.LinkOption;
 import java.nio.file.NoSuchFileException;
 import java.nio.file.Path;
 import java.nio.file.StandardOpenOption;
+import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.HashSet;
+import java.util.List;
 import java.util.Set;
 
 /**
@@ -18,8 +20,8 @@ import java.util.Set;
  * <p>The store is bounded far above what the game keeps in it (some forty entries in a few thousand bytes at first,
  * a few thousand entries after years of daily and per-level counts, the largest value a server's configuration of a
  * few thousand bytes), so that it always fits in the host's heap beside everything else. A value past the bounds is
- * refused, and the key keeps the one before; a file past them is read as far as they go, and kept whole beside the
- * store, as a damaged one is.
+ * refused, and the key keeps the one before; of a file past them, the first entries are kept, up to three quarters of
+ * the bounds, and the file is kept whole beside the store, as a damaged one is.
  */
 public final class KeyValueStore {
     static final int MOST_ENTRIES = 400_000;
@@ -27,6 +29,12 @@ public final class KeyValueStore {
     static final int MOST_LINE_BYTES = 2 << 20;
     /** Of a file that is read: enough to skip a few values far too large, and find the readable lines after them. */
     static final long MOST_FILE_BYTES = 256 << 20;
+    /**
+     * What is kept of a store past its bounds. Cut to the bounds themselves, it would turn away every key that the game
+     * adds from then on, in every run; three quarters leave room for years of the game's own.
+     */
+    static final int KEPT_ENTRIES = MOST_ENTRIES / 4 * 3;
+    static final long KEPT_BYTES = MOST_BYTES / 4 * 3;
     /** Of the keys whose refusal is logged: a caller that tries again and again gets one line for a key. */
     private static final int MOST_REFUSALS_LOGGED = 1000;
     private static final int LONGEST_KEY_LOGGED = 80;
@@ -63,9 +71,13 @@ public final class KeyValueStore {
 
     private void load() throws IOException {
         StoreFile.Contents contents;
+        List<byte[]> added = new ArrayList<>();
         // Not following a link closes the gap between looking at the file and opening it, for links at least.
         try (InputStream in = Files.newInputStream(file, StandardOpenOption.READ, LinkOption.NOFOLLOW_LINKS)) {
-            contents = StoreFile.read(in, entries, MOST_LINE_BYTES, MOST_FILE_BYTES);
+            contents = StoreFile.read(in, entries, MOST_LINE_BYTES, MOST_FILE_BYTES, added);
+        }
+        if (contents.isPastBound()) {
+            entries.removeLastAdded(added, KEPT_ENTRIES, KEPT_BYTES);
         }
         if (contents.isDamaged()) {
             keepCopy(contents);

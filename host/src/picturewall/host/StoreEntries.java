@@ -2,6 +2,7 @@ package picturewall.host;
 
 import java.io.IOException;
 import java.util.Arrays;
+import java.util.List;
 
 /**
  * The entries of the Java store, each held as its line of the store's file (the key as the file writes it, the
@@ -46,14 +47,14 @@ final class StoreEntries {
         return after <= mostBytes && (before != null || count < mostEntries);
     }
 
-    /** Puts the line in place of the one with the same key, whether it fits or not. */
-    void put(byte[] line, int keyLength) {
+    /** Puts the line in place of the one with the same key, whether it fits or not; true when the key is new. */
+    boolean put(byte[] line, int keyLength) {
         int hash = hash(line, keyLength);
         int slot = slotOf(line, keyLength, hash);
         if (slot >= 0) {
             bytes += line.length - lines[slot].length;
             lines[slot] = line;
-            return;
+            return false;
         }
         if (2 * (count + 1) > lines.length) {
             grow();
@@ -66,6 +67,18 @@ final class StoreEntries {
         hashes[slot] = hash;
         ++count;
         bytes += line.length + 1;
+        return true;
+    }
+
+    /**
+     * Removes the entries of the lines in {@code added}, from its end, until at most {@code keptEntries} entries in
+     * {@code keptBytes} are left.
+     */
+    void removeLastAdded(List<byte[]> added, int keptEntries, long keptBytes) {
+        for (int index = added.size() - 1; index >= 0 && (count > keptEntries || bytes > keptBytes); --index) {
+            byte[] line = added.get(index);
+            remove(line, StoreFile.keyLength(line));
+        }
     }
 
     /** False when no line had that key. */

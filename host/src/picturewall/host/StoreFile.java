@@ -9,6 +9,7 @@ import java.nio.charset.CharsetDecoder;
 import java.nio.charset.StandardCharsets;
 import java.util.Arrays;
 import java.util.Date;
+import java.util.List;
 import java.util.regex.Pattern;
 
 /**
@@ -36,13 +37,15 @@ final class StoreFile {
     }
 
     /**
-     * Reads the lines of a file into the entries, in their order, and stops at {@code mostFileBytes}. A line longer
-     * than {@code mostLineBytes} is skipped as it is read, never held; an entry that does not fit in the bounds of the
-     * entries is left out. A line that does not end, or that goes on into the next, was not written by this class.
+     * Reads the lines of a file into the entries, in their order, and lists in {@code added} each line that added a
+     * key. It stops at {@code mostFileBytes}, and at the first entry that does not fit in the bounds of the entries,
+     * so that a file of millions of lines costs no more than the lines that are kept. A line longer than
+     * {@code mostLineBytes} is skipped as it is read, never held. A line that does not end, or that goes on into the
+     * next, was not written by this class.
      */
-    static Contents read(InputStream in, StoreEntries entries, int mostLineBytes, long mostFileBytes)
-            throws IOException {
-        LineReader reader = new LineReader(entries, mostLineBytes);
+    static Contents read(InputStream in, StoreEntries entries, int mostLineBytes, long mostFileBytes,
+            List<byte[]> added) throws IOException {
+        LineReader reader = new LineReader(entries, mostLineBytes, added);
         byte[] buffer = new byte[READ_BUFFER_BYTES];
         byte[] tail = new byte[END_MARK.length];
         int tailLength = 0;
@@ -59,22 +62,25 @@ final class StoreFile {
                 if (buffer[index] == '\n') {
                     reader.append(buffer, start, index);
                     reader.endLine();
+                    if (reader.isPastBound) {
+                        return new Contents(reader.unreadLines, false, true);
+                    }
                     start = index + 1;
                 }
             }
             reader.append(buffer, start, count);
             int kept = Math.min(tail.length - Math.min(count, tail.length), tailLength);
             System.arraycopy(tail, tailLength - kept, tail, 0, kept);
-            int added = Math.min(count, tail.length);
-            System.arraycopy(buffer, count - added, tail, kept, added);
-            tailLength = kept + added;
+            int fresh = Math.min(count, tail.length);
+            System.arraycopy(buffer, count - fresh, tail, kept, fresh);
+            tailLength = kept + fresh;
             if (isPastBound) {
                 break;
             }
         }
         int unread = reader.unreadLines + (reader.hasStarted() ? 1 : 0);
         boolean isWhole = tailLength == END_MARK.length && Arrays.equals(tail, END_MARK);
-        return new Contents(unread, !isWhole, isPastBound || reader.isPastBound);
+        return new Contents(unread, !isWhole, isPastBound);
     }
 
     /** Writes the entries as a whole file, gathering lines into large writes. */
@@ -273,6 +279,7 @@ final class StoreFile {
     private static final class LineReader {
         private final StoreEntries entries;
         private final int mostLineBytes;
+        private final List<byte[]> added;
         private final CharsetDecoder decoder = StandardCharsets.UTF_8.newDecoder();
         private byte[] line = new byte[256];
         private int length;
@@ -281,9 +288,10 @@ final class StoreFile {
         int unreadLines;
         boolean isPastBound;
 
-        LineReader(StoreEntries entries, int mostLineBytes) {
+        LineReader(StoreEntries entries, int mostLineBytes, List<byte[]> added) {
             this.entries = entries;
             this.mostLineBytes = mostLineBytes;
+            this.added = added;
         }
 
         boolean hasStarted() {
@@ -358,10 +366,10 @@ final class StoreFile {
                 return false;
             }
             int keyLength = keyLength(written);
-            if (entries.fits(written, keyLength)) {
-                entries.put(written, keyLength);
-            } else {
+            if (!entries.fits(written, keyLength)) {
                 isPastBound = true;
+            } else if (entries.put(written, keyLength)) {
+                added.add(written);
             }
             return true;
         }

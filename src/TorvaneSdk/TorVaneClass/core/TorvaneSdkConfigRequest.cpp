@@ -18,8 +18,7 @@ namespace {
 constexpr int kSdkVersion = 1;
 constexpr int kRetries = 1;
 constexpr int kRetryDelaySec = 5;
-/// The shipped one takes 3 KB. Every save of the Java store writes it whole, and the ad front holds it all.
-constexpr sdk::OutsideBound kMostConfig{"server configuration", 1 << 20};
+constexpr const sdk::OutsideBound& kMostConfig = TorvaneServerConfig::kMostConfig;
 
 bool has(const Json& object, const std::string& key) {
     return object.object_items().contains(key);

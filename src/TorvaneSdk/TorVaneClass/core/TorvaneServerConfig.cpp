@@ -67,6 +67,12 @@ void TorvaneServerConfig::gameUpdateToStore() const {
 
 void TorvaneServerConfig::_loadConfig() {
     std::string text = getServerConfig();
+    // One stored before replies had a bound, or by hand, would cost every start. It stands for no version that the
+    // kit holds, so the server is asked for its current one.
+    if (!sdk::isWithin(text, kMostConfig)) {
+        text.clear();
+        TorvaneFile::getInstance()->setServerConfigAdVersion(0);
+    }
     const bool fromAssets = text.empty();
     if (fromAssets) {
         TorvaneTool::AdLog("本地无数据，读取程序内置数据ad.json");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TorvaneSdk/TorVaneClass/Tool/OutsideValues.h"
 #include "engine/core/Json.h"
 
 #include <string>
@@ -7,6 +8,9 @@
 /// The configuration that the publisher's server controls: the "ad" object, and the SDK's own "parameters".
 class TorvaneServerConfig {
 public:
+    /// The shipped one takes 3 KB. Every save of the Java store writes it whole, and the ad front holds it all.
+    static constexpr sdk::OutsideBound kMostConfig{"server configuration", 1 << 20};
+
     static TorvaneServerConfig* getInstance();
 
     /// Reads the text stored for this app version, else the asset "ad.json"; draws the statistics samples of a new

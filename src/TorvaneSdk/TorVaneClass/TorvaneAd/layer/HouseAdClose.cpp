@@ -22,8 +22,9 @@ constexpr float kDiscRadius = 40;
 constexpr float kRimWidth = 3;
 constexpr float kCrossReach = 13;
 constexpr float kCrossHalfWidth = 4;
-/// Dark enough that the white cross stands out on any picture, light or dark.
-constexpr ColorF kDisc{0.06f, 0.08f, 0.13f, 0.82f};
+/// Dark enough that the white cross stands out on any picture, light or dark, and opaque, since it often lies over a
+/// close of the ad's own that cannot be used.
+constexpr ColorF kDisc{0.06f, 0.08f, 0.13f, 1};
 
 bool isFound(const SpriteFrame* frame) {
     const Texture* texture = frame ? frame->texture() : nullptr;

@@ -7,6 +7,7 @@ import java.io.StringReader;
 import java.nio.ByteBuffer;
 import java.nio.charset.CharacterCodingException;
 import java.nio.charset.StandardCharsets;
+import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Map;
 import java.util.Properties;
@@ -44,7 +45,7 @@ final class StoreFileCheck {
 
     private static StoreFile.Contents read(byte[] bytes, StoreEntries entries) throws IOException {
         return StoreFile.read(new ByteArrayInputStream(bytes), entries, KeyValueStore.MOST_LINE_BYTES,
-                KeyValueStore.MOST_FILE_BYTES);
+                KeyValueStore.MOST_FILE_BYTES, new ArrayList<>());
     }
 
     private static Map<String, Object> valuesOf(StoreEntries entries) throws IOException {
