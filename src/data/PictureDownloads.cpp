@@ -76,7 +76,9 @@ void markAsLocal(const std::string& name) {
 }
 
 std::string storedListVersion() {
-    const Json list = Json::parse(files().read(onlinePictureListPath()).value_or(""));
+    const std::string text = files().read(onlinePictureListPath()).value_or("");
+    // One too large to read holds no version that the game has, so the gateway's current list takes its place.
+    const Json list = fitsOnlinePictureListBound(text) ? Json::parse(text) : Json();
     return list.is_null() ? "none" : list["version"].string_value();
 }
 

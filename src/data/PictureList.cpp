@@ -166,6 +166,10 @@ bool isKeepableOnlinePictureList(std::string_view text) {
     return isWithin(text, kMostOnlineListBytes, "online picture list");
 }
 
+bool fitsOnlinePictureListBound(std::string_view text) {
+    return text.size() <= kMostOnlineListBytes;
+}
+
 bool isKeepableOnlinePictureListReply(std::string_view text) {
     return isWithin(text, kMostOnlineListReplyBytes, "reply with the online picture list");
 }

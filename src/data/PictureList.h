@@ -22,6 +22,9 @@ std::string onlinePictureListPath();
 bool isKeepableOnlinePictureList(std::string_view text);
 /// The same of the gateway's reply that carries one, before it is read.
 bool isKeepableOnlinePictureListReply(std::string_view text);
+/// Whether a list is within the bound of `isKeepableOnlinePictureList`, without a log line: for a reader that comes
+/// after the one that logs.
+bool fitsOnlinePictureListBound(std::string_view text);
 
 /// Rebuilds `g_levelsCfgArr` from the list files.
 void dealLevelsCfg();

@@ -166,6 +166,23 @@ TEST_F(Downloads, AListTooLargeToKeepIsNeitherStoredNorRead) {
     EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr("The online picture list is larger than")));
 }
 
+// One kept before lists had a bound, or written by hand, is refused at every start. It holds no version that the
+// game has, so the gateway's current list takes its place.
+TEST_F(Downloads, AStoredListTooLargeToReadIsReplacedByTheGatewaysCurrentOne) {
+    startWithTheOnlineList();
+    files().write(onlinePictureListPath(), Json(Json::object{{"version", "2@" + gateway.url()},
+                                                             {"downloadUrlPrefix", ""},
+                                                             {"list", Json::array{}},
+                                                             {"padding", std::string(300 << 10, 'p')}})
+                                               .dump());
+    const LogCapture log;
+    restart();
+    EXPECT_EQ(gateway.requests("picture_list").back()["data"]["curVersion"], "none");
+    EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr("The online picture list is larger than")));
+    restart();
+    EXPECT_EQ(g_levelsCfgArr.size(), 4u);
+}
+
 TEST_F(Downloads, APackIsUnpackedAndStillThereAfterARestart) {
     startWithTheOnlineList();
     servePack(kWholePack);
