@@ -6,6 +6,8 @@
 #include "engine/file/Path.h"
 #include "engine/render/Image.h"
 
+#include <SDL_cpuinfo.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -127,6 +129,10 @@ private:
     std::vector<std::jthread> _threads = startThreads();
 
     std::vector<std::jthread> startThreads() {
+        // SDL works out what the processor can do on first use, and a thread that asks meanwhile can read it half
+        // done: the sound card, finding no SSE2 there, has no way to convert a sound and takes every file for no
+        // sound. Decoding an image asks, so the answer is settled here, before any loading thread starts.
+        SDL_SIMDGetAlignment();
         std::vector<std::jthread> threads;
         for (int thread = 0; thread < kThreads; ++thread)
             threads.emplace_back([this](const std::stop_token& stop) { work(stop); });
