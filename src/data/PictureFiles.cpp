@@ -24,6 +24,15 @@ namespace {
 /// Kept in a pack's folder: what its files were when they were checked.
 constexpr const char* kFindingsFile = ".installed";
 
+/// A picture fills the 756 x 1008 play area, and the build that uses paint resources has pictures of twice that each
+/// way. The sheet of a picture is the picture.
+constexpr std::size_t kLargestPicturePixels = 1512 * 2016;
+/// A wall frame's lock, unlock, mask and overlay are shown inside the frame, never larger than the picture: the real
+/// ones have at most 504 x 672. Every pack on the wall shows one of them at once.
+constexpr std::size_t kLargestFrameImagePixels = 756 * 1008;
+/// All images of a pack together, which a puzzle holds at once: the largest real pack has 3.3 million.
+constexpr std::size_t kMostPackPixels = 4 * kLargestDownloadedImagePixels;
+
 /// Looks for a picture's files where the game would find them once its pack is installed.
 class PictureFolder {
 public:
@@ -65,10 +74,16 @@ struct Skeleton {
 
 /// Where each file that a picture needs was found.
 struct NeededFiles {
-    std::set<std::string> images;
+    /// With the most pixels that the largest of its uses can show.
+    std::map<std::string, std::size_t> images;
     /// Sounds, sheets, atlases and skeletons: they need only read, or are checked as texts.
     std::set<std::string> others;
     std::vector<Skeleton> skeletons;
+
+    void addImage(const std::string& file, std::size_t largestPixels) {
+        std::size_t& largest = images[file];
+        largest = std::max(largest, largestPixels);
+    }
 };
 
 bool addSheet(const PictureFolder& folder, const std::string& sheet, NeededFiles& needed) {
@@ -79,7 +94,7 @@ bool addSheet(const PictureFolder& folder, const std::string& sheet, NeededFiles
     const std::string image = path::fileName(description["metadata"]["textureFileName"].string_value());
     const std::string imageFile = folder.findBeside(file, image.empty() ? path::withExtension(sheet, ".png") : image);
     needed.others.insert(file);
-    needed.images.insert(imageFile);
+    needed.addImage(imageFile, kLargestPicturePixels);
     return description.is_object() && !imageFile.empty();
 }
 
@@ -103,7 +118,8 @@ bool addSkeleton(const PictureFolder& folder, const std::string& name, NeededFil
     } catch (const engine::format::FormatError&) {
         return false;
     }
-    needed.images.insert(skeleton.pages.begin(), skeleton.pages.end());
+    for (const std::string& page : skeleton.pages)
+        needed.addImage(page, kLargestDownloadedImagePixels);
     needed.others.insert({skeleton.file, skeleton.atlas});
     needed.skeletons.push_back(std::move(skeleton));
     return true;
@@ -115,26 +131,35 @@ std::optional<NeededFiles> findNeededFiles(jigsawLevelCfg picture, const Picture
         picture.dealSpineJsonFile(spineFile);
 
     // The wall frame shows a still copy of every record, and an animated picture's own frame besides.
-    std::set<std::string> images{picture.picture, picture.lockImage, picture.unlockImage, picture.maskImage,
-                                 picture.overlayImage};
+    std::vector<std::pair<std::string, std::size_t>> images{
+        {picture.picture, kLargestPicturePixels},         {picture.lockImage, kLargestFrameImagePixels},
+        {picture.unlockImage, kLargestFrameImagePixels},  {picture.maskImage, kLargestFrameImagePixels},
+        {picture.overlayImage, kLargestFrameImagePixels}};
     std::set<std::string> skeletons(picture.spineAniFiles.begin(), picture.spineAniFiles.end());
     for (const sceneSpineCfg& spine : picture.sceneSpines)
         skeletons.insert(spine.name);
     if (picture.frameMode != kFrameStill) {
-        images.insert({picture.spineLockImage, picture.spineMask, picture.spineOverlay, picture.spineBackImage});
+        images.insert(images.end(), {{picture.spineLockImage, kLargestFrameImagePixels},
+                                     {picture.spineMask, kLargestFrameImagePixels},
+                                     {picture.spineOverlay, kLargestFrameImagePixels},
+                                     {picture.spineBackImage, kLargestPicturePixels}});
         skeletons.insert(picture.wallSpines.begin(), picture.wallSpines.end());
     }
-    images.erase("");
+    std::erase_if(images, [](const auto& image) { return image.first.empty(); });
 
     NeededFiles needed;
-    const auto add = [&folder](const std::string& name, std::set<std::string>& into) {
+    const auto addImage = [&](const auto& image) {
+        const std::string file = folder.find(image.first);
+        needed.addImage(file, image.second);
+        return !file.empty();
+    };
+    const auto addOther = [&](const std::string& name) {
         const std::string file = folder.find(name);
-        into.insert(file);
+        needed.others.insert(file);
         return !file.empty();
     };
     const bool found =
-        std::ranges::all_of(images, [&](const auto& image) { return add(image, needed.images); }) &&
-        (picture.music.empty() || add(picture.music, needed.others)) &&
+        std::ranges::all_of(images, addImage) && (picture.music.empty() || addOther(picture.music)) &&
         std::ranges::all_of(picture.plists, [&](const auto& sheet) { return addSheet(folder, sheet, needed); }) &&
         std::ranges::all_of(skeletons, [&](const auto& name) { return addSkeleton(folder, name, needed); });
     return found ? std::optional(std::move(needed)) : std::nullopt;
@@ -150,13 +175,10 @@ std::string fingerprintOf(std::string_view bytes) {
     return text;
 }
 
-/// The width and height of an image that decodes whole, within the size that downloads may have.
-std::optional<engine::Size> wholeImageSize(std::string_view bytes) {
-    const auto claimed = engine::Image::sizeIn(bytes);
-    if (!claimed || static_cast<std::size_t>(claimed->first) * claimed->second > kLargestDownloadedImagePixels)
-        return std::nullopt;
+/// The width and height of an image that decodes whole to what its header claims.
+std::optional<engine::Size> wholeImageSize(std::string_view bytes, std::pair<int, int> claimed) {
     const auto image = engine::Image::decode(bytes);
-    if (!image || image->width() != claimed->first || image->height() != claimed->second)
+    if (!image || image->width() != claimed.first || image->height() != claimed.second)
         return std::nullopt;
     return engine::Size{static_cast<float>(image->width()), static_cast<float>(image->height())};
 }
@@ -191,7 +213,8 @@ bool refuse(const std::string& folder, const std::string& reason) {
 /// Every file that the picture needs, its record among them.
 std::set<std::string> allOf(const NeededFiles& needed, const std::string& record) {
     std::set<std::string> all(needed.others);
-    all.insert(needed.images.begin(), needed.images.end());
+    for (const auto& image : needed.images)
+        all.insert(image.first);
     all.insert(record);
     return all;
 }
@@ -219,6 +242,7 @@ bool checkUnpackedPack(const jigsawLevelCfg& picture, const std::string& folder)
 
     Json::object findings;
     std::map<std::string, engine::Size> imageSizes;
+    std::size_t packPixels = 0;
     for (const std::string& file : allOf(*needed, record)) {
         const std::string name = pack.inPack(file);
         if (name.empty())
@@ -226,10 +250,19 @@ bool checkUnpackedPack(const jigsawLevelCfg& picture, const std::string& folder)
         const auto bytes = files().read(file);
         if (!bytes || bytes->empty())
             return refuse(folder, name + " is empty or cannot be read");
-        if (needed->images.contains(file)) {
-            const auto size = wholeImageSize(*bytes);
+        if (const auto image = needed->images.find(file); image != needed->images.end()) {
+            const auto claimed = engine::Image::sizeIn(*bytes);
+            if (!claimed)
+                return refuse(folder, name + " is no image");
+            const std::size_t pixels = static_cast<std::size_t>(claimed->first) * claimed->second;
+            if (pixels > image->second)
+                return refuse(folder, name + " claims " + std::to_string(claimed->first) + " x " +
+                                          std::to_string(claimed->second) + " pixels, more than its use can show");
+            if ((packPixels += pixels) > kMostPackPixels)
+                return refuse(folder, "its images claim more pixels than a pack may have");
+            const auto size = wholeImageSize(*bytes, *claimed);
             if (!size)
-                return refuse(folder, name + " is damaged or larger than any picture needs");
+                return refuse(folder, name + " is damaged");
             imageSizes.emplace(file, *size);
         }
         findings.emplace(name, fingerprintOf(*bytes));

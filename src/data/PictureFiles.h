@@ -6,8 +6,9 @@
 #include <cstddef>
 #include <string>
 
-/// Images of packs and house ads are decoded whole, so one that claims more pixels than this is refused unread. A
-/// picture fills the 756 x 1008 play area, and the largest atlas page of its animations holds about two of those.
+/// Images of packs and house ads are decoded whole, so one that claims more pixels than this is refused unread. It is
+/// the most that any of them may have: an atlas page of a picture's animations, the largest of which, 2330 x 1012,
+/// holds about three pictures. A pack's other images have tighter bounds of their own.
 constexpr std::size_t kLargestDownloadedImagePixels = 2048 * 2048;
 
 /// Whether every file that playing `picture` and showing it on its wall frame read, as its record names them, can be

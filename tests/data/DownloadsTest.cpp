@@ -67,6 +67,19 @@ protected:
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
+    /// An animation whose atlas has `count` pages of `side` x `side` pixels, and the record that names it.
+    static void writePagesOfSize(const std::string& folder, int count, int side) {
+        std::string atlas;
+        for (int page = 0; page < count; ++page) {
+            const std::string image = "page" + std::to_string(page) + ".png";
+            writePngOfSize(folder + image, side, side);
+            atlas += "page " + image + "\n";
+        }
+        files().write(folder + "elk_pieces48_alive.atlas", atlas);
+        files().write(folder + "elk_pieces48_alive.skel", "slot page0\n");
+        files().write(folder + "elk_pieces48.json", R"({"动画列表": ["alive"]})");
+    }
+
     void serveAlteredPack(const std::function<void(const std::string& folder)>& alter) {
         servePack(kWholePack, sdk::settings().packPassword, alter);
     }
@@ -242,6 +255,15 @@ TEST_F(Downloads, AFailureLeavesNothingBehindAndCanBeTriedAgain) {
         {"an empty lock image", [&] { serveAlteredPack([](auto& in) { files().write(in + "elk_lock.webp", ""); }); }},
         {"a picture of 8192 x 8192",
          [&] { serveAlteredPack([](auto& in) { writePngOfSize(in + "elk_pieces48_bk.webp", 8192, 8192); }); }},
+        {"a picture larger than even a twice-sized one",
+         [&] { serveAlteredPack([](auto& in) { writePngOfSize(in + "elk_pieces48_bk.webp", 1600, 2048); }); }},
+        {"a lock image larger than the picture",
+         [&] { serveAlteredPack([](auto& in) { writePngOfSize(in + "elk_lock.webp", 1024, 1024); }); }},
+        {"atlas pages that together have more pixels than a pack may have",
+         [&] { servePack(whole + " elk_pieces48/elk_pieces48_alive.atlas elk_pieces48/elk_pieces48_alive.skel"
+                                 " elk_pieces48/page0.png elk_pieces48/page1.png elk_pieces48/page2.png"
+                                 " elk_pieces48/page3.png elk_pieces48/page4.png",
+                         sdk::settings().packPassword, [](const std::string& in) { writePagesOfSize(in, 5, 2000); }); }},
         {"an entry beside its folder", [&] { servePack(whole + " list-online.json"); }},
         {"an entry further up", [&] { servePack(whole + " elk_pieces48/../../escaped"); }},
         {"cut off",

@@ -277,6 +277,7 @@ def zip_of_file_names(pack, folder, password):
 
 DAMAGES = {
     "a lock image of 8192 x 8192": lambda folder: write_png_of_size(folder / "parrot_lock.webp", 8192, 8192),
+    "a lock image as large as an atlas page": lambda folder: write_png_of_size(folder / "parrot_lock.webp", 2000, 2000),
     "a picture cut off": lambda folder: (folder / "parrot_pieces48_bk.webp").write_bytes(
         (folder / "parrot_pieces48_bk.webp").read_bytes()[:50000]),
     "no record": lambda folder: (folder / "parrot_pieces48.json").unlink(),

@@ -346,6 +346,15 @@ TEST_F(HouseAdListTest, AnAdWithAnImageLargerThanADownloadMayHaveIsRefused) {
     TorvaneAd stored("stored");
     EXPECT_TRUE(stored.getAdResData(0).is_null());
     EXPECT_THAT(files().list(houseAds), ElementsAre(".staging", "fine"));
+
+    // Nor may its images together claim more than a few of the largest, since the screen holds them all at once.
+    put(completeAd("many"), houseAds);
+    for (const char* part : {"a", "b", "c", "d", "e"})
+        test::writePngOfSize(houseAds + "many/" + part + ".png", 2000, 2000);
+    file.setAdDataArrayString("many", R"([["app","id","many"]])");
+    TorvaneAd many("many");
+    EXPECT_TRUE(many.getAdResData(0).is_null());
+    EXPECT_THAT(files().list(houseAds), ElementsAre(".staging", "fine"));
 }
 
 TEST_F(HouseAdListTest, ListsWaitForTheDeviceIdAndUnknownPositionsUseZero) {

@@ -31,7 +31,11 @@ bool isWebAddress(std::string url) {
     return url.starts_with("http://") || url.starts_with("https://");
 }
 
-bool imagesFitTheirBound(const std::string& folder, int depth) {
+/// The screen decodes every image of an ad and holds them all at once; a real ad has 1.3 million pixels in all.
+constexpr std::size_t kMostImagesOfTheLargestSize = 4;
+
+/// `pixels` counts those of the images found so far.
+bool imagesFitTheirBound(const std::string& folder, int depth, std::size_t& pixels) {
     constexpr int kDeepestFolder = 8;
     const std::size_t largest = engine::options().largestDownloadedImagePixels;
     if (largest == 0)
@@ -39,19 +43,32 @@ bool imagesFitTheirBound(const std::string& folder, int depth) {
     for (const std::string& name : files().list(folder)) {
         const std::string path = folder + "/" + name;
         if (files().isDirectory(path)) {
-            if (depth == kDeepestFolder || !imagesFitTheirBound(path, depth + 1))
+            if (depth == kDeepestFolder || !imagesFitTheirBound(path, depth + 1, pixels))
                 return false;
             continue;
         }
         const auto size = engine::Image::sizeIn(files().read(path).value_or(""));
-        if (size && static_cast<std::size_t>(size->first) * size->second > largest) {
+        if (!size)
+            continue;
+        const std::size_t claimed = static_cast<std::size_t>(size->first) * size->second;
+        if (claimed > largest) {
             engine::logError(
                 "the house ad's image %s claims %d x %d pixels, more than the %zu that a download may have",
                 name.c_str(), size->first, size->second, largest);
             return false;
         }
+        if ((pixels += claimed) > kMostImagesOfTheLargestSize * largest) {
+            engine::logError("the house ad's images claim more than %zu pixels in all",
+                             kMostImagesOfTheLargestSize * largest);
+            return false;
+        }
     }
     return true;
+}
+
+bool imagesFitTheirBound(const std::string& folder) {
+    std::size_t pixels = 0;
+    return imagesFitTheirBound(folder, 0, pixels);
 }
 
 } // namespace
@@ -90,7 +107,7 @@ std::string HouseAdFolder::prepareDownload() const {
 }
 
 bool HouseAdFolder::hasImagesWithinTheirBound() const {
-    return imagesFitTheirBound(path(), 0);
+    return imagesFitTheirBound(path());
 }
 
 bool HouseAdFolder::install() const {
@@ -99,7 +116,7 @@ bool HouseAdFolder::install() const {
     files().removeDirectory(unpacked);
     // Without its layout, the folder could later not be told from a picture pack, and so never be removed.
     if (!exists() && TorvaneTool::getInstance()->unCompress(archive.c_str(), "", _name) &&
-        files().exists(unpacked + "/" + kHouseAdLayout) && imagesFitTheirBound(unpacked, 0) &&
+        files().exists(unpacked + "/" + kHouseAdLayout) && imagesFitTheirBound(unpacked) &&
         files().createDirectory(adsFolder()))
         files().rename(unpacked, path());
     files().removeDirectory(unpacked);
