@@ -193,7 +193,8 @@ std::string privateCopy(const std::string& path) {
         return {};
     const std::string copy = folder + "/" + fs::path(path).filename().string();
     fs::copy_file(path, copy, error);
-    if (!error && fs::exists(path + "-wal"))
+    // A log that is not a regular file is left out, as it would be set aside.
+    if (!error && isThere(path + "-wal") && !isOdd(path + "-wal"))
         fs::copy_file(path + "-wal", copy + "-wal", error);
     if (error) {
         fs::remove_all(folder, error);
@@ -211,15 +212,12 @@ Store::~Store() {
 void Store::open(const std::string& path) {
     close();
     // An odd main file takes its log and journal with it; an odd log or journal alone leaves the main file, which
-    // holds all that it can.
-    if (isOdd(path))
-        setAside(path, "is not a regular file");
-    else
-        for (const char* part : kSideParts)
-            if (isOdd(path + part))
-                setAside(path, "is not a regular file", part);
+    // holds all that it can. One that cannot be moved is not opened either: the store could wait on it for ever.
+    bool stuck = isOdd(path) && !setAside(path, "is not a regular file");
+    for (const char* part : kSideParts)
+        stuck = (isOdd(path + part) && !setAside(path, "is not a regular file", part)) || stuck;
 
-    int status = load(path);
+    int status = stuck ? SQLITE_CANTOPEN : load(path);
     if (isDamage(status)) {
         close();
         // A log of another database or of another copy of this one turns the pair into something the game never
@@ -228,7 +226,8 @@ void Store::open(const std::string& path) {
             status = load(path);
     }
     if (status != SQLITE_OK) {
-        logError("cannot use the store %s: %s; nothing will be saved", path.c_str(), sqlite3_errstr(status));
+        logError("cannot use the store %s: %s; nothing will be saved", path.c_str(),
+                 stuck ? "one of its files is not a regular file and cannot be set aside" : sqlite3_errstr(status));
         close();
         readCopy(path);
     }

@@ -350,4 +350,27 @@ TEST(Store, NeitherBlocksOnNorWritesThroughWhatIsNotARegularFile) {
     alarm(0);
 }
 
+TEST(Store, APipeThatCannotBeSetAsideIsNeverOpenedAndTheValuesAreStillRead) {
+    // A name that has no room left for the set-aside suffix, as a read-only folder would leave none.
+    const std::string file = files().writablePath() + std::string(245, 'n');
+    alarm(60);
+    for (const char* part : {"-wal", "-journal"}) {
+        SCOPED_TRACE(part);
+        storeBeside(file + part);
+        mkfifo((file + part).c_str(), 0600);
+
+        const test::LogCapture log;
+        Store subject;
+        subject.open(file);
+        subject.setString("later", "lost");
+        EXPECT_FALSE(subject.checkpoint());
+        EXPECT_EQ(subject.getString("save"), "before");
+        EXPECT_THAT(log.lines, ElementsAre(HasSubstr("cannot be set aside; nothing will be saved"),
+                                           HasSubstr("from a copy, for this run only")));
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(file + part)));
+        fs::remove(file + part);
+    }
+    alarm(0);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "TorvaneSdk/TorVaneClass/stats/GTDataChange.h"
 #include "TorvaneSdk/TorVaneClass/stats/GameToolNet.h"
 #include "TorvaneSdk/TorVaneClass/stats/ServerSendController.h"
+#include "support/LogCapture.h"
 
 using namespace testing;
 using test::kDay;
@@ -205,6 +206,18 @@ TEST_F(UsageSyncTest, AReplyIsInflatedWhole) {
         settle();
     }
     EXPECT_TRUE(replies == (std::vector<std::string>{longReply, ""}));
+}
+
+// A reply that is only read for its status, yet would unpack to megabytes at every sync.
+TEST_F(UsageSyncTest, AReplyThatUnpacksPastItsBoundIsRefusedWithOneLine) {
+    gateway.override("usage_reachability", {{"body", std::string(2 << 20, 'x')}, {"gzip", true}, {"times", 1}});
+    std::vector<std::string> replies;
+    const test::LogCapture log;
+    usage.neworkIsOk([&](const std::string& reply) { replies.push_back(reply); });
+    settle();
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].size(), 0u);
+    EXPECT_THAT(log.lines, Contains(HasSubstr("is refused")).Times(1));
 }
 
 TEST(GameToolNetTest, InflatingIntoABufferStopsAtItsEnd) {

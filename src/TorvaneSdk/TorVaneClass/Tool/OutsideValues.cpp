@@ -1,5 +1,7 @@
 #include "TorvaneSdk/TorVaneClass/Tool/OutsideValues.h"
 
+#include "TorvaneSdk/TorVaneClass/Tool/Codec.h"
+#include "engine/core/Encoding.h"
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
 
@@ -35,6 +37,14 @@ bool wasStoppedAtBound(const engine::HttpReply& reply, const OutsideBound& bound
         return false;
     logRefused(bound);
     return true;
+}
+
+std::string inflateWithin(std::string_view packed, const OutsideBound& bound) {
+    if (const auto named = namedGzipSize(packed); named && *named > bound.mostBytes) {
+        logRefused(bound);
+        return {};
+    }
+    return engine::inflateBytes(packed, bound.mostBytes).value_or("");
 }
 
 std::optional<json11::Json> parseJson(std::string_view text) {

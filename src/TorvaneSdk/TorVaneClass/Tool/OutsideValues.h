@@ -31,6 +31,9 @@ bool isWithin(std::string_view text, const OutsideBound& bound);
 void limitReply(engine::HttpRequest& request, const OutsideBound& bound);
 /// Whether the reply was stopped at the bound of its request; one log line when it was.
 bool wasStoppedAtBound(const engine::HttpReply& reply, const OutsideBound& bound);
+/// The bytes of a gzip or zlib stream that unpacks to `bound` at most. Empty, with one log line, for one that says
+/// that it unpacks to more; empty for one that does not unpack within it.
+std::string inflateWithin(std::string_view packed, const OutsideBound& bound);
 
 /// Nothing when the text is not JSON, which tells it apart from the text "null".
 std::optional<json11::Json> parseJson(std::string_view text);

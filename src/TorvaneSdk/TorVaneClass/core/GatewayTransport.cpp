@@ -92,7 +92,9 @@ void GatewayTransport::_send(const Call& call) {
             return _onBody(call, {});
         if (reply.status != kHttpOk)
             return _onTransferFailed(call, reply.status);
-        _onBody(call, endpoint && endpoint->gzipped ? inflateText(reply.body) : reply.body);
+        if (!endpoint || !endpoint->gzipped)
+            return _onBody(call, reply.body);
+        _onBody(call, bound.mostBytes > 0 ? inflateWithin(reply.body, bound) : inflateText(reply.body));
     });
 }
 

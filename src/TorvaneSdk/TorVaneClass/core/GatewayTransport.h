@@ -26,7 +26,8 @@ struct Endpoint {
     std::string_view path;    ///< With the start of the query.
     bool needsStatus = false; ///< Only a JSON reply whose "status" is 1 is accepted.
     bool gzipped = false;     ///< The reply is inflated first; one that does not inflate reads as empty.
-    /// A reply that the kit keeps is refused as a damaged one past this bound. Without one, the engine's holds.
+    /// A reply is refused as a damaged one past this bound, as it arrives and, when gzipped, as it unpacks. Without
+    /// one, the engine's holds.
     OutsideBound replyBound = {};
 };
 

@@ -12,18 +12,24 @@ using sdk::Settings;
 constexpr bool kNeedsStatus = true;
 constexpr bool kGzipped = true;
 
+// A real reply gives a status in a few bytes, and each one would be unpacked and parsed whole at every sync.
+constexpr sdk::OutsideBound kStatisticsReply{"statistics gateway reply", 1 << 20};
+
 // A path without a data key leaves "&data=" to the caller.
 constexpr sdk::Endpoint kEndpoints[] = {
     {UsageLegacy, &Settings::statisticsHost, "/statistics/www/wwwroot/gateway.php?act=109&data=", kNeedsStatus,
-     kGzipped},
+     kGzipped, kStatisticsReply},
     {AttributionLookup, &Settings::adTrackingHost, "/adtrack/www/wwwroot/gateway.php?act=113"},
     {AttributionIgnore, &Settings::adTrackingHost, "/adtrack/www/wwwroot/gateway.php?act=112"},
     {AttributionReport, &Settings::retentionHost, "/remain/www/wwwroot/gateway.php?act=307"},
-    {UsageSync, &Settings::statisticsHost, "/statistics/www/wwwroot/gateway.php?act=113&data=", kNeedsStatus, kGzipped},
-    {Props, &Settings::statisticsHost, "/statistics/www/wwwroot/gateway.php?act=111&data=", !kNeedsStatus, kGzipped},
-    {Purchase, &Settings::statisticsHost, "/statistics/www/wwwroot/gateway.php?act=114&data=", !kNeedsStatus, kGzipped},
+    {UsageSync, &Settings::statisticsHost, "/statistics/www/wwwroot/gateway.php?act=113&data=", kNeedsStatus, kGzipped,
+     kStatisticsReply},
+    {Props, &Settings::statisticsHost, "/statistics/www/wwwroot/gateway.php?act=111&data=", !kNeedsStatus, kGzipped,
+     kStatisticsReply},
+    {Purchase, &Settings::statisticsHost, "/statistics/www/wwwroot/gateway.php?act=114&data=", !kNeedsStatus, kGzipped,
+     kStatisticsReply},
     {Reachability, &Settings::statisticsHost, "/statistics/www/wwwroot/gateway.php?act=115&data=", !kNeedsStatus,
-     kGzipped},
+     kGzipped, kStatisticsReply},
 };
 
 } // namespace
