@@ -3,6 +3,7 @@ pipe, a link or a folder in their place, or has made the store far larger than t
 
 import json
 import os
+import shutil
 import subprocess
 
 import pytest
@@ -10,7 +11,8 @@ import pytest
 import driver
 from blocks_bot import LEVEL_KEY
 from driver import ENVIRONMENT, ROOT
-from wall_steps import PROGRESS_KEY
+from jigsaw_bot import open_jigsaw
+from wall_steps import PROGRESS_KEY, stored_progress
 
 #: A game that blocks on a file would otherwise hold a test for minutes.
 QUICK_REPLY_SECONDS = 30
@@ -172,6 +174,32 @@ def test_the_high_score_page_is_written_anew_in_place_of_a_pipe_or_a_link(launch
     assert game.close() == 0
     page = data / "high-score.html"
     assert not page.is_symlink() and "Your best score" in page.read_text()
+    assert untouched(outside)
+
+
+@pytest.mark.skipif(not shutil.which("ffmpeg"), reason="needs ffmpeg")
+@pytest.mark.parametrize("kind", ["link", "pipe"])
+def test_the_gallery_in_the_data_folder_is_a_folder_of_its_own(launch, outside, kind):
+    data = outside.parent / "data"
+    gallery = data / "gallery"
+    make(gallery, kind, outside)
+    if kind == "link":
+        gallery.unlink()
+        gallery.symlink_to(outside, target_is_directory=True)
+
+    still_picture = 12
+    game = launch(data=data).start(7, **stored_progress(opened=still_picture, finished=[still_picture]))
+    open_jigsaw(game, still_picture)
+    game.wait(1)
+    game.tap("btnShareOver")
+    game.wait(0.5)
+    game.tap("btnSaveVideo")
+    assert game.wait_for("lbShareResult").text == "Your video is ready!"
+    assert game.close() == 0
+    assert [line for line in game.stderr.splitlines() if line.startswith("error:") and "gallery" in line] == [
+        f"error: the gallery {gallery} is not a folder; it was set aside as {data / 'gallery.damaged'}"]
+    assert same_kind(data / "gallery.damaged", kind)
+    assert sorted(path.name for path in gallery.iterdir()) == ["picture-1.png", "video-1.mp4"]
     assert untouched(outside)
 
 

@@ -72,6 +72,19 @@ TEST_F(RetainedStateTest, TheBitmapMarksEachDayPastTheLastMarkedOne) {
     }
 }
 
+// No day past the last of the bitmap is ever marked, so a later one is damage that would stop every mark to come.
+TEST_F(RetainedStateTest, ALastMarkedDayBeyondTheBitmapReadsAsNone) {
+    for (const int damaged : {321, std::numeric_limits<int>::max()}) {
+        java.stored["ReturnIntervalLoginDay2"] = damaged;
+        java.stored.erase("MOSKReturnArray");
+        start();
+        goToDay(2);
+        retained.createReturnArray();
+        EXPECT_EQ(storedText("MOSKReturnArray"), "2,0,0,0,0,0,0,0,0,0") << damaged;
+        EXPECT_EQ(java.stored.at("ReturnIntervalLoginDay2"), test::JavaRecorder::Value(2)) << damaged;
+    }
+}
+
 TEST_F(RetainedStateTest, ABlankBitmapIsReloadedOnAnyDay) {
     start();
     java.stored["MOSKReturnArray"] = std::string("0,0,0,0,0,0,0,0,0,7");

@@ -3,6 +3,7 @@ package picturewall.app;
 import java.io.IOException;
 import java.nio.file.FileAlreadyExistsException;
 import java.nio.file.Files;
+import java.nio.file.LinkOption;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
 import java.util.List;
@@ -10,6 +11,7 @@ import java.util.Map;
 import java.util.stream.IntStream;
 import picturewall.AppIdentity;
 import picturewall.Browser;
+import picturewall.host.DataFiles;
 import picturewall.host.Host;
 
 /**
@@ -91,9 +93,17 @@ final class Gallery {
         }
     }
 
-    private static Path folder() {
+    private static Path folder() throws IOException {
         Path pictures = Path.of(System.getProperty("user.home"), "Pictures");
-        boolean usesPictures = !Host.options().script() && Files.isDirectory(pictures);
-        return usesPictures ? pictures.resolve(AppIdentity.NAME) : Host.options().data().resolve("gallery");
+        if (!Host.options().script() && Files.isDirectory(pictures)) {
+            return pictures.resolve(AppIdentity.NAME);
+        }
+        // In the data folder, a link there would put the player's files elsewhere, and anything else refuse them.
+        Path gallery = Host.options().data().resolve("gallery");
+        if (DataFiles.kind(gallery) != DataFiles.Kind.ABSENT && !Files.isDirectory(gallery, LinkOption.NOFOLLOW_LINKS)) {
+            Path aside = DataFiles.setAside(gallery);
+            Host.logError("the gallery " + gallery + " is not a folder; it was set aside as " + aside);
+        }
+        return gallery;
     }
 }

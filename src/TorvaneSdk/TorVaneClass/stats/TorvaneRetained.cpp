@@ -58,7 +58,9 @@ void TorvaneRetained::init() {
     initRetainedFromPlatformDataAndroid();
     initNumForDay();
     initSecondsForDay();
-    _lastMarkedIntervalDay = getIntForKey(kLastMarkedDayKey);
+    // No day past the bitmap's last bit is ever marked: a later one is damage, and would hold back every mark to come.
+    const int lastMarked = getIntForKey(kLastMarkedDayKey);
+    _lastMarkedIntervalDay = lastMarked >= 0 && lastMarked <= std::ssize(_returnBitmap) * kBitsPerWord ? lastMarked : 0;
     _lastLoginDay = stats::storedDay(getLongForKey(kLastLoginDayKey));
     _exitSec = storedSecond(getLongForKey(kExitSecKey));
     _deviceInfoSent = getIntForKey(kDeviceInfoSentKey) != 0;
