@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 using engine::files;
@@ -54,6 +55,16 @@ public:
         files().write(folder() + "/" + picture.name + ".json", "{\"动画列表\": [" + animations + "]}");
     }
 
+    /// Music of the pack's own, made of shipped sounds one after the other up to `bytes`.
+    void addMusic(const std::string& sound, std::size_t bytes) {
+        const std::string one = files().read(test::projectRoot() + "/build/assets/" + sound).value();
+        std::string music;
+        while (music.size() + one.size() <= std::max(bytes, one.size()))
+            music += one;
+        picture.music = picture.name + "_music.mp3";
+        files().write(folder() + "/" + picture.music, music);
+    }
+
     static constexpr const char* kPassword = "kpw417Mosaic860Harbinx";
     test::Sandbox sandbox;
     jigsawLevelCfg picture;
@@ -68,6 +79,21 @@ void BM_CheckAtInstall(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CheckAtInstall)->Unit(benchmark::kMillisecond);
+
+/// With music of its own: a short sound decoded whole, the longest shipped music, and music as large as an entry of
+/// the archive may be, which the last two only open as a stream and read the length of.
+void BM_CheckAtInstallWithMusic(benchmark::State& state) {
+    ServedPack pack;
+    const std::pair<const char*, std::size_t> music[] = {
+        {"jigsawOver.mp3", 0}, {"music_evening.mp3", 0}, {"music_evening.mp3", 8 << 20}};
+    pack.addMusic(music[state.range(0)].first, music[state.range(0)].second);
+    for (auto _ : state) {
+        files().removeFile(pack.folder() + "/.installed");
+        if (!checkUnpackedPack(pack.picture, pack.folder()))
+            state.SkipWithError("the served pack with music is refused");
+    }
+}
+BENCHMARK(BM_CheckAtInstallWithMusic)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void BM_CheckAtEachStart(benchmark::State& state) {
     const ServedPack pack;

@@ -1,5 +1,6 @@
 #include "data/PictureFiles.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Options.h"
 #include "engine/file/Files.h"
@@ -23,6 +24,8 @@ namespace {
 
 /// Kept in a pack's folder: what its files were when they were checked.
 constexpr const char* kFindingsFile = ".installed";
+/// Set in the findings since sounds are decoded: findings without it were made when sounds only had to read.
+constexpr const char* kSoundsDecoded = "soundsDecoded";
 
 /// A picture fills the 756 x 1008 play area, and the build that uses paint resources has pictures of twice that each
 /// way. The sheet of a picture is the picture.
@@ -78,6 +81,8 @@ struct NeededFiles {
     std::map<std::string, std::size_t> images;
     /// Sounds, sheets, atlases and skeletons: they need only read, or are checked as texts.
     std::set<std::string> others;
+    /// Among the others, decoded as they would be played.
+    std::set<std::string> sounds;
     std::vector<Skeleton> skeletons;
 
     void addImage(const std::string& file, std::size_t largestPixels) {
@@ -153,13 +158,14 @@ std::optional<NeededFiles> findNeededFiles(jigsawLevelCfg picture, const Picture
         needed.addImage(file, image.second);
         return !file.empty();
     };
-    const auto addOther = [&](const std::string& name) {
+    const auto addSound = [&](const std::string& name) {
         const std::string file = folder.find(name);
         needed.others.insert(file);
+        needed.sounds.insert(file);
         return !file.empty();
     };
     const bool found =
-        std::ranges::all_of(images, addImage) && (picture.music.empty() || addOther(picture.music)) &&
+        std::ranges::all_of(images, addImage) && (picture.music.empty() || addSound(picture.music)) &&
         std::ranges::all_of(picture.plists, [&](const auto& sheet) { return addSheet(folder, sheet, needed); }) &&
         std::ranges::all_of(skeletons, [&](const auto& name) { return addSkeleton(folder, name, needed); });
     return found ? std::optional(std::move(needed)) : std::nullopt;
@@ -277,13 +283,15 @@ bool checkUnpackedPack(const jigsawLevelCfg& picture, const std::string& folder)
                 return refuse(folder, name + " is damaged");
             imageSizes.emplace(file, *size);
         }
+        if (needed->sounds.contains(file) && !engine::isPlayableSound(*bytes))
+            return refuse(folder, name + " is no sound that plays");
         findings.emplace(name, fingerprintOf(*bytes));
     }
     for (const Skeleton& skeleton : needed->skeletons) {
         if (!readsWhole(skeleton, imageSizes))
             return refuse(folder, "the skeleton " + skeleton.file + " is damaged");
     }
-    const Json whole = Json::object{{"whole", true}, {"files", findings}};
+    const Json whole = Json::object{{"whole", true}, {"files", findings}, {kSoundsDecoded, true}};
     return files().write(folder + "/" + kFindingsFile, whole.dump());
 }
 
@@ -298,6 +306,9 @@ bool isPackWhole(const jigsawLevelCfg& picture, const std::string& folder) {
     const auto needed = findNeededFiles(picture, pack);
     if (!findings["whole"].bool_value() || pack.inPack(record).empty() || !needed)
         return false;
+    const auto inPack = [&pack](const std::string& file) { return !pack.inPack(file).empty(); };
+    if (!findings[kSoundsDecoded].bool_value() && std::ranges::any_of(needed->sounds, inPack))
+        return checkUnpackedPack(picture, folder);
 
     // Read, not decoded: a file that changed or went since it was checked no longer counts.
     const Json::object& checked = findings["files"].object_items();

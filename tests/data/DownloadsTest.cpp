@@ -1,6 +1,7 @@
 #include "Install.h"
 #include "data/PictureDownloads.h"
 #include "data/PictureList.h"
+#include "engine/audio/SoundCard.h"
 #include "engine/core/Events.h"
 #include "engine/file/Files.h"
 #include "support/Frames.h"
@@ -10,7 +11,12 @@
 
 #include <gmock/gmock.h>
 
+#include <SDL_mixer.h>
+
+#include <cinttypes>
 #include <csignal>
+#include <cstdio>
+#include <random>
 #include <regex>
 #include <sys/resource.h>
 
@@ -82,6 +88,25 @@ protected:
 
     void serveAlteredPack(const std::function<void(const std::string& folder)>& alter) {
         servePack(kWholePack, sdk::settings().packPassword, alter);
+    }
+
+    /// The pack with music of its own, which the picture plays.
+    void serveTune(const std::string& bytes) {
+        g_levelsCfgArr[kElk].music = "elk_tune.mp3";
+        servePack(std::string(kWholePack) + " elk_pieces48/elk_tune.mp3", sdk::settings().packPassword,
+                  [&bytes](const std::string& in) { files().write(in + "elk_tune.mp3", bytes); });
+    }
+
+    static std::string shippedSound(const std::string& name) {
+        return files().read(projectRoot() + "/build/assets/" + name).value();
+    }
+
+    static std::string randomBytes(std::size_t count) {
+        std::mt19937 random(7);
+        std::string bytes(count, '\0');
+        for (char& byte : bytes)
+            byte = static_cast<char>(random());
+        return bytes;
     }
 
     /// Gives the last status reported.
@@ -270,6 +295,9 @@ TEST_F(Downloads, AFailureLeavesNothingBehindAndCanBeTriedAgain) {
          [&] {
              servePack(whole), gateway.override("files", {{"fault", "cut"}, {"times", 1}});
          }},
+        {"music of random bytes", [&] { serveTune(randomBytes(200000)); }},
+        {"music cut to its first 100 bytes", [&] { serveTune(shippedSound("music_garden.mp3").substr(0, 100)); }},
+        {"music that is a text", [&] { serveTune(std::string(3000, 'a') + "\n"); }},
     };
     for (const auto& [name, prepare] : failures) {
         prepare();
@@ -279,8 +307,26 @@ TEST_F(Downloads, AFailureLeavesNothingBehindAndCanBeTriedAgain) {
         // So that a case that installs after all hides none of those after it.
         files().removeDirectory(files().writablePath() + g_levelsCfgArr[kElk].name);
         g_levelsCfgArr[kElk].isLocal = false;
+        g_levelsCfgArr[kElk].music.clear();
     }
     EXPECT_EQ(download(), kDownloadDone);
+}
+
+TEST_F(Downloads, APackWithItsOwnMusicInstallsWithASoundCardOrWithout) {
+    startWithTheOnlineList();
+    const std::pair<const char*, bool> cases[] = {
+        {"music_garden.mp3", false}, {"jigsawOver.mp3", false}, {"music_garden.mp3", true}, {"jigsawOver.mp3", true}};
+    for (const auto& [tune, cardIsOpen] : cases) {
+        if (cardIsOpen) {
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            engine::soundCard::open();
+        }
+        ASSERT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr) != 0, cardIsOpen) << tune;
+        serveTune(shippedSound(tune));
+        EXPECT_EQ(download(), kDownloadDone) << tune << (cardIsOpen ? " with a card" : " without one");
+        files().removeDirectory(files().writablePath() + g_levelsCfgArr[kElk].name);
+        g_levelsCfgArr[kElk].isLocal = false;
+    }
 }
 
 TEST_F(Downloads, AFolderThatHoldsNoWholePackIsFetchedAnew) {
@@ -337,6 +383,43 @@ TEST_F(Downloads, APackInstalledBeforeItsFilesWereCheckedIsCheckedAtTheNextStart
     EXPECT_FALSE(g_levelsCfgArr[kElk].isLocal);
     EXPECT_EQ(download(), kDownloadDone);
     EXPECT_TRUE(engine::Image::decode(files().read(folder + "elk_pieces48_bk.webp").value_or("")));
+}
+
+TEST_F(Downloads, APackCheckedBeforeSoundsWereDecodedHasItsMusicDecodedAtTheNextStart) {
+    files().write(served + "list-online.json",
+                  R"({"version": "2", "downloadUrlPrefix": "", "list": [["elk", "elk_tune.mp3", ""]]})");
+    startWithTheOnlineList();
+    const std::string tune = shippedSound("jigsawOver.mp3");
+    serveTune(tune);
+    ASSERT_EQ(download(), kDownloadDone);
+    const std::string folder = files().writablePath() + "elk_pieces48/";
+    // As the findings were when a sound only had to read: its size and FNV-1a-64 hash, and no word of decoding.
+    const auto asFoundBefore = [&folder](const std::string& bytes) {
+        std::uint64_t hash = 0xcbf29ce484222325;
+        for (const char byte : bytes)
+            hash = (hash ^ static_cast<std::uint8_t>(byte)) * 0x100000001b3;
+        char fingerprint[48];
+        std::snprintf(fingerprint, sizeof fingerprint, "%zu:%016" PRIx64, bytes.size(), hash);
+        Json::object findings = Json::parse(*files().read(folder + ".installed")).object_items();
+        Json::object checked = findings["files"].object_items();
+        checked["elk_tune.mp3"] = fingerprint;
+        findings["files"] = checked;
+        findings.erase("soundsDecoded");
+        files().write(folder + "elk_tune.mp3", bytes);
+        files().write(folder + ".installed", Json(findings).dump());
+    };
+
+    asFoundBefore(tune);
+    restart();
+    EXPECT_TRUE(g_levelsCfgArr[kElk].isLocal);
+    EXPECT_TRUE(Json::parse(*files().read(folder + ".installed"))["soundsDecoded"].bool_value());
+
+    asFoundBefore(randomBytes(200000));
+    restart();
+    EXPECT_FALSE(g_levelsCfgArr[kElk].isLocal);
+    serveTune(tune);
+    EXPECT_EQ(download(), kDownloadDone);
+    EXPECT_EQ(files().read(folder + "elk_tune.mp3"), tune);
 }
 
 // As `zip` makes an archive from a list of file names.

@@ -214,4 +214,8 @@ Audio& audio() {
     return instance;
 }
 
+bool isPlayableSound(std::string bytes) {
+    return Clip::isSound(std::move(bytes));
+}
+
 } // namespace engine

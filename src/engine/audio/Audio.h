@@ -48,4 +48,7 @@ private:
 
 Audio& audio();
 
+/// Whether `play` would play a file of these bytes, decided as it decides, on a machine with a sound card or without.
+bool isPlayableSound(std::string bytes);
+
 } // namespace engine

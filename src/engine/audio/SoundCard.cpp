@@ -11,6 +11,7 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kSpeakers = 2;
 constexpr int kBufferFrames = 1024;
+constexpr int kSilentBufferFrames = 64;
 constexpr float kBytesPerSecond = kSampleRate * kSpeakers * sizeof(Sint16);
 
 // Decoding more than this at once would hold up a frame.
@@ -20,16 +21,59 @@ SDL_RWops* readerOver(const std::string& bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-bool openDevice() {
+bool openDevice(int bufferFrames = kBufferFrames) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0)
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, bufferFrames, nullptr, 0) == 0)
         return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
 
+/// Opens a silent card for as long as it lives, when no card is open, and then leaves the machine as it found it, so
+/// that the card chosen to play later is chosen as it would have been.
+class SilentCardWhileNoneIsOpen {
+public:
+    SilentCardWhileNoneIsOpen() {
+        if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0)
+            return;
+        _setsDriver = SDL_WasInit(SDL_INIT_AUDIO) == 0;
+        if (_setsDriver)
+            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        // A short buffer: closing waits for the one being mixed.
+        _opened = openDevice(kSilentBufferFrames);
+        _failed = !_opened;
+    }
+    SilentCardWhileNoneIsOpen(const SilentCardWhileNoneIsOpen&) = delete;
+    SilentCardWhileNoneIsOpen& operator=(const SilentCardWhileNoneIsOpen&) = delete;
+    ~SilentCardWhileNoneIsOpen() {
+        if (_opened) {
+            Mix_CloseAudio();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        if (_setsDriver)
+            SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+
+    bool failed() const { return _failed; }
+
+private:
+    bool _setsDriver = false;
+    bool _opened = false;
+    bool _failed = false;
+};
+
 } // namespace
+
+bool Clip::isSound(std::string bytes) {
+    // The mixer decodes only for an open card, even a silent one.
+    const SilentCardWhileNoneIsOpen card;
+    if (card.failed()) {
+        logInfo("No mixer opens, not even a silent one: sounds are taken as they are, since none is ever heard");
+        return true;
+    }
+    return decode(std::move(bytes)) != nullptr;
+}
 
 std::shared_ptr<Clip> Clip::decode(std::string bytes) {
     auto clip = std::make_shared<Clip>(std::move(bytes));

@@ -14,6 +14,8 @@ class Clip {
 public:
     /// Null when the bytes are not a sound. The sound card must be open.
     static std::shared_ptr<Clip> decode(std::string bytes);
+    /// Whether `decode` takes the bytes, with the sound card open or not. Costs what a first play of them costs.
+    static bool isSound(std::string bytes);
 
     explicit Clip(std::string bytes) : _bytes(std::move(bytes)) {}
     Clip(const Clip&) = delete;

@@ -6,6 +6,8 @@
 #include "support/LogCapture.h"
 #include "support/Sandbox.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -55,6 +57,25 @@ TEST(Audio, PrefersAnOggTwinWhenToldTo) {
     audio().play("single.mp3");
     EXPECT_EQ(json11::Json(journal().take()).dump(),
               R"([{"sound":"twin.mp3"},{"sound":"twin.ogg"},{"sound":"single.mp3"}])");
+}
+
+// Before any sound plays, as when a downloaded pack is checked: the card that plays later is chosen as it would have been.
+TEST(Audio, WhetherBytesPlayIsKnownBeforeTheCardOpensAndLeavesItClosed) {
+    ASSERT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    const char* driverBefore = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    const std::string effect = files().read("popup.mp3").value();
+    const std::string music = files().read("music_morning.mp3").value();
+    EXPECT_TRUE(isPlayableSound(effect));
+    EXPECT_TRUE(isPlayableSound(music));
+    for (const std::string& damaged : {effect.substr(0, 100), music.substr(0, 100), std::string(200000, 'x')})
+        EXPECT_FALSE(isPlayableSound(damaged)) << damaged.size();
+
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_EQ(SDL_GetHint(SDL_HINT_AUDIODRIVER) == nullptr, driverBefore == nullptr);
+    EXPECT_GT(audio().play("popup.mp3"), 0);
+    EXPECT_TRUE(isPlayableSound(effect));
+    EXPECT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
 }
 
 } // namespace
