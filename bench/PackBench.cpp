@@ -79,7 +79,7 @@ void BM_CheckAtEachStart(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckAtEachStart)->Unit(benchmark::kMillisecond);
 
-/// Refused now, at its fifth page; the time until it is.
+/// Refused by the headers of its images; the time until it is.
 void BM_CheckAHostilePackAtInstall(benchmark::State& state) {
     const ServedPack pack;
     pack.makeHostile();

@@ -175,10 +175,30 @@ std::string fingerprintOf(std::string_view bytes) {
     return text;
 }
 
+/// Why the pack's images claim more pixels than they may, by their headers alone, before any is decoded; empty when
+/// they do not.
+std::string excessOfPixels(const NeededFiles& needed, const PictureFolder& pack) {
+    std::size_t packPixels = 0;
+    for (const auto& [file, largest] : needed.images) {
+        const std::string name = pack.inPack(file);
+        const auto claimed = name.empty() ? std::nullopt : engine::Image::sizeIn(files().read(file).value_or(""));
+        if (!claimed)
+            continue;
+        const std::size_t pixels = static_cast<std::size_t>(claimed->first) * claimed->second;
+        if (pixels > largest)
+            return name + " claims " + std::to_string(claimed->first) + " x " + std::to_string(claimed->second) +
+                   " pixels, more than its use can show";
+        if ((packPixels += pixels) > kMostPackPixels)
+            return "its images claim more than " + std::to_string(kMostPackPixels) + " pixels in all";
+    }
+    return {};
+}
+
 /// The width and height of an image that decodes whole to what its header claims.
-std::optional<engine::Size> wholeImageSize(std::string_view bytes, std::pair<int, int> claimed) {
-    const auto image = engine::Image::decode(bytes);
-    if (!image || image->width() != claimed.first || image->height() != claimed.second)
+std::optional<engine::Size> wholeImageSize(std::string_view bytes) {
+    const auto claimed = engine::Image::sizeIn(bytes);
+    const auto image = claimed ? engine::Image::decode(bytes) : std::nullopt;
+    if (!image || image->width() != claimed->first || image->height() != claimed->second)
         return std::nullopt;
     return engine::Size{static_cast<float>(image->width()), static_cast<float>(image->height())};
 }
@@ -239,10 +259,11 @@ bool checkUnpackedPack(const jigsawLevelCfg& picture, const std::string& folder)
     const auto needed = findNeededFiles(picture, pack);
     if (!needed)
         return refuse(folder, "a file of its picture is missing");
+    if (const std::string excess = excessOfPixels(*needed, pack); !excess.empty())
+        return refuse(folder, excess);
 
     Json::object findings;
     std::map<std::string, engine::Size> imageSizes;
-    std::size_t packPixels = 0;
     for (const std::string& file : allOf(*needed, record)) {
         const std::string name = pack.inPack(file);
         if (name.empty())
@@ -250,17 +271,8 @@ bool checkUnpackedPack(const jigsawLevelCfg& picture, const std::string& folder)
         const auto bytes = files().read(file);
         if (!bytes || bytes->empty())
             return refuse(folder, name + " is empty or cannot be read");
-        if (const auto image = needed->images.find(file); image != needed->images.end()) {
-            const auto claimed = engine::Image::sizeIn(*bytes);
-            if (!claimed)
-                return refuse(folder, name + " is no image");
-            const std::size_t pixels = static_cast<std::size_t>(claimed->first) * claimed->second;
-            if (pixels > image->second)
-                return refuse(folder, name + " claims " + std::to_string(claimed->first) + " x " +
-                                          std::to_string(claimed->second) + " pixels, more than its use can show");
-            if ((packPixels += pixels) > kMostPackPixels)
-                return refuse(folder, "its images claim more pixels than a pack may have");
-            const auto size = wholeImageSize(*bytes, *claimed);
+        if (needed->images.contains(file)) {
+            const auto size = wholeImageSize(*bytes);
             if (!size)
                 return refuse(folder, name + " is damaged");
             imageSizes.emplace(file, *size);

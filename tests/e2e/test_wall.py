@@ -232,6 +232,23 @@ def fail_and_close_the_tip(game, wall):
     game.wait_until(lambda: not game.find("btnWiFiTipClose"))
 
 
+def refused_then_installed(launch, gateway, pack, whole, play=False):
+    """The first press fails and leaves no folder; with the whole archive served, the next one installs the pack."""
+    game, wall = wall_at_first_pack(launch, gateway)
+    with game:
+        wall.press(FIRST_PACK)
+        fail_and_close_the_tip(game, wall)
+        assert not (game.files / "parrot_pieces48").exists()
+
+        pack.write_bytes(whole)
+        wall.press(FIRST_PACK)
+        game.wait_until(lambda: wall.centered().mark is None)
+        assert wall.centered().node.find(image="parrot_lock.webp")
+        if play:
+            wall.play(FIRST_PACK)
+            assert game.missing_assets() == []
+
+
 def test_a_pack_without_its_pictures_files_is_refused_and_fetched_again(launch, tmp_path):
     served = tmp_path / "served"
     shutil.copytree(PROJECT_ROOT / "build" / "served", served)
@@ -244,17 +261,8 @@ def test_a_pack_without_its_pictures_files_is_refused_and_fetched_again(launch, 
     subprocess.run(["zip", "-qr", "-P", password, pack, "parrot_pieces48"], cwd=tmp_path, check=True)
 
     with Gateway(served) as gateway:
-        game, wall = wall_at_first_pack(launch, gateway)
-        with game:
-            wall.press(FIRST_PACK)
-            fail_and_close_the_tip(game, wall)
-            assert not (game.files / "parrot_pieces48").exists()
-
-            pack.write_bytes(whole)
-            wall.press(FIRST_PACK)
-            game.wait_until(lambda: wall.centered().mark is None)
-            assert len(gateway.requests("files")) == 2
-            assert wall.centered().node.find(image="parrot_lock.webp")
+        refused_then_installed(launch, gateway, pack, whole)
+        assert len(gateway.requests("files")) == 2
 
 
 def write_png_of_size(path, width, height):
@@ -297,18 +305,7 @@ def test_a_pack_that_cannot_be_shown_is_refused_and_the_whole_one_then_plays(lau
     zip_of_file_names(pack, folder, password)
 
     with Gateway(served) as gateway:
-        game, wall = wall_at_first_pack(launch, gateway)
-        with game:
-            wall.press(FIRST_PACK)
-            fail_and_close_the_tip(game, wall)
-            assert not (game.files / "parrot_pieces48").exists()
-
-            pack.write_bytes(whole)
-            wall.press(FIRST_PACK)
-            game.wait_until(lambda: wall.centered().mark is None)
-            assert wall.centered().node.find(image="parrot_lock.webp")
-            wall.play(FIRST_PACK)
-            assert game.missing_assets() == []
+        refused_then_installed(launch, gateway, pack, whole, play=True)
 
 
 def test_a_trickling_download_fails_within_a_minute_and_the_next_press_asks_again(launch, gateway):

@@ -2,6 +2,7 @@
 #include "Fuzz.h"
 
 #include "TorvaneSdk/TorVaneClass/Tool/Codec.h"
+#include "TorvaneSdk/TorVaneClass/Tool/OutsideValues.h"
 #include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -12,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tool.decompress(input);
     constexpr std::size_t kBound = 64;
     fuzz::check(sdk::unscrambleWithin(input, kBound).text.size() <= kBound, "unscrambleWithin keeps its bound");
+    fuzz::check(sdk::inflateWithin(input, {"fuzzed reply", kBound}).size() <= kBound, "inflateWithin keeps its bound");
     input = input.substr(0, input.find('\0'));
     fuzz::check(tool.decrypt(tool.encrypt(input)) == input, "decrypt(encrypt(text)) == text");
     const sdk::Unscrambled bounded = sdk::unscrambleWithin(tool.encrypt(input), input.size());

@@ -108,6 +108,13 @@ std::int64_t Json::int64_value() const {
     return static_cast<std::int64_t>(real);
 }
 
+float Json::float_value() const {
+    // A double past a float's range has no float to become: the conversion is undefined, not infinite.
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    const double real = number_value();
+    return std::isnan(real) ? 0.0f : static_cast<float>(std::clamp(real, -kLargest, kLargest));
+}
+
 int Json::int_value() const {
     using Limits = std::numeric_limits<int>;
     return static_cast<int>(std::clamp<std::int64_t>(int64_value(), Limits::min(), Limits::max()));

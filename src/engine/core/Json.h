@@ -55,8 +55,8 @@ public:
     bool is_integer() const { return std::holds_alternative<std::int64_t>(_value); }
 
     double number_value() const;
-    float float_value() const { return static_cast<float>(number_value()); }
-    /// Both cut the fraction off, and stop at the ends of their range.
+    /// This one and the next two stop at the ends of their range; the two integers cut the fraction off.
+    float float_value() const;
     int int_value() const;
     std::int64_t int64_value() const;
     bool bool_value() const;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
 
 namespace {
@@ -28,6 +29,8 @@ TEST(Json, BadTextsAndWrongTypesReadAsEmpty) {
     }
     const Json value = Json::parse(R"({"huge":1e300,"text":"7"})");
     EXPECT_EQ(value["huge"].int_value(), INT_MAX);
+    EXPECT_EQ(value["huge"].float_value(), FLT_MAX);
+    EXPECT_EQ(Json(-1e300).float_value(), -FLT_MAX);
     EXPECT_EQ(value["text"].int_value(), 0);
     EXPECT_EQ(value["absent"][3]["deeper"].string_value(), "");
 }

@@ -486,7 +486,9 @@ TEST_F(LongChainTest, AChainOfUnitsAnsweringInsideTheirLoadRequestsEnds) {
         return engine::java::Value{};
     });
     unit("n1").registOnAdLoadFailed("test", [&] { ++failures; });
-    unit(name(units - 1)).registOnAdLoadFailed("test", [&] { EXPECT_EQ(failures, 0) << "the last unit's rest comes first"; });
+    unit(name(units - 1)).registOnAdLoadFailed("test", [&] {
+        EXPECT_EQ(failures, 0) << "the last unit's rest comes first";
+    });
     java.calls.clear();
 
     // The page's walk has asked the first unit at the start; its answer comes later, and the others' at once.

@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cfloat>
 #include <climits>
 #include <set>
 
@@ -40,6 +41,9 @@ TEST_F(ToolTest, TextFunctionsAtTheirEdges) {
     EXPECT_EQ(string2Int("px"), 0);
     EXPECT_EQ(string2Int("99999999999"), INT_MAX);
     EXPECT_EQ(string2Int("-99999999999"), INT_MIN);
+    EXPECT_EQ(string2Float(" 1.5x"), 1.5f);
+    EXPECT_EQ(string2Float("1e308"), FLT_MAX);
+    EXPECT_EQ(string2Float("-1e308"), -FLT_MAX);
     EXPECT_EQ(UrlEncodeHelper::url_encode("a b&-._~é"), "a+b%26-._~%C3%A9");
     EXPECT_EQ(UrlEncodeHelper::url_decode("a+b%26%c3%A9"), "a b&é");
     EXPECT_EQ(UrlEncodeHelper::url_decode("100%"), "100%");

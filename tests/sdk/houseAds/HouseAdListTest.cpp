@@ -225,9 +225,11 @@ TEST_F(HouseAdListTest, AListTakesTheFirstHundredAdsOfAReply) {
     for (int ad = 0; ad < 150; ++ad)
         offered.push_back(Json::object{{"productId", "app" + std::to_string(ad)},
                                        {"Path", "https://ads.example/a" + std::to_string(ad) + ".zip"}});
+    const test::LogCapture log;
     list.takeListReply(
         Json(Json::object{{"status", 1}, {"data", TorvaneTool::getInstance()->encrypt(Json(offered).dump())}}).dump());
 
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("names more than 100 ads")));
     EXPECT_EQ(list.getAdMaxNum(), 200);
     EXPECT_EQ(Json::parse(file.getAdDataArrayString("spot"))[199][0], "app99");
     EXPECT_EQ(Json::parse(file.getAdPackageSet()).array_items().size(), 150u) << "every product is known";

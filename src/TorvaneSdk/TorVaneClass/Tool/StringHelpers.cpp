@@ -60,7 +60,9 @@ int string2Int(const std::string& text) {
 }
 
 float string2Float(const std::string& text) {
-    return static_cast<float>(std::strtod(text.c_str(), nullptr));
+    // Held at its bound too: narrowing a double beyond a float's range is undefined.
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(std::strtod(text.c_str(), nullptr), -kLargest, kLargest));
 }
 
 std::string int2String(int value) {

@@ -9,6 +9,7 @@
 #include "TorvaneSdk/TorVaneClass/core/TorvaneFile.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvaneNet.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvanePlatform.h"
+#include "engine/core/Log.h"
 
 using json11::Json;
 
@@ -112,7 +113,8 @@ void TorvaneAd::_takeList(const Json& data) {
 
     for (const Json& ad : ads.array_items()) {
         if (_records.size() == kMostAds * kTurnsPerAd) {
-            TorvaneTool::AdLog("TorvaneAd_广告过多，其余跳过");
+            engine::logError("The house-ad list of %s names more than %zu ads; the rest are left out",
+                             _placementId.c_str(), kMostAds);
             break;
         }
         const std::string& productId = ad["productId"].string_value();
