@@ -4,6 +4,7 @@ import re
 import threading
 import time
 import traceback
+from http import HTTPStatus
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 from . import control, files, hostile, routing
@@ -16,6 +17,8 @@ TRICKLE_SECONDS = 2
 # The name under which the refusals of the HTTP layer itself are reported, before any endpoint has read the request.
 HTTP_LAYER = "http"
 ASCII_BLANK_OR_CONTROL = re.compile(rb"[\x00-\x20\x7f]")
+# Far above any form that the game posts; a body is read into memory whole.
+LONGEST_BODY = 16 * 1024 * 1024
 
 
 class GatewayServer(ThreadingHTTPServer):
@@ -31,7 +34,9 @@ class GatewayServer(ThreadingHTTPServer):
 class _Handler(BaseHTTPRequestHandler):
     def do_GET(self):
         try:
-            self._serve(self._read_request())
+            request = self._read_request()
+            if request is not None:
+                self._serve(request)
         except ConnectionError:
             pass  # The client gave up, as it may.
 
@@ -71,7 +76,16 @@ class _Handler(BaseHTTPRequestHandler):
         super().send_error(code, message, explain)
 
     def _read_request(self):
-        body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
+        """None once a body length that cannot be taken has been refused."""
+        length = self.headers.get("Content-Length", "0").strip()
+        # "-1" would read until the client hangs up, and a length that is no number ended the handler with no answer.
+        if not (length.isascii() and length.isdigit()):
+            self.send_error(HTTPStatus.BAD_REQUEST, "Bad Content-Length")
+            return None
+        if int(length) > LONGEST_BODY:
+            self.send_error(HTTPStatus.REQUEST_ENTITY_TOO_LARGE)
+            return None
+        body = self.rfile.read(int(length))
         return Request(
             method=self.command,
             target=self.path.encode("latin-1").decode(errors="replace"),

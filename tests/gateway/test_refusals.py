@@ -537,10 +537,15 @@ def test_an_act_that_a_gateway_does_not_serve_is_refused_and_a_path_that_none_se
     assert send(gateway, Ask("/remain/www/wwwroot/gate.php", {"act": "305"}))[0] == 404
 
 
+REPLY_SECONDS = 10
+
+
 def send_line(gateway, line):
-    """Sends one request line as these bytes, which http.client would refuse to write, and gives the reply."""
+    """Sends one request line, and any headers after it, as these bytes, which http.client would refuse to write,
+    and gives the reply."""
     host, port = urlsplit(gateway.url).netloc.rsplit(":", 1)
-    with socket.create_connection((host, int(port))) as connection:
+    # A gateway that waits for more of the request than came must fail the test, not hold it up.
+    with socket.create_connection((host, int(port)), timeout=REPLY_SECONDS) as connection:
         connection.sendall(line + b"\r\nHost: gateway\r\nConnection: close\r\n\r\n")
         reply = b"".join(iter(lambda: connection.recv(65536), b""))
     if not reply.startswith(b"HTTP/"):
@@ -561,11 +566,20 @@ def test_an_attribution_report_with_a_text_that_the_client_leaves_unescaped_is_a
     assert heard["refused"] is None and heard["data"] == [report]
 
 
+REPORT_LINE = b"POST /remain/www/wwwroot/gateway.php HTTP/1.1"
+
+
 def test_a_request_that_the_http_layer_refuses_is_reported_as_any_refusal_is(tmp_path, capfd):
     lines = {
         b"GET /geo.json?a=b c HTTP/1.1": "400 Bad request syntax",
         b"GET /geo.json HTTP/one": "400 Bad request version",
         b"BREW /geo.json HTTP/1.1": "501 Unsupported method",
+        b"GET /" + b"a" * 70000 + b" HTTP/1.1": "414 Request-URI Too Long",
+        b"GET /geo.json HTTP/1.1\r\nReferer: " + b"a" * 70000: "431 Line too long",
+        # A body length that is no number, or that would have the whole body held in memory.
+        REPORT_LINE + b"\r\nContent-Length: many": "400 Bad Content-Length",
+        REPORT_LINE + b"\r\nContent-Length: -1": "400 Bad Content-Length",
+        REPORT_LINE + b"\r\nContent-Length: 99999999999999": "413 Request Entity Too Large",
     }
     with Gateway(tmp_path) as gateway:
         for line in lines:
