@@ -5,6 +5,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <optional>
+#include <string>
+
 namespace engine {
 namespace {
 
@@ -38,8 +41,11 @@ public:
         if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0)
             return;
         _setsDriver = SDL_WasInit(SDL_INIT_AUDIO) == 0;
-        if (_setsDriver)
+        if (_setsDriver) {
+            if (const char* chosen = SDL_GetHint(SDL_HINT_AUDIODRIVER))
+                _chosenDriver = chosen;
             SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        }
         // A short buffer: closing waits for the one being mixed.
         _opened = openDevice(kSilentBufferFrames);
         _failed = !_opened;
@@ -51,7 +57,10 @@ public:
             Mix_CloseAudio();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
-        if (_setsDriver)
+        // The driver chosen before, by the program or by the environment, is the one that the card opens with later.
+        if (_setsDriver && _chosenDriver)
+            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, _chosenDriver->c_str(), SDL_HINT_OVERRIDE);
+        else if (_setsDriver)
             SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     }
 
@@ -59,6 +68,7 @@ public:
 
 private:
     bool _setsDriver = false;
+    std::optional<std::string> _chosenDriver;
     bool _opened = false;
     bool _failed = false;
 };

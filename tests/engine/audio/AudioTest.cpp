@@ -78,4 +78,14 @@ TEST(Audio, WhetherBytesPlayIsKnownBeforeTheCardOpensAndLeavesItClosed) {
     EXPECT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
 }
 
+TEST(Audio, WhetherBytesPlayLeavesTheDriverThatTheProgramChoseInPlace) {
+    ASSERT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    // As a window without a screen chooses the silent driver, over whatever the environment says.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+    EXPECT_TRUE(isPlayableSound(files().read("popup.mp3").value()));
+    const char* driver = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    EXPECT_STREQ(driver ? driver : "", "disk");
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+}
+
 } // namespace
