@@ -69,6 +69,13 @@ int valuesInMainFile(const std::string& file) {
     return count;
 }
 
+/// Opens the store at `file`, which is to be set aside with one line that names it.
+void openExpectingItSetAside(Store& subject, const std::string& file) {
+    const test::LogCapture log;
+    subject.open(file);
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr(file)));
+}
+
 TEST(Store, KeepsEachKindOfValueAcrossRuns) {
     const std::string file = files().writablePath() + "test.db";
     {
@@ -147,10 +154,8 @@ TEST(Store, ALogOfAnotherDatabaseIsSetAsideWithItsMainFileAndLosesNothing) {
         fs::copy_file(files().writablePath() + "other.db-wal", file + "-wal");
     }
 
-    const test::LogCapture log;
     Store subject;
-    subject.open(file);
-    EXPECT_THAT(log.lines, ElementsAre(HasSubstr(file)));
+    openExpectingItSetAside(subject, file);
     EXPECT_FALSE(subject.has("value0"));
     EXPECT_TRUE(fs::exists(file + ".damaged-wal"));
     subject.setInt("later", 1);
@@ -171,10 +176,8 @@ TEST(Store, AStaleLogThatWouldEmptyTheStoreIsSetAsideWithItsMainFile) {
     }
     fs::copy_file(early, file + "-wal", fs::copy_options::overwrite_existing);
 
-    const test::LogCapture log;
     Store subject;
-    subject.open(file);
-    EXPECT_THAT(log.lines, ElementsAre(HasSubstr(file)));
+    openExpectingItSetAside(subject, file);
     subject.setInt("later", 1);
     EXPECT_TRUE(subject.checkpoint());
     EXPECT_EQ(valuesInMainFile(file + ".damaged"), 40);
@@ -207,10 +210,8 @@ TEST(Store, AMainFileRestoredFromABackupBesideALaterLogIsSetAsideWithIt) {
     fs::copy_file(laterLog, file + "-wal", fs::copy_options::overwrite_existing);
 
     // The later log lays its pages over a main file that they never belonged with: the values read as neither state.
-    const test::LogCapture log;
     Store subject;
-    subject.open(file);
-    EXPECT_THAT(log.lines, ElementsAre(HasSubstr(file)));
+    openExpectingItSetAside(subject, file);
     EXPECT_FALSE(subject.has("progress"));
     EXPECT_TRUE(fs::exists(file + ".damaged-wal"));
     EXPECT_EQ(valuesInMainFile(file + ".damaged"), 40);

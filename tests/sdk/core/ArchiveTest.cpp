@@ -45,6 +45,14 @@ protected:
         return paths;
     }
 
+    /// The archive unpacks into its folder, with every file and folder that it holds and nothing else.
+    void expectFoxUnpackedWhole() const {
+        ASSERT_TRUE(tool.loadZIP("fox.zip", "secret", "fox"));
+        EXPECT_EQ(files().read(writable + "fox/picture"), picture);
+        EXPECT_THAT(everythingStored(),
+                    ElementsAre("files", "files/fox", "files/fox/parts", "files/fox/parts/empty", "files/fox/picture"));
+    }
+
     const TorvaneTool& tool = *TorvaneTool::getInstance();
     const std::string picture = tool.randomString(5000);
     const std::string source = test::scratchFolder("source");
@@ -56,19 +64,13 @@ protected:
 
 TEST_F(ArchiveTest, UnpacksAPasswordArchiveAndDeletesIt) {
     zipTo(archive, "-P secret");
-    ASSERT_TRUE(tool.loadZIP("fox.zip", "secret", "fox"));
-    EXPECT_EQ(files().read(writable + "fox/picture"), picture);
-    EXPECT_THAT(everythingStored(),
-                ElementsAre("files", "files/fox", "files/fox/parts", "files/fox/parts/empty", "files/fox/picture"));
+    expectFoxUnpackedWhole();
 }
 
 TEST_F(ArchiveTest, AnArchiveOfFilesOnlyGetsItsFoldersMade) {
     // As `zip` makes it from a list of file names: no entry of its own for "fox/" or "fox/parts/".
     zipTo(archive, "-D -P secret");
-    ASSERT_TRUE(tool.loadZIP("fox.zip", "secret", "fox"));
-    EXPECT_EQ(files().read(writable + "fox/picture"), picture);
-    EXPECT_THAT(everythingStored(),
-                ElementsAre("files", "files/fox", "files/fox/parts", "files/fox/parts/empty", "files/fox/picture"));
+    expectFoxUnpackedWhole();
 
     // A folder is made only where one can be: not in place of a file that an earlier entry wrote.
     files().removeDirectory(writable + "fox");
