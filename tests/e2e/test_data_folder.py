@@ -121,7 +121,46 @@ def test_an_ascii_locale_starts_with_a_folder_named_beyond_ascii(tmp_path, local
     assert play(READ, "--data", data, environment=UTF8_LOCALE)[:2] == (0, KEPT)
 
 
-@pytest.mark.parametrize("name", [LATIN1_NAME], ids=["not in the locale's character set"])
+@pytest.mark.parametrize("variable", ["XDG_DATA_HOME", "HOME"])
+def test_an_ascii_locale_starts_with_a_default_folder_named_beyond_ascii(stranger, variable):
+    uid, folder = stranger
+    named = folder / "home" / UTF8_NAME
+    named.mkdir()
+    os.chown(named, uid, uid)
+    environment = {"LC_ALL": "C", "HOME": str(folder / "home"), "XDG_DATA_HOME": "", variable: str(named)}
+    status, _, stderr = play(WRITE, environment=environment, user=uid, cwd=folder / "cwd")
+    assert (status, errors(stderr)) == (0, [])
+    data = named / "picture-wall" if variable == "XDG_DATA_HOME" else named / ".local/share/picture-wall"
+    assert {"engine.db", "java.store", "files"} <= set(entries(data))
+    assert entries(folder / "cwd") == []
+
+
+@pytest.mark.parametrize("shared, home, place", [
+    ("/", "/", "XDG_DATA_HOME"),
+    ("", "/", "HOME"),
+    ("relative/share", "/", "HOME"),
+    ("relative/share", "relative/home", None),
+    ("", "", None),
+], ids=["XDG_DATA_HOME", "HOME", "XDG_DATA_HOME relative", "both relative", "neither"])
+def test_the_default_folder_follows_the_desktop_rules_without_a_passwd_entry(stranger, shared, home, place):
+    uid, folder = stranger
+    paths = {"XDG_DATA_HOME": folder / "home" / "share", "HOME": folder / "home"}
+    environment = {"XDG_DATA_HOME": str(paths["XDG_DATA_HOME"]) if shared == "/" else shared,
+                   "HOME": str(paths["HOME"]) if home == "/" else home}
+    status, values, stderr = play(WRITE, environment=environment, user=uid, cwd=folder / "cwd")
+    assert entries(folder / "cwd") == [], "nothing is stored under the folder that the game was started from"
+    if place is None:
+        assert (status, values, len(stderr.splitlines())) == (2, [], 1)
+        assert "--data" in stderr and entries(folder / "home") == []
+        return
+    assert (status, errors(stderr)) == (0, [])
+    data = paths[place] / ("picture-wall" if place == "XDG_DATA_HOME" else ".local/share/picture-wall")
+    assert {"engine.db", "java.store", "files"} <= set(entries(data))
+    status, values, _ = play(READ, environment=environment, user=uid, cwd=folder / "cwd")
+    assert (status, values) == (0, KEPT)
+
+
+@pytest.mark.parametrize("name", ["", LATIN1_NAME], ids=["empty", "not in the locale's character set"])
 def test_a_data_folder_that_cannot_be_named_is_refused_with_one_line(tmp_path, name):
     status, values, stderr = play(WRITE, "--data", str(tmp_path / name) if name else name, environment=UTF8_LOCALE,
                                   cwd=tmp_path)

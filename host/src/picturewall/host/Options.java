@@ -108,10 +108,28 @@ public record Options(Path data, Path assets, int width, int height, String coun
         return code.length() == 2 ? code : fallback;
     }
 
+    /**
+     * As the desktop's rules have it: $XDG_DATA_HOME, else $HOME/.local/share, else the same under the home of the
+     * user's passwd entry, each only when it is absolute. Anything else would store the game under whatever folder it
+     * was started from.
+     */
     private static Path defaultData() {
-        String shared = System.getenv("XDG_DATA_HOME");
-        boolean isUsable = shared != null && shared.startsWith("/");
-        return (isUsable ? Path.of(shared) : Path.of(System.getProperty("user.home"), ".local/share")).resolve("picture-wall");
+        Path shared = absolute("XDG_DATA_HOME", System.getenv("XDG_DATA_HOME"));
+        if (shared != null) {
+            return shared.resolve("picture-wall");
+        }
+        Path home = absolute("HOME", System.getenv("HOME"));
+        // The virtual machine takes it from the passwd entry, and makes it "?" for a user who has none.
+        home = home != null ? home : absolute("the home of the passwd entry", System.getProperty("user.home"));
+        if (home == null) {
+            throw new IllegalArgumentException("no folder to store the game in: neither XDG_DATA_HOME nor HOME is an"
+                    + " absolute path, and the user has no passwd entry; name one with --data DIR");
+        }
+        return home.resolve(".local/share/picture-wall");
+    }
+
+    private static Path absolute(String source, String name) {
+        return name != null && name.startsWith("/") ? path(source, name) : null;
     }
 
     /**
@@ -119,6 +137,9 @@ public record Options(Path data, Path assets, int width, int height, String coun
      * read has come in with its characters replaced, and would name another file than the one meant.
      */
     private static Path path(String source, String name) {
+        if (name.isEmpty()) {
+            throw new IllegalArgumentException(source + " was given an empty name");
+        }
         if (name.indexOf(UNREADABLE) >= 0) {
             throw new IllegalArgumentException(source + ": " + name.replace(UNREADABLE, '?') + " is not written in "
                     + System.getProperty("sun.jnu.encoding") + ", in which files are named in this locale");
