@@ -10,7 +10,7 @@ import pytest
 
 import driver
 from blocks_bot import LEVEL_KEY
-from driver import ENVIRONMENT, ROOT
+from driver import ENVIRONMENT, ROOT, START_TIME
 from jigsaw_bot import open_jigsaw
 from wall_steps import PROGRESS_KEY, stored_progress
 
@@ -22,6 +22,8 @@ MOST_ENTRIES = 400_000
 KEPT_ENTRIES = 300_000
 MOST_LINE_BYTES = 2 << 20
 END_MARK = b"#end\n"
+#: A later day, so that a value that the next run makes anew differs from the one kept.
+NEXT_DAY = START_TIME + 86_400
 
 
 @pytest.fixture(autouse=True)
@@ -314,3 +316,37 @@ def test_a_value_too_large_to_keep_is_refused_and_everything_else_saved(launch):
 
     game = launch()
     assert (game.get("config", "java"), game.get("other", "java")) == ("small", "saved")
+
+
+def test_a_store_that_reaches_its_bound_in_a_run_makes_room_and_keeps_what_the_run_uses(launch, tmp_path):
+    data = tmp_path / "data"
+    data.mkdir()
+    # Earlier runs have left a store just short of its bound; the start of this one adds the SDK's keys.
+    earlier = small_keys(MOST_ENTRIES - 10) + END_MARK
+    (data / "java.store").write_bytes(earlier)
+    read_in_the_run = [f"key{number:07d}" for number in range(0, MOST_ENTRIES - 10, 9_999)]
+
+    game = launch(data=data)
+    game.set("early", "set before the bound", "java")
+    assert [game.get(key, "java") for key in read_in_the_run] == [key[3:].lstrip("0") or "0" for key in read_in_the_run]
+    game.start(group=7)
+    game.set("late", "set after the bound", "java")
+    game.wait(0.1)
+    first_launch = game.get("TorvaneFirstLaunchSec", "java")
+    assert game.close() == 0
+    assert "is full" not in game.stderr
+    assert game.stderr.count(f"java.store reached its bound of {MOST_ENTRIES} entries") == 1, game.stderr[-2000:]
+    assert (data / "java.store.damaged").read_bytes() == earlier
+    assert KEPT_ENTRIES < len(store_lines(data / "java.store")) < KEPT_ENTRIES + 100
+
+    game = launch(data=data, clock=NEXT_DAY).start(group=7)
+    game.set("later", "set in the next run", "java")
+    game.wait(0.1)
+    assert [game.get(key, "java") for key in ("early", "late", "later", "TorvaneLoginGameNum")] == [
+        "set before the bound", "set after the bound", "set in the next run", 2]
+    assert game.get("TorvaneFirstLaunchSec", "java") == first_launch
+    assert [game.get(key, "java") for key in read_in_the_run] == [key[3:].lstrip("0") or "0" for key in read_in_the_run]
+    assert game.close() == 0
+    assert "error" not in game.stderr
+    assert sorted(path.name for path in data.glob("java.store*")) == ["java.store", "java.store.damaged"]
+

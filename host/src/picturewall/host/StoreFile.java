@@ -368,7 +368,7 @@ final class StoreFile {
             int keyLength = keyLength(written);
             if (!entries.fits(written, keyLength)) {
                 isPastBound = true;
-            } else if (entries.put(written, keyLength)) {
+            } else if (entries.put(written, keyLength, false)) {
                 added.add(written);
             }
             return true;
