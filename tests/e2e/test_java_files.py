@@ -350,3 +350,51 @@ def test_a_store_that_reaches_its_bound_in_a_run_makes_room_and_keeps_what_the_r
     assert "error" not in game.stderr
     assert sorted(path.name for path in data.glob("java.store*")) == ["java.store", "java.store.damaged"]
 
+
+def crlf(text):
+    return text.replace(b"\n", b"\r\n")
+
+
+@pytest.mark.parametrize("edit", [
+    pytest.param(crlf, id="CRLF"),
+    pytest.param(lambda text: text + b"\n", id="a blank line after the end"),
+    pytest.param(lambda text: crlf(text) + b" \r\n\t\r\n", id="CRLF and blank lines after the end"),
+    pytest.param(lambda text: text[:-1], id="an end without its line end"),
+])
+def test_a_store_edited_elsewhere_keeps_its_values(launch, tmp_path, edit):
+    data = tmp_path / "data"
+    game = launch(data=data).start(group=7)
+    game.set("text", "two\r\nlines", "java")
+    game.set("flag", True, "java")
+    game.wait(0.1)
+    first_launch = game.get("TorvaneFirstLaunchSec", "java")
+    assert game.close() == 0
+    store = data / "java.store"
+    store.write_bytes(edit(store.read_bytes()))
+
+    game = launch(data=data, clock=NEXT_DAY).start(group=7)
+    game.wait(0.1)
+    assert [game.get(key, "java") for key in ("text", "flag", "TorvaneLoginGameNum", "TorvaneFirstLaunchSec")] == [
+        "two\r\nlines", True, 2, first_launch]
+    assert game.close() == 0
+    assert "damaged" not in game.stderr
+    assert sorted(path.name for path in data.glob("java.store*")) == ["java.store"]
+    assert b"\r" not in store.read_bytes(), "the store writes its own line ends"
+
+
+def test_a_store_edited_elsewhere_and_cut_short_is_still_kept_as_damaged(launch, tmp_path):
+    data = tmp_path / "data"
+    game = launch(data=data)
+    game.set("kept", 1, "java")
+    game.set("cut", 12345, "java")
+    assert game.close() == 0
+    store = data / "java.store"
+    text = crlf(store.read_bytes())
+    cut = text[:text.index(b"cut=12345") + len(b"cut=123")]
+    store.write_bytes(cut)
+
+    game = launch(data=data)
+    assert (game.get("kept", "java"), game.get("cut", "java")) == (1, None)
+    assert game.close() == 0
+    assert game.stderr.count("java.store is damaged (1 unreadable lines)") == 1
+    assert (data / "java.store.damaged").read_bytes() == cut
