@@ -18,8 +18,11 @@ final class StoreEntries {
     /** Open addressing with linear probing; a table is at most half full. */
     private byte[][] lines = new byte[FIRST_CAPACITY][];
     private int[] hashes = new int[FIRST_CAPACITY];
-    /** Of each slot, whether the run has read or written its entry: what the game uses is kept when room is made. */
-    private boolean[] used = new boolean[FIRST_CAPACITY];
+    /**
+     * A bit for each slot, set when the run has read or written its entry: what the game uses is kept when room is
+     * made. Bits, since a table of a few hundred thousand entries has a million slots.
+     */
+    private long[] used = bits(FIRST_CAPACITY);
     private int count;
     /** Of the file that the lines make, with their line ends. */
     private long bytes;
@@ -49,7 +52,7 @@ final class StoreEntries {
         if (slot < 0) {
             return null;
         }
-        used[slot] = true;
+        setUsed(used, slot, true);
         return lines[slot];
     }
 
@@ -70,7 +73,9 @@ final class StoreEntries {
         if (slot >= 0) {
             bytes += line.length - lines[slot].length;
             lines[slot] = line;
-            used[slot] |= inUse;
+            if (inUse) {
+                setUsed(used, slot, true);
+            }
             return false;
         }
         if (2 * (count + 1) > lines.length) {
@@ -90,18 +95,18 @@ final class StoreEntries {
         int roomyEntries = Math.min(keptEntries, mostEntries - 1);
         byte[][] oldLines = lines;
         int[] oldHashes = hashes;
-        boolean[] oldUsed = used;
+        long[] oldUsed = used;
         int before = count;
         lines = new byte[oldLines.length][];
         hashes = new int[oldLines.length];
-        used = new boolean[oldLines.length];
+        used = bits(oldLines.length);
         count = 0;
         bytes = 0;
         int replaced = 0;
         for (boolean inUse : new boolean[] {true, false}) {
             for (int index = 0; index < oldLines.length; ++index) {
                 byte[] kept = oldLines[index];
-                if (kept == null || oldUsed[index] != inUse) {
+                if (kept == null || isUsed(oldUsed, index) != inUse) {
                     continue;
                 }
                 if (kept.length > keyLength && kept[keyLength] == SEPARATOR
@@ -141,12 +146,12 @@ final class StoreEntries {
             if (((later - home(hashes[later])) & mask) >= ((later - hole) & mask)) {
                 lines[hole] = lines[later];
                 hashes[hole] = hashes[later];
-                used[hole] = used[later];
+                setUsed(used, hole, isUsed(used, later));
                 hole = later;
             }
         }
         lines[hole] = null;
-        used[hole] = false;
+        setUsed(used, hole, false);
         return true;
     }
 
@@ -167,7 +172,7 @@ final class StoreEntries {
     void clear() {
         lines = new byte[FIRST_CAPACITY][];
         hashes = new int[FIRST_CAPACITY];
-        used = new boolean[FIRST_CAPACITY];
+        used = bits(FIRST_CAPACITY);
         count = 0;
         bytes = 0;
     }
@@ -186,13 +191,13 @@ final class StoreEntries {
     private void grow() {
         byte[][] oldLines = lines;
         int[] oldHashes = hashes;
-        boolean[] oldUsed = used;
+        long[] oldUsed = used;
         lines = new byte[oldLines.length * 2][];
         hashes = new int[oldLines.length * 2];
-        used = new boolean[oldLines.length * 2];
+        used = bits(oldLines.length * 2);
         for (int index = 0; index < oldLines.length; ++index) {
             if (oldLines[index] != null) {
-                place(oldLines[index], oldHashes[index], oldUsed[index]);
+                place(oldLines[index], oldHashes[index], isUsed(oldUsed, index));
             }
         }
     }
@@ -211,7 +216,23 @@ final class StoreEntries {
         }
         lines[slot] = line;
         hashes[slot] = hash;
-        used[slot] = inUse;
+        setUsed(used, slot, inUse);
+    }
+
+    private static long[] bits(int slots) {
+        return new long[(slots + Long.SIZE - 1) / Long.SIZE];
+    }
+
+    private static boolean isUsed(long[] bits, int slot) {
+        return (bits[slot / Long.SIZE] & 1L << slot) != 0;
+    }
+
+    private static void setUsed(long[] bits, int slot, boolean isUsed) {
+        if (isUsed) {
+            bits[slot / Long.SIZE] |= 1L << slot;
+        } else {
+            bits[slot / Long.SIZE] &= ~(1L << slot);
+        }
     }
 
     private int home(int hash) {
