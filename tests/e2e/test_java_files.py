@@ -20,6 +20,8 @@ QUICK_REPLY_SECONDS = 30
 MOST_ENTRIES = 400_000
 #: A store past its bounds is cut to three quarters of them.
 KEPT_ENTRIES = 300_000
+MOST_BYTES = 8 << 20
+KEPT_BYTES = 6 << 20
 MOST_LINE_BYTES = 2 << 20
 END_MARK = b"#end\n"
 #: A later day, so that a value that the next run makes anew differs from the one kept.
@@ -318,17 +320,27 @@ def test_a_value_too_large_to_keep_is_refused_and_everything_else_saved(launch):
     assert (game.get("config", "java"), game.get("other", "java")) == ("small", "saved")
 
 
-def test_a_store_that_reaches_its_bound_in_a_run_makes_room_and_keeps_what_the_run_uses(launch, tmp_path):
+#: Four values that leave less room in the store's bytes than the start of a run takes.
+BIG_VALUE = "x" * (MOST_BYTES // 4 - 150)
+NEAR_THE_BOUNDS = {
+    "in entries": (small_keys(MOST_ENTRIES - 10), {f"key{number:07d}": str(number)
+                                                    for number in range(0, MOST_ENTRIES - 10, 9_999)}),
+    "in bytes": (b"".join(b"big%d='%s\n" % (number, BIG_VALUE.encode()) for number in range(4)), {"big3": BIG_VALUE}),
+}
+
+
+@pytest.mark.parametrize("bound", NEAR_THE_BOUNDS)
+def test_a_store_that_reaches_its_bounds_in_a_run_makes_room_and_keeps_what_the_run_uses(launch, tmp_path, bound):
     data = tmp_path / "data"
     data.mkdir()
-    # Earlier runs have left a store just short of its bound; the start of this one adds the SDK's keys.
-    earlier = small_keys(MOST_ENTRIES - 10) + END_MARK
+    # Earlier runs have left a store just short of its bounds; the start of this one adds the SDK's keys.
+    lines, read_in_the_run = NEAR_THE_BOUNDS[bound]
+    earlier = lines + END_MARK
     (data / "java.store").write_bytes(earlier)
-    read_in_the_run = [f"key{number:07d}" for number in range(0, MOST_ENTRIES - 10, 9_999)]
 
     game = launch(data=data)
     game.set("early", "set before the bound", "java")
-    assert [game.get(key, "java") for key in read_in_the_run] == [key[3:].lstrip("0") or "0" for key in read_in_the_run]
+    assert {key: game.get(key, "java") for key in read_in_the_run} == read_in_the_run
     game.start(group=7)
     game.set("late", "set after the bound", "java")
     game.wait(0.1)
@@ -337,7 +349,9 @@ def test_a_store_that_reaches_its_bound_in_a_run_makes_room_and_keeps_what_the_r
     assert "is full" not in game.stderr
     assert game.stderr.count(f"java.store reached its bound of {MOST_ENTRIES} entries") == 1, game.stderr[-2000:]
     assert (data / "java.store.damaged").read_bytes() == earlier
-    assert KEPT_ENTRIES < len(store_lines(data / "java.store")) < KEPT_ENTRIES + 100
+    kept = store_lines(data / "java.store")
+    # Cut to three quarters of its bounds, then given the rest of the run's values.
+    assert len(kept) <= KEPT_ENTRIES + 100 and sum(len(line) + 1 for line in kept) <= KEPT_BYTES + (64 << 10)
 
     game = launch(data=data, clock=NEXT_DAY).start(group=7)
     game.set("later", "set in the next run", "java")
@@ -345,7 +359,7 @@ def test_a_store_that_reaches_its_bound_in_a_run_makes_room_and_keeps_what_the_r
     assert [game.get(key, "java") for key in ("early", "late", "later", "TorvaneLoginGameNum")] == [
         "set before the bound", "set after the bound", "set in the next run", 2]
     assert game.get("TorvaneFirstLaunchSec", "java") == first_launch
-    assert [game.get(key, "java") for key in read_in_the_run] == [key[3:].lstrip("0") or "0" for key in read_in_the_run]
+    assert {key: game.get(key, "java") for key in read_in_the_run} == read_in_the_run
     assert game.close() == 0
     assert "error" not in game.stderr
     assert sorted(path.name for path in data.glob("java.store*")) == ["java.store", "java.store.damaged"]
