@@ -312,11 +312,9 @@ final class StoreFile {
         }
 
         void endLine() {
-            if (!isTooLong && length > 0 && line[length - 1] == '\r') {
-                --length;
-            }
+            dropCarriageReturn();
             if (!isBlank()) {
-                isWhole = !isTooLong && isEndMark();
+                isWhole = isEndMark();
                 if (isTooLong || length > mostLineBytes || !take()) {
                     ++unreadLines;
                 }
@@ -334,14 +332,18 @@ final class StoreFile {
             if (!hasBytes && !isTooLong) {
                 return;
             }
+            dropCarriageReturn();
+            if (!isBlank()) {
+                isWhole = isEndMark();
+                if (!isWhole) {
+                    ++unreadLines;
+                }
+            }
+        }
+
+        private void dropCarriageReturn() {
             if (!isTooLong && length > 0 && line[length - 1] == '\r') {
                 --length;
-            }
-            if (isTooLong || !isBlank() && !isEndMark()) {
-                isWhole = false;
-                ++unreadLines;
-            } else if (!isBlank()) {
-                isWhole = true;
             }
         }
 
@@ -358,7 +360,8 @@ final class StoreFile {
         }
 
         private boolean isEndMark() {
-            return length == END_MARK_LENGTH && Arrays.equals(line, 0, length, END_MARK, 0, END_MARK_LENGTH);
+            return !isTooLong && length == END_MARK_LENGTH
+                    && Arrays.equals(line, 0, length, END_MARK, 0, END_MARK_LENGTH);
         }
 
         /** False when the line cannot be read. */
