@@ -305,6 +305,22 @@ def test_a_store_past_its_bound_keeps_a_copy_of_the_whole_and_room_for_the_games
     assert (game.get("new", "java"), game.get("newer", "java"), game.get(first, "java")) == (1, 2, "replaced")
 
 
+def test_copies_of_damaged_stores_take_a_bounded_room(launch, tmp_path):
+    data = tmp_path / "data"
+    data.mkdir()
+    for number in range(1, 101):
+        (data / f"java.store.damaged{number if number > 1 else ''}").write_text(f"an earlier copy {number}\n")
+    (data / "java.store").write_bytes(b"kept=1\nbroken\n" + END_MARK)
+
+    game = launch(data=data)
+    assert game.get("kept", "java") == 1
+    assert game.close() == 0
+    assert [line for line in game.stderr.splitlines() if "java.store" in line] == [
+        f"error: the store {data / 'java.store'} is damaged (1 unreadable lines) and no copy of it could be kept: "
+        "java.io.IOException: 100 copies of other files are kept already"]
+    assert len(list(data.glob("java.store.damaged*"))) == 100
+
+
 def test_a_value_too_large_to_keep_is_refused_and_everything_else_saved(launch):
     game = launch().start()
     game.set("config", "small", "java")
