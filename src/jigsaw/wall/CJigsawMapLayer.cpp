@@ -78,6 +78,7 @@ void CJigsawMapLayer::onLayerDidLoad() {
     newestWall = this;
     g_b_inMapLayer = true;
     const std::string& type = params["type"].string_value();
+    // Before the frames are built, so that they show the progress as it was before the pieces.
     takeBookedPieces(type == "unlock");
     createTable();
 
@@ -114,7 +115,8 @@ int CJigsawMapLayer::readUnlockArgument() {
     _flyPieces = std::max(params["pieces"].int_value(), 0);
     _flyPiecesStory = params["piecesStory"].int_value();
     if (g_data->_openedJigsawCnt >= g_bCfg->jigsawCnt) {
-        g_data->bookWonPieces(_flyPieces);
+        if (!_booked)
+            g_data->bookWonPieces(_flyPieces);
         return g_data->_openedJigsawCnt - 1;
     }
 
