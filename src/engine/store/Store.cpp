@@ -164,24 +164,36 @@ int checkPages(sqlite3* database) {
     return textAt(check.get(), 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
-/// How many values the main file holds when it is read without its log.
-int valuesInMainFile(const std::string& path) {
+/// The main file read alone, as a copy without its log would be: a file that is taken to be unchangeable.
+sqlite3* openMainFileAlone(const std::string& path) {
     std::string uri = "file:";
     for (const char character : path)
         uri += character == '%' || character == '?' || character == '#' ? percentEncode({&character, 1})
                                                                         : std::string(1, character);
-    // A file that is taken to be unchangeable is read alone, as a copy without its log would be.
     uri += "?immutable=1";
     sqlite3* database = nullptr;
+    sqlite3_open_v2(uri.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
+    return database;
+}
+
+/// How many values the main file holds when it is read without its log.
+int valuesInMainFile(const std::string& path) {
+    sqlite3* database = openMainFileAlone(path);
     int count = 0;
-    if (sqlite3_open_v2(uri.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
-                        nullptr) == SQLITE_OK) {
-        const Statement rows = prepare(database, "SELECT count(*) FROM entries");
-        if (rows && sqlite3_step(rows.get()) == SQLITE_ROW)
-            count = sqlite3_column_int(rows.get(), 0);
-    }
+    const Statement rows = prepare(database, "SELECT count(*) FROM entries");
+    if (rows && sqlite3_step(rows.get()) == SQLITE_ROW)
+        count = sqlite3_column_int(rows.get(), 0);
     sqlite3_close(database);
     return count;
+}
+
+/// Whether the main file without its log holds the store's table, with pages that fit together.
+bool isTheStoreAlone(const std::string& path) {
+    sqlite3* database = openMainFileAlone(path);
+    bool hasTable = false;
+    const bool whole = checkTable(database, hasTable) == SQLITE_OK && hasTable && checkPages(database) == SQLITE_OK;
+    sqlite3_close(database);
+    return whole;
 }
 
 /// Copies the file and its log to a private folder; gives the copy's path, or nothing.
@@ -218,6 +230,17 @@ void Store::open(const std::string& path) {
         stuck = (isOdd(path + part) && !setAside(path, "is not a regular file", part)) || stuck;
 
     int status = stuck ? SQLITE_CANTOPEN : load(path);
+    // A log or a journal that does not fit a main file which is whole by itself costs only itself: it may be another
+    // database's, or a later one beside a main file restored from a backup.
+    if (isDamage(status) && std::ranges::any_of(kSideParts, [&](const char* part) { return isThere(path + part); }) &&
+        isTheStoreAlone(path)) {
+        close();
+        const bool setApart = std::ranges::all_of(kSideParts, [&](const char* part) {
+            return !isThere(path + part) || setAside(path, "does not fit its main file, whose values are kept", part);
+        });
+        if (setApart)
+            status = load(path);
+    }
     if (isDamage(status)) {
         close();
         // A log of another database or of another copy of this one turns the pair into something the game never
