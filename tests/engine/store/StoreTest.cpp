@@ -135,9 +135,13 @@ TEST(Store, ACheckpointLeavesEveryValueInTheMainFileAndADamagedOneIsStillSetAsid
 
 /// Another database's log, put beside `file`.
 void putForeignLogBeside(const std::string& file) {
-    Database other(files().writablePath() + "other.db");
-    other.run("CREATE TABLE scores (name TEXT, score INTEGER); INSERT INTO scores VALUES ('a', 1)");
-    fs::copy_file(files().writablePath() + "other.db-wal", file + "-wal", fs::copy_options::overwrite_existing);
+    const std::string folder = test::scratchFolder("other");
+    {
+        Database other(folder + "other.db");
+        other.run("CREATE TABLE scores (name TEXT, score INTEGER); INSERT INTO scores VALUES ('a', 1)");
+        fs::copy_file(folder + "other.db-wal", file + "-wal", fs::copy_options::overwrite_existing);
+    }
+    fs::remove_all(folder);
 }
 
 /// A main file that holds the store as the game wrote it, beside a log that does not fit it.
@@ -253,6 +257,40 @@ TEST(Store, AForeignLogBesideAMainFileThatHoldsNoTableYetIsSetAsideWithIt) {
     EXPECT_TRUE(fs::exists(killed + ".damaged-wal"));
     subject.setInt("later", 1);
     EXPECT_TRUE(subject.checkpoint());
+}
+
+TEST(Store, AFolderOfAnyLengthThatTheSystemTakesHoldsTheStore) {
+    // The store's library takes paths of about 500 bytes; the system takes 4096.
+    for (const std::size_t length : {495u, 600u, 3900u}) {
+        SCOPED_TRACE(length);
+        std::string folder = test::scratchFolder("long");
+        while (folder.size() < length)
+            folder += std::string(std::min<std::size_t>(200, length - folder.size()), 'f') + "/";
+        fs::create_directories(folder);
+        const std::string file = folder + "engine.db";
+        {
+            const test::LogCapture log;
+            Store subject;
+            subject.open(file);
+            subject.setString("progress", "kept");
+            EXPECT_TRUE(subject.flush());
+            subject.open(file);
+            EXPECT_EQ(subject.getString("progress"), "kept");
+            EXPECT_TRUE(subject.isSaving());
+            EXPECT_THAT(log.lines, ElementsAre());
+        }
+        EXPECT_TRUE(fs::is_regular_file(file));
+        putForeignLogBeside(file);
+        Store subject;
+        {
+            const test::LogCapture log;
+            subject.open(file);
+            EXPECT_THAT(log.lines, ElementsAre(HasSubstr("does not fit its main file")));
+        }
+        EXPECT_EQ(subject.getString("progress"), "kept");
+        subject.open(files().writablePath() + "closed.db");
+        fs::remove_all(test::scratchFolder("long"));
+    }
 }
 
 TEST(Store, ALogLeftByAKilledRunIsTheStoresOwnAndIsApplied) {
