@@ -24,10 +24,19 @@ constexpr int kBadOptionStatus = 2;
 /// Blocks above this size are mapped one by one, and go back to the system when freed.
 constexpr int kLargestHeapBlock = 1024 * 1024;
 
-void prepareServices(const Json& launch) {
+/// False, with one line that says why, when the data folder holds something that keeps the game from saving and that
+/// the player can mend: the start is refused rather than a whole run lost.
+bool prepareServices(const Json& launch) {
     const std::string& dataFolder = launch["data"].string_value();
-    files().mount(launch["assets"].string_value(), dataFolder + "/files");
-    store().open(dataFolder + "/engine.db");
+    if (!files().mount(launch["assets"].string_value(), dataFolder + "/files"))
+        return false;
+    const std::string storePath = dataFolder + "/engine.db";
+    if (!Store::canReach(storePath)) {
+        logError("the store %s cannot be opened: its path is too long; choose a shorter data folder to play",
+                 storePath.c_str());
+        return false;
+    }
+    store().open(storePath);
 
     platform().settingsFile = launch["settings"].string_value();
     platform().servicesUrl = launch["services"].string_value();
@@ -38,6 +47,7 @@ void prepareServices(const Json& launch) {
     // A clock that is set moves only with the frames.
     if (launch["script"].bool_value())
         wallClock().set(static_cast<double>(wallClock().unixSeconds()));
+    return true;
 }
 
 int run(const Json& launch) {
@@ -60,7 +70,8 @@ int run(const Json& launch) {
         return 1;
     }
 
-    prepareServices(launch);
+    if (!prepareServices(launch))
+        return 1;
     // Never destroyed: the game's singletons hold textures of its window until the process ends.
     static Runtime& runtime = *new Runtime(*Application::current(), std::move(options));
     return launch["script"].bool_value() ? runScript(runtime) : runInWindow(runtime);
