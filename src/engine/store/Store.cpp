@@ -260,7 +260,8 @@ sqlite3* openMainFileAlone(const LibraryPath& path) {
 
 /// How many values the main file holds when it is read without its log.
 int valuesInMainFile(const std::string& path) {
-    sqlite3* database = openMainFileAlone(LibraryPath(path));
+    const LibraryPath name(path);
+    sqlite3* database = openMainFileAlone(name);
     int count = 0;
     const Statement rows = prepare(database, "SELECT count(*) FROM entries");
     if (rows && sqlite3_step(rows.get()) == SQLITE_ROW)
@@ -271,7 +272,8 @@ int valuesInMainFile(const std::string& path) {
 
 /// Whether the main file without its log holds the store's table, with pages that fit together.
 bool isTheStoreAlone(const std::string& path) {
-    sqlite3* database = openMainFileAlone(LibraryPath(path));
+    const LibraryPath name(path);
+    sqlite3* database = openMainFileAlone(name);
     bool hasTable = false;
     const bool whole = checkTable(database, hasTable) == SQLITE_OK && hasTable && checkPages(database) == SQLITE_OK;
     sqlite3_close(database);
