@@ -82,9 +82,11 @@ public:
     explicit LibraryPath(const std::string& path) : _name(path) {
         const std::string folder = path.substr(0, path.rfind('/') + 1);
         char* resolved = realpath(folder.empty() ? "." : folder.c_str(), nullptr);
-        const bool takesIt = resolved && std::strlen(resolved) + 1 + path.size() - folder.size() +
-                                                 std::strlen("-journal") <=
-                                             static_cast<std::size_t>(systemFiles()->mxPathname);
+        // A folder that is missing or cannot be looked into is for the library to report.
+        const bool takesIt = resolved ? std::strlen(resolved) + 1 + path.size() - folder.size() +
+                                                std::strlen("-journal") <=
+                                            static_cast<std::size_t>(systemFiles()->mxPathname)
+                                      : errno != ENAMETOOLONG;
         std::free(resolved);
         if (takesIt)
             return;

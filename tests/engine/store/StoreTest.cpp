@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -268,6 +269,7 @@ TEST(Store, AFolderOfAnyLengthThatTheSystemTakesHoldsTheStore) {
             folder += std::string(std::min<std::size_t>(200, length - folder.size()), 'f') + "/";
         fs::create_directories(folder);
         const std::string file = folder + "engine.db";
+        EXPECT_TRUE(Store::canReach(file));
         {
             const test::LogCapture log;
             Store subject;
@@ -291,6 +293,22 @@ TEST(Store, AFolderOfAnyLengthThatTheSystemTakesHoldsTheStore) {
         subject.open(files().writablePath() + "closed.db");
         fs::remove_all(test::scratchFolder("long"));
     }
+    // A folder deeper than the system's paths reach, made one step at a time.
+    const std::string top = test::scratchFolder("deep");
+    std::string beyond = top;
+    int folder = ::open(top.c_str(), O_PATH | O_DIRECTORY);
+    while (beyond.size() < 4200) {
+        const std::string name(200, 'f');
+        ASSERT_EQ(mkdirat(folder, name.c_str(), 0700), 0);
+        const int inner = openat(folder, name.c_str(), O_PATH | O_DIRECTORY);
+        ::close(std::exchange(folder, inner));
+        beyond += name + "/";
+    }
+    ::close(folder);
+    EXPECT_FALSE(Store::canReach(beyond + "engine.db"));
+    EXPECT_TRUE(Store::canReach(top + "missing/engine.db"));
+    std::error_code error;
+    fs::remove_all(top, error);
 }
 
 TEST(Store, ALogLeftByAKilledRunIsTheStoresOwnAndIsApplied) {
