@@ -105,5 +105,9 @@ def test_a_read_only_data_folder_plays_on_and_tells_the_player_on_the_screen(lau
         left_alone.wait(14)
         assert left_alone.find(NOTICE, visible=None) is None
         left_alone.close()
+
+        never_made = launch(data=small_disk.path / "never-made").start()
+        assert never_made.find(NOTICE) is not None
+        assert never_made.close() == 0
     finally:
         small_disk.mend()
