@@ -265,8 +265,9 @@ int valuesInMainFile(const std::string& path) {
     const LibraryPath name(path);
     sqlite3* database = openMainFileAlone(name);
     int count = 0;
-    const Statement rows = prepare(database, "SELECT count(*) FROM entries");
-    if (rows && sqlite3_step(rows.get()) == SQLITE_ROW)
+    // A connection with a statement still open would not close.
+    if (const Statement rows = prepare(database, "SELECT count(*) FROM entries");
+        rows && sqlite3_step(rows.get()) == SQLITE_ROW)
         count = sqlite3_column_int(rows.get(), 0);
     sqlite3_close(database);
     return count;
