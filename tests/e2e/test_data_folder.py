@@ -7,19 +7,10 @@ import pytest
 
 from driver import ENVIRONMENT, ROOT
 from sliding_bot import open_level, saved_level, solution
-from test_kill import SmallDisk
+from test_kill import small_disk  # noqa: F401 (a fixture)
 
 GROUP = 7
 NOTICE = "savingNotice"
-
-
-@pytest.fixture
-def small_disk(tmp_path):
-    disk = SmallDisk(tmp_path / "disk")
-    try:
-        yield disk
-    finally:
-        disk.remove()
 
 
 def folder_of_length(base, length):
