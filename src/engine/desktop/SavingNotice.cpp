@@ -13,12 +13,13 @@ constexpr const char* kTitle = "Nothing will be saved";
 constexpr const char* kReason = "The game's data folder cannot be written to, so what you play now is lost when the "
                                 "game ends.";
 constexpr Color kBackground{38, 24, 14, 255};
-constexpr float kEdge = 3;
 constexpr Color kTitleColor{255, 214, 92};
 constexpr float kTitleSize = 34;
 constexpr float kReasonSize = 24;
 constexpr float kMargin = 28;
 constexpr float kGap = 8;
+/// The line in the title's colour along the strip's lower side.
+constexpr float kEdge = 3;
 constexpr float kShownSeconds = 12;
 constexpr float kFadeSeconds = 0.6f;
 
