@@ -19,7 +19,7 @@ def record_in(main_file, folder):
     return json.loads(row[0]) if row else None
 
 
-def test_a_log_of_another_database_beside_a_restored_store_is_set_aside_with_it(launch, tmp_path):
+def test_a_log_of_another_database_beside_a_restored_store_costs_only_itself(launch, tmp_path):
     with launch().start(group=7, **{RECORD: json.dumps(PROGRESS)}) as game:
         game.wait(0.1)
     store = game.data / "engine.db"
@@ -29,13 +29,17 @@ def test_a_log_of_another_database_beside_a_restored_store_is_set_aside_with_it(
     other.execute("INSERT INTO scores VALUES ('a', 1)")
     other.commit()
     shutil.copy(tmp_path / "other.db-wal", store.with_name("engine.db-wal"))
+    foreign = store.with_name("engine.db-wal").read_bytes()
     other.close()
 
     with launch().start() as game:
-        game.wait(0.1)
-    assert game.stderr.count("does not hold the game's table") == 1, game.stderr[-3000:]
-    assert record_in(store.with_name("engine.db.damaged"), tmp_path)["_coins"] == 70
-    assert store.with_name("engine.db.damaged-wal").exists()
+        assert game.get("user_group") == 7
+        progress = json.loads(game.get(RECORD))
+        assert (progress["_openedJigsawCnt"], progress["_coins"]) == (9, 70)
+    assert game.stderr.count("does not fit its main file") == 1, game.stderr[-3000:]
+    assert store.with_name("engine.db.damaged-wal").read_bytes() == foreign
+    assert not store.with_name("engine.db.damaged").exists()
+    assert record_in(store, tmp_path)["_coins"] == 70
 
 
 def test_a_link_in_place_of_the_store_is_set_aside_and_never_written_through(launch, tmp_path):

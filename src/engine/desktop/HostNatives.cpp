@@ -33,10 +33,19 @@ std::string fileNameOf(JNIEnv* env, const Json& launch, const char* key) {
     return fileName;
 }
 
-void prepareServices(JNIEnv* env, const Json& launch) {
+/// False, with one line that says why, when the data folder holds something that keeps the game from saving and that
+/// the player can mend: the start is refused rather than a whole run lost.
+bool prepareServices(JNIEnv* env, const Json& launch) {
     const std::string dataFolder = fileNameOf(env, launch, "data");
-    files().mount(fileNameOf(env, launch, "assets"), dataFolder + "/files");
-    store().open(dataFolder + "/engine.db");
+    if (!files().mount(fileNameOf(env, launch, "assets"), dataFolder + "/files"))
+        return false;
+    const std::string storePath = dataFolder + "/engine.db";
+    if (!Store::canReach(storePath)) {
+        logError("the store %s cannot be opened: its path is too long; choose a shorter data folder to play",
+                 storePath.c_str());
+        return false;
+    }
+    store().open(storePath);
 
     platform().settingsFile = fileNameOf(env, launch, "settings");
     platform().servicesUrl = launch["services"].string_value();
@@ -47,6 +56,7 @@ void prepareServices(JNIEnv* env, const Json& launch) {
     // A clock that is set moves only with the frames.
     if (launch["script"].bool_value())
         wallClock().set(static_cast<double>(wallClock().unixSeconds()));
+    return true;
 }
 
 int run(JNIEnv* env, const Json& launch) {
@@ -69,7 +79,8 @@ int run(JNIEnv* env, const Json& launch) {
         return 1;
     }
 
-    prepareServices(env, launch);
+    if (!prepareServices(env, launch))
+        return 1;
     // Never destroyed: the game's singletons hold textures of its window until the process ends.
     static Runtime& runtime = *new Runtime(*Application::current(), std::move(options));
     return launch["script"].bool_value() ? runScript(runtime) : runInWindow(runtime);

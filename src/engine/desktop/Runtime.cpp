@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/desktop/EndSignals.h"
+#include "engine/desktop/SavingNotice.h"
+#include "engine/file/Files.h"
 #include "engine/input/Input.h"
 #include "engine/java/Java.h"
 #include "engine/net/Http.h"
@@ -35,6 +37,9 @@ bool Runtime::start() {
         return false;
     if (!_options.scene.empty() && !_application.openScene(_options.scene, _options.sceneArgument))
         return false;
+    // The error output says why; a player in a window may never see it.
+    if (!store().isSaving() || !files().canWrite())
+        showSavingNotice();
     step();
     return true;
 }

@@ -120,11 +120,31 @@ bool failedToWrite(const std::string& path) {
 
 } // namespace
 
-void Files::mount(const std::string& assetFolder, const std::string& writableFolder) {
+bool Files::mount(const std::string& assetFolder, const std::string& writableFolder) {
     _assetFolder = withSlash(assetFolder);
     _writable = withSlash(lexicallyNormal(writableFolder));
-    if (!createDirectory(_writable))
-        logError("cannot create %s", _writable.c_str());
+    const std::string folder = _writable.substr(0, _writable.size() - 1);
+    std::error_code error;
+    fs::create_directories(folder, error);
+    const int failure = error.value();
+    if (fs::is_directory(folder, error)) {
+        _canWrite = access(folder.c_str(), W_OK | X_OK) == 0;
+        if (!_canWrite)
+            logError("cannot write to %s: %s; nothing will be saved in it", folder.c_str(), std::strerror(errno));
+        return true;
+    }
+    _canWrite = false;
+    // A file, a pipe or a link that leads nowhere would lose every board that is saved there.
+    if (fs::exists(fs::symlink_status(folder, error))) {
+        logError("%s is not a folder; move it away to play", folder.c_str());
+        return false;
+    }
+    const bool mayPlayOn = failure == EACCES || failure == EPERM || failure == EROFS || failure == ENOSPC ||
+                           failure == EDQUOT;
+    logError(mayPlayOn ? "cannot create %s: %s; nothing will be saved in it"
+                       : "cannot create %s: %s; the game cannot start without it",
+             folder.c_str(), std::strerror(failure));
+    return mayPlayOn;
 }
 
 void Files::addSearchPath(std::string_view path, bool first) {

@@ -29,8 +29,12 @@ class Files {
 public:
     static constexpr std::string_view kAssetRoot = "assets/";
 
-    /// Where "assets/" and the writable folder really are. The writable folder is created.
-    void mount(const std::string& assetFolder, const std::string& writableFolder);
+    /// Where "assets/" and the writable folder really are. The writable folder is created. False, with one log line,
+    /// when something else is in its place or its path cannot be used; a folder that cannot be created or written to
+    /// for want of rights or room is played in all the same, without saving.
+    bool mount(const std::string& assetFolder, const std::string& writableFolder);
+    /// Whether files can be written in the writable folder.
+    bool canWrite() const { return _canWrite; }
     void setAssetIndex(AssetIndex* index) { _index = index; }
 
     /// Ends in "/".
@@ -86,6 +90,7 @@ private:
     std::string _writable;
     std::vector<std::string> _searchPaths{std::string(kAssetRoot)};
     AssetIndex* _index = nullptr;
+    bool _canWrite = false;
 };
 
 Files& files();

@@ -5,12 +5,15 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <utility>
@@ -37,6 +40,86 @@ constexpr const char* kDelete = "DELETE FROM entries WHERE key = ?";
 /// The files that a store is made of: its write-ahead log, the journal of a change of mode, and the main file.
 constexpr const char* kParts[] = {"-wal", "-journal", ""};
 constexpr const char* kSideParts[] = {"-wal", "-journal"};
+
+/// Where a process finds the files that its descriptors stand for.
+constexpr std::string_view kDescriptors = "/proc/self/fd/";
+constexpr const char* kThroughFolder = "store-through-folder";
+
+sqlite3_vfs* systemFiles() {
+    return sqlite3_vfs_find(nullptr);
+}
+
+/// Takes a name through a folder's descriptor as it is, since resolving its links would give back the long path. As
+/// the library's own way does, it reports a link in the last place, which a store opened without following links
+/// refuses.
+int nameThroughFolder(sqlite3_vfs*, const char* name, int room, char* fullName) {
+    if (!std::string_view(name).starts_with(kDescriptors))
+        return systemFiles()->xFullPathname(systemFiles(), name, room, fullName);
+    if (std::strlen(name) >= static_cast<std::size_t>(room))
+        return SQLITE_CANTOPEN;
+    std::strcpy(fullName, name);
+    struct stat info {};
+    return lstat(name, &info) == 0 && S_ISLNK(info.st_mode) ? SQLITE_OK_SYMLINK : SQLITE_OK;
+}
+
+/// The library's own way of opening files, but for the names that lead through a folder's descriptor.
+const char* throughFolder() {
+    static const bool registered = [] {
+        static sqlite3_vfs files = *systemFiles();
+        files.zName = kThroughFolder;
+        files.pNext = nullptr;
+        files.xFullPathname = nameThroughFolder;
+        return sqlite3_vfs_register(&files, 0) == SQLITE_OK;
+    }();
+    return registered ? kThroughFolder : nullptr;
+}
+
+/// The name under which the store's library opens a file. The library takes a path of some 500 bytes at most once
+/// it has resolved its links, with room for the suffix of the journal; a file whose path is longer is reached through
+/// a descriptor of its folder, which lasts as long as the name.
+class LibraryPath {
+public:
+    explicit LibraryPath(const std::string& path) : _name(path) {
+        const std::string folder = path.substr(0, path.rfind('/') + 1);
+        char* resolved = realpath(folder.empty() ? "." : folder.c_str(), nullptr);
+        // A folder that is missing or cannot be looked into is for the library to report.
+        const bool takesIt = resolved ? std::strlen(resolved) + 1 + path.size() - folder.size() +
+                                                std::strlen("-journal") <=
+                                            static_cast<std::size_t>(systemFiles()->mxPathname)
+                                      : errno != ENAMETOOLONG;
+        std::free(resolved);
+        if (takesIt)
+            return;
+        _folder = ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        const char* files = throughFolder();
+        if (_folder < 0 || !files) {
+            _fits = false;
+            return;
+        }
+        _name = std::string(kDescriptors) + std::to_string(_folder) + "/" + path.substr(folder.size());
+        _files = files;
+    }
+    LibraryPath(const LibraryPath&) = delete;
+    LibraryPath& operator=(const LibraryPath&) = delete;
+    ~LibraryPath() {
+        if (_folder >= 0)
+            ::close(_folder);
+    }
+
+    const std::string& name() const { return _name; }
+    /// Null for the library's own.
+    const char* files() const { return _files; }
+    /// False when the path is too long for the library and its folder cannot be reached otherwise.
+    bool fits() const { return _fits; }
+    /// Hands over the folder's descriptor, which must stay open as long as the library uses the file.
+    int release() { return std::exchange(_folder, -1); }
+
+private:
+    std::string _name;
+    const char* _files = nullptr;
+    int _folder = -1;
+    bool _fits = true;
+};
 
 int execute(sqlite3* database, const char* sql) {
     return sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
@@ -164,24 +247,40 @@ int checkPages(sqlite3* database) {
     return textAt(check.get(), 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
-/// How many values the main file holds when it is read without its log.
-int valuesInMainFile(const std::string& path) {
+/// The main file read alone, as a copy without its log would be: a file that is taken to be unchangeable.
+sqlite3* openMainFileAlone(const LibraryPath& path) {
     std::string uri = "file:";
-    for (const char character : path)
+    for (const char character : path.name())
         uri += character == '%' || character == '?' || character == '#' ? percentEncode({&character, 1})
                                                                         : std::string(1, character);
-    // A file that is taken to be unchangeable is read alone, as a copy without its log would be.
     uri += "?immutable=1";
     sqlite3* database = nullptr;
+    sqlite3_open_v2(uri.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
+                    path.files());
+    return database;
+}
+
+/// How many values the main file holds when it is read without its log.
+int valuesInMainFile(const std::string& path) {
+    const LibraryPath name(path);
+    sqlite3* database = openMainFileAlone(name);
     int count = 0;
-    if (sqlite3_open_v2(uri.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
-                        nullptr) == SQLITE_OK) {
-        const Statement rows = prepare(database, "SELECT count(*) FROM entries");
-        if (rows && sqlite3_step(rows.get()) == SQLITE_ROW)
-            count = sqlite3_column_int(rows.get(), 0);
-    }
+    // A connection with a statement still open would not close.
+    if (const Statement rows = prepare(database, "SELECT count(*) FROM entries");
+        rows && sqlite3_step(rows.get()) == SQLITE_ROW)
+        count = sqlite3_column_int(rows.get(), 0);
     sqlite3_close(database);
     return count;
+}
+
+/// Whether the main file without its log holds the store's table, with pages that fit together.
+bool isTheStoreAlone(const std::string& path) {
+    const LibraryPath name(path);
+    sqlite3* database = openMainFileAlone(name);
+    bool hasTable = false;
+    const bool whole = checkTable(database, hasTable) == SQLITE_OK && hasTable && checkPages(database) == SQLITE_OK;
+    sqlite3_close(database);
+    return whole;
 }
 
 /// Copies the file and its log to a private folder; gives the copy's path, or nothing.
@@ -218,6 +317,17 @@ void Store::open(const std::string& path) {
         stuck = (isOdd(path + part) && !setAside(path, "is not a regular file", part)) || stuck;
 
     int status = stuck ? SQLITE_CANTOPEN : load(path);
+    // A log or a journal that does not fit a main file which is whole by itself costs only itself: it may be another
+    // database's, or a later one beside a main file restored from a backup.
+    if (isDamage(status) && std::ranges::any_of(kSideParts, [&](const char* part) { return isThere(path + part); }) &&
+        isTheStoreAlone(path)) {
+        close();
+        const bool setApart = std::ranges::all_of(kSideParts, [&](const char* part) {
+            return !isThere(path + part) || setAside(path, "does not fit its main file, whose values are kept", part);
+        });
+        if (setApart)
+            status = load(path);
+    }
     if (isDamage(status)) {
         close();
         // A log of another database or of another copy of this one turns the pair into something the game never
@@ -318,8 +428,10 @@ int Store::load(const std::string& path) {
     _changed.clear();
     struct stat log {};
     const bool hasLog = lstat((path + "-wal").c_str(), &log) == 0 && log.st_size > 0;
-    int status = sqlite3_open_v2(path.c_str(), &_database,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    LibraryPath name(path);
+    int status = sqlite3_open_v2(name.name().c_str(), &_database,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, name.files());
+    _folder = name.release();
     // Until the files are known to be the store's, closing must not move the log into the main file.
     sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (status == SQLITE_OK)
@@ -372,6 +484,12 @@ bool Store::writeChanges() {
 
 void Store::close() {
     sqlite3_close(std::exchange(_database, nullptr));
+    if (const int folder = std::exchange(_folder, -1); folder >= 0)
+        ::close(folder);
+}
+
+bool Store::canReach(const std::string& path) {
+    return LibraryPath(path).fits();
 }
 
 Store& store() {

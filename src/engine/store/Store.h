@@ -19,9 +19,14 @@ public:
 
     /// A damaged file is set aside and a new one begun, and so is one that together with its log holds no table of the
     /// game's or pages that do not fit together, or a link, a pipe or a device in place of the file, its log or its
-    /// journal. Without a usable file, values last for this run only; those of a file that can be read but not written
-    /// are read all the same.
+    /// journal. A log or a journal that does not fit a main file which is whole by itself is set aside alone. Without a
+    /// usable file, values last for this run only; those of a file that can be read but not written are read all the
+    /// same.
     void open(const std::string& path);
+    /// Whether values reach the disk.
+    bool isSaving() const { return _database != nullptr; }
+    /// Whether a store can be opened at that path at all: false only when it is longer than the system takes.
+    static bool canReach(const std::string& path);
 
     bool getBool(const std::string& key, bool fallback = false) const;
     int getInt(const std::string& key, int fallback = 0) const;
@@ -55,6 +60,8 @@ private:
     void close();
 
     sqlite3* _database = nullptr;
+    /// The descriptor of the folder through which a file of too long a path is reached, or -1.
+    int _folder = -1;
     json11::Json::object _values;
     std::set<std::string> _changed;
     bool _failing = false;

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,19 +55,6 @@ std::string storeWithValues(const std::string& name, int count) {
         store.setInt("value" + std::to_string(index), index);
     EXPECT_TRUE(store.checkpoint());
     return file;
-}
-
-/// How many values a store file holds when it is read without its log.
-int valuesInMainFile(const std::string& file) {
-    const std::string alone = files().writablePath() + "alone.db";
-    fs::remove(alone);
-    fs::copy_file(file, alone);
-    Store store;
-    store.open(alone);
-    int count = 0;
-    while (store.has("value" + std::to_string(count)))
-        ++count;
-    return count;
 }
 
 /// Opens the store at `file`, which is to be set aside with one line that names it.
@@ -146,25 +134,31 @@ TEST(Store, ACheckpointLeavesEveryValueInTheMainFileAndADamagedOneIsStillSetAsid
     EXPECT_FALSE(copy.has("save"));
 }
 
-TEST(Store, ALogOfAnotherDatabaseIsSetAsideWithItsMainFileAndLosesNothing) {
-    const std::string file = storeWithValues("engine.db", 40);
+/// Another database's log, put beside `file`.
+void putForeignLogBeside(const std::string& file) {
+    const std::string folder = test::scratchFolder("other");
     {
-        Database other(files().writablePath() + "other.db");
+        Database other(folder + "other.db");
         other.run("CREATE TABLE scores (name TEXT, score INTEGER); INSERT INTO scores VALUES ('a', 1)");
-        fs::copy_file(files().writablePath() + "other.db-wal", file + "-wal");
+        fs::copy_file(folder + "other.db-wal", file + "-wal", fs::copy_options::overwrite_existing);
     }
-
-    Store subject;
-    openExpectingItSetAside(subject, file);
-    EXPECT_FALSE(subject.has("value0"));
-    EXPECT_TRUE(fs::exists(file + ".damaged-wal"));
-    subject.setInt("later", 1);
-    EXPECT_TRUE(subject.checkpoint());
-    EXPECT_EQ(valuesInMainFile(file + ".damaged"), 40);
+    fs::remove_all(folder);
 }
 
-TEST(Store, AStaleLogThatWouldEmptyTheStoreIsSetAsideWithItsMainFile) {
-    const std::string file = files().writablePath() + "engine.db";
+/// A main file that holds the store as the game wrote it, beside a log that does not fit it.
+struct MismatchedLog {
+    const char* name;
+    /// Makes the pair at `file`; gives the value of "value0" that the main file holds.
+    json11::Json (*make)(const std::string& file);
+};
+
+json11::Json withAForeignLog(const std::string& file) {
+    storeWithValues("engine.db", 40);
+    putForeignLogBeside(file);
+    return 0;
+}
+
+json11::Json withAStaleLogThatWouldEmptyIt(const std::string& file) {
     const std::string early = files().writablePath() + "early-wal";
     {
         Store running;
@@ -172,19 +166,14 @@ TEST(Store, AStaleLogThatWouldEmptyTheStoreIsSetAsideWithItsMainFile) {
         fs::copy_file(file + "-wal", early);
         for (int index = 0; index < 40; ++index)
             running.setInt("value" + std::to_string(index), index);
-        ASSERT_TRUE(running.checkpoint());
+        EXPECT_TRUE(running.checkpoint());
     }
     fs::copy_file(early, file + "-wal", fs::copy_options::overwrite_existing);
-
-    Store subject;
-    openExpectingItSetAside(subject, file);
-    subject.setInt("later", 1);
-    EXPECT_TRUE(subject.checkpoint());
-    EXPECT_EQ(valuesInMainFile(file + ".damaged"), 40);
+    return 0;
 }
 
-TEST(Store, AMainFileRestoredFromABackupBesideALaterLogIsSetAsideWithIt) {
-    const std::string file = files().writablePath() + "engine.db";
+// The later log lays its pages over a main file that they never belonged with: together they read as neither state.
+json11::Json restoredFromABackupBesideALaterLog(const std::string& file) {
     const std::string backup = files().writablePath() + "backup.db";
     const std::string laterLog = files().writablePath() + "later-wal";
     {
@@ -196,25 +185,130 @@ TEST(Store, AMainFileRestoredFromABackupBesideALaterLogIsSetAsideWithIt) {
             running.setString("progress", std::string(progressSize, letter));
         };
         fill(0, 40, 300, 'a', 20000);
-        ASSERT_TRUE(running.checkpoint());
+        EXPECT_TRUE(running.checkpoint());
         fs::copy_file(file, backup);
         fill(0, 40, 500, 'b', 30000);
-        ASSERT_TRUE(running.checkpoint());
+        EXPECT_TRUE(running.checkpoint());
         fill(40, 60, 800, 'c', 25000);
         for (int index = 0; index < 10; ++index)
             running.remove("value" + std::to_string(index));
-        ASSERT_TRUE(running.flush());
+        EXPECT_TRUE(running.flush());
         fs::copy_file(file + "-wal", laterLog);
     }
     fs::copy_file(backup, file, fs::copy_options::overwrite_existing);
     fs::copy_file(laterLog, file + "-wal", fs::copy_options::overwrite_existing);
+    return std::string(300, 'a');
+}
 
-    // The later log lays its pages over a main file that they never belonged with: the values read as neither state.
+TEST(Store, ALogThatDoesNotFitItsMainFileIsSetAsideAloneAndTheMainFilesValuesPlayOn) {
+    const MismatchedLog cases[] = {
+        {"another database's log", withAForeignLog},
+        {"a stale log that would empty the store", withAStaleLogThatWouldEmptyIt},
+        {"a main file restored from a backup beside a later log", restoredFromABackupBesideALaterLog},
+    };
+    for (const MismatchedLog& mismatched : cases) {
+        SCOPED_TRACE(mismatched.name);
+        const std::string file = files().writablePath() + "engine.db";
+        const json11::Json first = mismatched.make(file);
+        std::error_code error;
+        const auto logBefore = fs::file_size(file + "-wal");
+
+        Store subject;
+        {
+            const test::LogCapture log;
+            subject.open(file);
+            EXPECT_THAT(log.lines, ElementsAre(HasSubstr(file + "-wal")));
+        }
+        EXPECT_EQ(subject.get("value0").dump(), first.dump());
+        EXPECT_TRUE(subject.has("value39"));
+        EXPECT_FALSE(subject.has("value40"));
+        EXPECT_FALSE(fs::exists(file + ".damaged"));
+        EXPECT_EQ(fs::file_size(file + ".damaged-wal", error), logBefore);
+
+        subject.setInt("later", 1);
+        ASSERT_TRUE(subject.checkpoint());
+        const test::LogCapture log;
+        subject.open(file);
+        EXPECT_THAT(log.lines, ElementsAre());
+        EXPECT_EQ(subject.getInt("later"), 1);
+        EXPECT_TRUE(subject.has("value39"));
+        subject.open(files().writablePath() + "closed.db");
+        for (const std::string& name : files().list(files().writablePath()))
+            fs::remove_all(files().writablePath() + name, error);
+    }
+}
+
+TEST(Store, AForeignLogBesideAMainFileThatHoldsNoTableYetIsSetAsideWithIt) {
+    // A store killed before its first checkpoint keeps its table in its log alone.
+    const std::string file = files().writablePath() + "engine.db";
+    const std::string killed = files().writablePath() + "killed.db";
+    {
+        Store running;
+        running.open(file);
+        running.setInt("value0", 0);
+        ASSERT_TRUE(running.flush());
+        fs::copy_file(file, killed);
+    }
+    putForeignLogBeside(killed);
+
     Store subject;
-    openExpectingItSetAside(subject, file);
-    EXPECT_FALSE(subject.has("progress"));
-    EXPECT_TRUE(fs::exists(file + ".damaged-wal"));
-    EXPECT_EQ(valuesInMainFile(file + ".damaged"), 40);
+    openExpectingItSetAside(subject, killed);
+    EXPECT_FALSE(subject.has("value0"));
+    EXPECT_TRUE(fs::exists(killed + ".damaged"));
+    EXPECT_TRUE(fs::exists(killed + ".damaged-wal"));
+    subject.setInt("later", 1);
+    EXPECT_TRUE(subject.checkpoint());
+}
+
+TEST(Store, AFolderOfAnyLengthThatTheSystemTakesHoldsTheStore) {
+    // The store's library takes paths of about 500 bytes; the system takes 4096.
+    for (const std::size_t length : {495u, 600u, 3900u}) {
+        SCOPED_TRACE(length);
+        std::string folder = test::scratchFolder("long");
+        while (folder.size() < length)
+            folder += std::string(std::min<std::size_t>(200, length - folder.size()), 'f') + "/";
+        fs::create_directories(folder);
+        const std::string file = folder + "engine.db";
+        EXPECT_TRUE(Store::canReach(file));
+        {
+            const test::LogCapture log;
+            Store subject;
+            subject.open(file);
+            subject.setString("progress", "kept");
+            EXPECT_TRUE(subject.flush());
+            subject.open(file);
+            EXPECT_EQ(subject.getString("progress"), "kept");
+            EXPECT_TRUE(subject.isSaving());
+            EXPECT_THAT(log.lines, ElementsAre());
+        }
+        EXPECT_TRUE(fs::is_regular_file(file));
+        putForeignLogBeside(file);
+        Store subject;
+        {
+            const test::LogCapture log;
+            subject.open(file);
+            EXPECT_THAT(log.lines, ElementsAre(HasSubstr("does not fit its main file")));
+        }
+        EXPECT_EQ(subject.getString("progress"), "kept");
+        subject.open(files().writablePath() + "closed.db");
+        fs::remove_all(test::scratchFolder("long"));
+    }
+    // A folder deeper than the system's paths reach, made one step at a time.
+    const std::string top = test::scratchFolder("deep");
+    std::string beyond = top;
+    int folder = ::open(top.c_str(), O_PATH | O_DIRECTORY);
+    while (beyond.size() < 4200) {
+        const std::string name(200, 'f');
+        ASSERT_EQ(mkdirat(folder, name.c_str(), 0700), 0);
+        const int inner = openat(folder, name.c_str(), O_PATH | O_DIRECTORY);
+        ::close(std::exchange(folder, inner));
+        beyond += name + "/";
+    }
+    ::close(folder);
+    EXPECT_FALSE(Store::canReach(beyond + "engine.db"));
+    EXPECT_TRUE(Store::canReach(top + "missing/engine.db"));
+    std::error_code error;
+    fs::remove_all(top, error);
 }
 
 TEST(Store, ALogLeftByAKilledRunIsTheStoresOwnAndIsApplied) {

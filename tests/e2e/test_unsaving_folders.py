@@ -1,0 +1,104 @@
+"""Data folders in which the game cannot save as it should: it still saves, says so on the screen, or does not start."""
+
+import os
+import subprocess
+
+import pytest
+
+from driver import ENVIRONMENT, ROOT
+from sliding_bot import open_level, saved_level, solution
+from test_kill import small_disk  # noqa: F401 (a fixture)
+
+GROUP = 7
+NOTICE = "savingNotice"
+
+
+def folder_of_length(base, length):
+    """A path of exactly `length` bytes beneath `base`, in names of at most 200 bytes."""
+    path = str(base)
+    while len(path) < length:
+        path += "/" + "d" * min(200, length - len(path) - 1)
+    assert len(path) == length
+    return path
+
+
+def slide_some(game, count=4):
+    bot = open_level(game, 2)
+    for drag in solution(bot.board(), bot.floor())[:count]:
+        bot.slide(*drag)
+    bot.back()
+    return saved_level(game, 2)
+
+
+def run(data):
+    """A run that may be refused: its exit status and its error lines."""
+    result = subprocess.run([ROOT / "run", "--script", "--data", data], env=ENVIRONMENT, input='["start"]\n',
+                            capture_output=True, text=True, timeout=60)
+    return result.returncode, [line for line in result.stderr.splitlines() if line.startswith("error:")]
+
+
+# The store's library takes paths of about 500 bytes, the system 4096.
+@pytest.mark.parametrize("length", [495, 3000])
+def test_a_data_folder_of_a_long_path_keeps_what_is_played(launch, tmp_path, length):
+    data = folder_of_length(tmp_path, length)
+    with launch(data=data).start(GROUP, g_guideOver=True) as game:
+        assert game.find(NOTICE, visible=None) is None
+        board = slide_some(game)
+        game.set("probe", "kept")
+    assert "nothing will be saved" not in game.stderr, game.stderr[-3000:]
+
+    again = launch(data=data)
+    assert again.get("probe") == "kept"
+    assert saved_level(again, 2) == board
+    assert os.path.isfile(os.path.join(data, "engine.db"))
+
+
+@pytest.mark.parametrize("kind", ["file", "pipe", "dangling link"])
+def test_something_else_in_place_of_the_files_folder_refuses_the_start_with_one_line(tmp_path, kind):
+    data = tmp_path / "data"
+    data.mkdir()
+    files = data / "files"
+    if kind == "file":
+        files.write_text("someone's notes\n")
+    elif kind == "pipe":
+        os.mkfifo(files)
+    else:
+        files.symlink_to(tmp_path / "nowhere")
+
+    assert run(data) == (1, [f"error: {files} is not a folder; move it away to play"])
+    assert kind != "file" or files.read_text() == "someone's notes\n"
+    assert not (tmp_path / "nowhere").exists()
+
+
+def test_a_read_only_data_folder_plays_on_and_tells_the_player_on_the_screen(launch, small_disk, tmp_path):
+    data = small_disk.path / "data"
+    with launch(data=data).start(GROUP, g_guideOver=True) as game:
+        game.wait(0.1)
+    small_disk.read_only()
+    try:
+        game = launch(data=data).start()
+        notice = game.find(NOTICE)
+        assert notice is not None, game.tree().outline()[:3000]
+        texts = [node.text for node in notice.walk() if node.text]
+        assert texts[0] == "Nothing will be saved" and "cannot be written" in texts[1], texts
+        x, y, width, height = notice.box
+        assert (x, y + height, width) == (0, 1136, 640) and height < 300
+        game.shot(tmp_path / "notice.png")
+
+        game.tap(notice)
+        game.wait(1)
+        assert game.find(NOTICE, visible=None) is None
+        assert game.find("btnStartJigsaw") is not None
+        game.close()
+        assert "nothing will be saved" in game.stderr
+
+        left_alone = launch(data=data).start()
+        left_alone.wait(14)
+        assert left_alone.find(NOTICE, visible=None) is None
+        left_alone.close()
+
+        never_made = launch(data=small_disk.path / "never-made").start()
+        assert never_made.find(NOTICE) is not None
+        assert never_made.close() == 0
+    finally:
+        small_disk.mend()
