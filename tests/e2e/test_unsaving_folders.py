@@ -53,6 +53,13 @@ def test_a_data_folder_of_a_long_path_keeps_what_is_played(launch, tmp_path, len
     assert os.path.isfile(os.path.join(data, "engine.db"))
 
 
+def test_a_data_folder_longer_than_the_system_takes_refuses_the_start_with_one_line(tmp_path):
+    data = folder_of_length(tmp_path, 5000)
+    status, lines = run(data)
+    assert (status, len(lines)) == (1, 1), lines
+    assert "File name too long" in lines[0] and "nothing will be saved" not in lines[0]
+
+
 @pytest.mark.parametrize("kind", ["file", "pipe", "dangling link"])
 def test_something_else_in_place_of_the_files_folder_refuses_the_start_with_one_line(tmp_path, kind):
     data = tmp_path / "data"

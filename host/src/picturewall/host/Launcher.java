@@ -3,6 +3,8 @@ package picturewall.host;
 import java.io.IOException;
 import java.nio.channels.FileChannel;
 import java.nio.channels.FileLock;
+import java.nio.file.AccessDeniedException;
+import java.nio.file.FileSystemException;
 import java.nio.file.Files;
 import java.nio.file.LinkOption;
 import java.nio.file.Path;
@@ -15,6 +17,8 @@ import java.util.Map;
 public final class Launcher {
     private static final int FAILED = 1;
     private static final int BAD_OPTION = 2;
+    /** What the system says of a write to a file system mounted read-only. */
+    private static final String READ_ONLY = "Read-only file system";
 
     /** Held until the process ends. */
     private static FileLock dataLock;
@@ -76,13 +80,24 @@ public final class Launcher {
             }
             return true;
         } catch (IOException failure) {
-            if (!Files.isWritable(data)) {
+            if (!Files.isWritable(data) && isForbidden(failure)) {
                 Host.logError("cannot write to the data folder " + data + "; nothing will be saved");
                 return true;
             }
-            Host.logError("cannot lock the data folder " + data + ": " + failure);
+            Host.logError("cannot use the data folder " + data + ": " + reason(failure) + "; choose another to play");
             return false;
         }
+    }
+
+    /** A folder that the player may not write in is played in, read-only; any other failure would lose the run. */
+    private static boolean isForbidden(IOException failure) {
+        return failure instanceof AccessDeniedException
+                || (failure instanceof FileSystemException refused && READ_ONLY.equals(refused.getReason()));
+    }
+
+    private static String reason(IOException failure) {
+        return failure instanceof FileSystemException refused && refused.getReason() != null
+                ? refused.getReason() : failure.toString();
     }
 
     private static String describe(Options options, String services) {
