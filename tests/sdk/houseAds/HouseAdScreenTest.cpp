@@ -360,9 +360,53 @@ constexpr UnusableClose kUnusableCloses[] = {
     {"UnderTheListOfTheOtherAds", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick\n"
                                   "  node @nodeTableView size=640,1136 at=50%,50%"},
     {"UnderTheAdsOwnTouches", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 z=-1 tap=onCloseClick"},
+    // Drawn over it, though neither takes a touch.
+    {"UnderAPictureListedAfterIt", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick\n"
+                                   "  sprite cometCourier_scene.jpg at=50%,50%"},
+    {"UnderAFillListedAfterIt", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick\n"
+                                "  fill size=100%,100% opacity=220"},
+    {"UnderSeveralFaintFills", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick\n"
+                               "  fill opacity=120\n  fill opacity=120\n  fill opacity=120"},
+    {"ClippedAway", "  clip size=50%,100%\n"
+                    "    button cometCourier_close.png @btnClose at=580,100%-58 tap=onCloseClick"},
+    {"MostlyClippedAway", "  clip size=100%-80,100%\n"
+                          "    button cometCourier_close.png @btnClose at=100%+20,100%-58 tap=onCloseClick"},
+    {"TitledWithABlank", "  button @btnClose size=96,96 at=100%-60,100%-58 title=\"  \" tap=onCloseClick"},
+    {"TitledThreePointsHigh",
+     "  button @btnClose size=96,96 at=100%-60,100%-58 title=\"Close\" fontSize=3 tap=onCloseClick"},
 };
 INSTANTIATE_TEST_SUITE_P(, UnusableCloseTest, ValuesIn(kUnusableCloses),
                          [](const auto& info) { return info.param.name; });
+
+class UsableCloseTest : public HouseAdScreenTest, public WithParamInterface<UnusableClose> {};
+
+TEST_P(UsableCloseTest, NeedsNoButtonOfTheGamesOwn) {
+    replaceLayout(std::string("MoskInterstitialAd\n  sprite cometCourier_scene.jpg @ndBg at=50%,50%\n") +
+                  GetParam().layout);
+    open();
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_THAT(ownClose(), IsEmpty());
+    press("btnClose");
+    runFor(4);
+    EXPECT_EQ(closes, 1);
+    expectNothingLeft();
+}
+
+constexpr UnusableClose kUsableCloses[] = {
+    {"PicturesAfterItElsewhere", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick\n"
+                                 "  sprite cometCourier_hero.png at=50%,50%\n  fill size=100%,50%"},
+    {"UnderAFaintFill", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick\n"
+                        "  fill opacity=100"},
+    {"UnderAnAddedGlow", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick\n"
+                         "  sprite cometCourier_scene.jpg at=50%,50% blend=add"},
+    {"InsideAClip", "  clip size=100%,100%\n"
+                    "    button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick"},
+    {"PartlyClipped", "  clip size=100%-20,100%\n"
+                      "    button cometCourier_close.png @btnClose at=100%-40,100%-58 tap=onCloseClick"},
+    {"ATitleAlone",
+     "  button @btnClose size=96,96 at=100%-60,100%-58 title=\"Close\" fontSize=28 tap=onCloseClick"},
+};
+INSTANTIATE_TEST_SUITE_P(, UsableCloseTest, ValuesIn(kUsableCloses), [](const auto& info) { return info.param.name; });
 
 // The layout's close is whatever button it gives the close selector, under any name.
 TEST_F(HouseAdScreenTest, ACloseUnderAnotherNameNeedsNoButtonOfTheGamesOwn) {
