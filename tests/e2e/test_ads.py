@@ -299,8 +299,12 @@ def comet_after_a_sliding_puzzle(launch, gateway):
     changing_the_close(lambda line: line.replace("at=100%-60", "at=100%+80")),
     changing_the_close(lambda line: line.replace(" tap=onCloseClick", "") + "\n  button size=2,2 at=5,5 tap=onCloseClick"),
     changing_the_close(lambda line: line + "\n  button size=100%,100% at=50%,50% tap=onDownloadClick"),
+    changing_the_close(lambda line: line + "\n    sprite cometCourier_scene.jpg at=50%,50%"),
+    changing_the_close(lambda line: "    clip size=50%,100%\n  " + line.replace("at=100%-60", "at=580")),
+    changing_the_close(lambda line: line.replace(f"{COMET}_close.png", 'size=96,96 title=" "')),
 ], ids=["its picture is missing", "its sheet has a frame outside its picture", "it is hidden", "it is off the screen",
-        "it calls nothing and a speck closes", "another button takes its touches"])
+        "it calls nothing and a speck closes", "another button takes its touches", "a picture is drawn over it",
+        "a clip cuts it away", "its title is a blank"])
 def test_a_house_ad_whose_close_cannot_be_used_gets_one_of_the_games_own(launch, broken_comet_gateway, change):
     gateway = broken_comet_gateway(change)
     game = comet_after_a_sliding_puzzle(launch, gateway)
