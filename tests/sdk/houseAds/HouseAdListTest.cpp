@@ -406,7 +406,9 @@ TEST_F(HouseAdListTest, AdsNoLongerListedGoOnceANewListHasCome) {
     fetch(other, {serve("kept", completeAd("kept"))});
     const std::vector first{serve("a", completeAd("a")), serve("b", completeAd("b"))};
     fetch(list, first);
-    put({".staging/gone.zip", ".staging/gone.zip.download", ".staging/half/", ".staging/half/x.png", "stray"}, houseAds);
+    put({".staging/gone.zip", ".staging/gone.zip.download", ".staging/half/", ".staging/half/x.png", "stray",
+         "b/unused.png"},
+        houseAds);
     ASSERT_THAT(files().list(houseAds), ElementsAre(".staging", "a", "b", "kept", "stray"));
 
     gateway.override("house_ad_list", {{"body", Json::object{{"status", 0}}}, {"times", 2}});
@@ -418,6 +420,7 @@ TEST_F(HouseAdListTest, AdsNoLongerListedGoOnceANewListHasCome) {
     EXPECT_THAT(files().list(houseAds), ElementsAre(".staging", "b", "c", "kept")) << "another list still names kept";
     EXPECT_THAT(files().list(houseAds + ".staging"), IsEmpty());
     EXPECT_FALSE(list.getAdResData(0).is_null());
+    EXPECT_FALSE(files().exists(houseAds + "b/unused.png")) << "which an earlier version kept";
     fetch(other, {});
     EXPECT_THAT(files().list(houseAds), ElementsAre(".staging", "b", "c"));
 }

@@ -180,9 +180,14 @@ void removeAdsOtherThan(const std::set<std::string>& listed, const std::set<std:
     std::size_t removed = 0;
     for (const std::string& entry : files().list(HouseAdFolder::allAdsPath())) {
         const std::string path = HouseAdFolder::allAdsPath() + entry;
-        if (path + "/" != staging && !listed.contains(entry)) {
+        if (path + "/" == staging)
+            continue;
+        if (!listed.contains(entry)) {
             removeEntry(path);
             ++removed;
+        } else if (const auto folder = HouseAdFolder::named(entry)) {
+            // Installed, perhaps, by a version that kept every file.
+            removeUnusedFiles(*folder);
         }
     }
     if (removed > 0)

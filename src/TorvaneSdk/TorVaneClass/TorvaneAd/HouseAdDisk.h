@@ -22,7 +22,8 @@ bool unpacksWithinAnAd(const std::string& archive, const std::string& adName);
 /// Deletes the files of an ad that none of its layouts leads to, by name or through its sheets, which are all that
 /// the ad shows: the layout of its screen, those of its icon and of the list of the other ads.
 void removeUnusedFiles(const HouseAdFolder& folder);
-/// Deletes every ad that `listed` does not name, and what is left of fetching those that `fetching` does not name.
+/// Deletes every ad that `listed` does not name, and what is left of fetching those that `fetching` does not name;
+/// of the others, the files that they never show.
 void removeAdsOtherThan(const std::set<std::string>& listed, const std::set<std::string>& fetching);
 
 } // namespace sdk

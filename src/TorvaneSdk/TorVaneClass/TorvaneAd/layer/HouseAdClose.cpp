@@ -118,8 +118,10 @@ void coverOver(const Node& node, CoverWalk& walk) {
     auto child = children.begin();
     for (; child != children.end() && (*child)->zOrder() < 0; ++child)
         coverOver(**child, walk);
-    if (walk.passedTarget && !isClippedAwayAt(node, walk.point))
-        walk.showing *= 1 - hidingAt(node, walk.point);
+    if (walk.passedTarget) {
+        if (const float hiding = hidingAt(node, walk.point); hiding > 0 && !isClippedAwayAt(node, walk.point))
+            walk.showing *= 1 - hiding;
+    }
     for (; child != children.end(); ++child)
         coverOver(**child, walk);
 }
