@@ -465,9 +465,12 @@ TEST_F(HouseAdListTest, AnAdKeepsOnlyTheFilesThatItsLayoutsLeadTo) {
 
 // A real ad holds about 0.3 MB; one with megabytes that it never uses, a hundred times over, filled the phone.
 TEST_F(HouseAdListTest, TheAdsFolderHoldsBoundedBytes) {
-    // What that one unpacks to is known before it is unpacked.
+    // What that one unpacks to is known before it is unpacked; the other is refused once unpacked, and neither is
+    // fetched again while the others wait for room.
     std::vector urls{serveFiles("huge", {{"MoskInterstitialAd.ccbi", "MoskInterstitialAd\n  sprite scene.jpg @ndBg"},
-                                         {"scene.jpg", std::string(6 << 20, 'a')}})};
+                                         {"scene.jpg", std::string(6 << 20, 'a')}}),
+                     serveFiles("poser", {{"MoskInterstitialAd.ccbi", "MoskInterstitialAd\n  include jigsawMapLayer.ccbi"},
+                                          {"jigsawMapLayer.ccbi", "QCoreLayer"}})};
     for (const std::string& name : numbered("big", 0, 12, 2))
         urls.push_back(serveFiles(name, {{"MoskInterstitialAd.ccbi", "MoskInterstitialAd\n  sprite scene.jpg @ndBg"},
                                          {"scene.jpg", "random:3000000"}}));
@@ -477,8 +480,18 @@ TEST_F(HouseAdListTest, TheAdsFolderHoldsBoundedBytes) {
     const std::uintmax_t held = bytesOnDisk(houseAds);
     EXPECT_LE(held, 32u << 20);
     EXPECT_GE(held, 24u << 20) << "as many as fit";
-    EXPECT_FALSE(list.getAdResData(2).is_null());
+    EXPECT_FALSE(list.getAdResData(4).is_null());
     EXPECT_FALSE(files().isDirectory(houseAds + "huge"));
+    EXPECT_FALSE(files().isDirectory(houseAds + "poser"));
+    for (const char* refused : {"/huge.zip", "/poser.zip"}) {
+        const Json::array fetched = gateway.requests("files");
+        EXPECT_EQ(std::ranges::count_if(fetched,
+                                        [&](const Json& request) {
+                                            return request["target"].string_value().ends_with(refused);
+                                        }),
+                  1)
+            << refused;
+    }
     EXPECT_THAT(files().list(houseAds + ".staging"), IsEmpty());
     EXPECT_EQ(std::ranges::count_if(log.lines, [](const std::string& line) { return line.find("huge") != std::string::npos; }), 1);
     EXPECT_EQ(std::ranges::count_if(log.lines, [](const std::string& line) { return line.find("no room") != std::string::npos; }), 1);

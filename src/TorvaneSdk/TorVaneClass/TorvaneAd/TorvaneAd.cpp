@@ -46,35 +46,34 @@ void report(NET_ACT act, const std::string& data) {
     TorvaneNet::getInstance()->sendHttp(act, data, nullptr, kReportResends, kResendDelaySeconds);
 }
 
-/// Every list there is, so that an ad is kept while any of them names it.
-std::set<TorvaneAd*>& allLists() {
+} // namespace
+
+std::set<TorvaneAd*>& TorvaneAd::_allLists() {
     static std::set<TorvaneAd*> lists;
     return lists;
 }
 
-} // namespace
-
 TorvaneAd::TorvaneAd() {
-    allLists().insert(this);
+    _allLists().insert(this);
 }
 
 TorvaneAd::TorvaneAd(std::string placementId)
     : _placementId(std::move(placementId)),
       _records(Json::parse(TorvaneFile::getInstance()->getAdDataArrayString(_placementId)).array_items()) {
-    allLists().insert(this);
+    _allLists().insert(this);
 }
 
 TorvaneAd::~TorvaneAd() {
-    allLists().erase(this);
+    _allLists().erase(this);
 }
 
 bool TorvaneAd::isAlive(const TorvaneAd* list) {
-    return allLists().contains(const_cast<TorvaneAd*>(list));
+    return _allLists().contains(const_cast<TorvaneAd*>(list));
 }
 
 std::set<std::string> TorvaneAd::_listedAnywhere() {
     std::set<std::string> names;
-    for (TorvaneAd* list : allLists()) {
+    for (TorvaneAd* list : _allLists()) {
         for (int index = 0; index < list->getAdMaxNum(); ++index) {
             const Json* resource = list->_field(index, kResource);
             const std::string& text = resource ? resource->string_value() : std::string();

@@ -78,6 +78,8 @@ private:
     void _storeList() const;
     /// The folders of the ads that the lists of all placements name.
     static std::set<std::string> _listedAnywhere();
+    /// Every list there is, so that an ad is kept while any of them names it.
+    static std::set<TorvaneAd*>& _allLists();
     /// Whether the list still exists, which one whose download ends may not.
     static bool isAlive(const TorvaneAd* list);
     void _removeUnlistedAds() const;
@@ -86,6 +88,8 @@ private:
     std::optional<sdk::HouseAdFolder> _unpackedFolder(int index);
     /// `tellsOfWaiting`: whether ads that must wait for room are logged.
     void _startDownloads(bool tellsOfWaiting);
+    /// Of every list, since the room that an ad leaves may be another list's.
+    static void _resumeWaitingDownloads();
     void _download(int index, const std::string& url, const sdk::HouseAdFolder& folder);
 
     std::string _placementId;

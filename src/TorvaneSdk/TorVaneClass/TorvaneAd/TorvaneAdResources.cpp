@@ -86,7 +86,9 @@ void TorvaneAd::_startDownloads(bool tellsOfWaiting) {
             continue;
         const std::string& url = _records[index][kResource].string_value();
         const auto folder = HouseAdFolder::ofUrl(url);
-        if (!folder || _failedDownloads.contains(url) || adsBeingFetched().contains(folder->name()))
+        // One that something else fetches would never be reported here.
+        if (!folder || _failedDownloads.contains(url) || adsBeingFetched().contains(folder->name()) ||
+            TorvaneNet::getInstance()->isDownloading(url))
             continue;
         // Measured once, since the downloads that start meanwhile are counted as whole ads.
         if (!held)
@@ -117,25 +119,33 @@ void TorvaneAd::_download(int index, const std::string& url, const HouseAdFolder
         adsBeingFetched().erase(folder.name());
         // A list that no longer names the ad, or no longer is, has no use for it.
         const bool isWanted = isAlive(this) && _listedAnywhere().contains(folder.name());
-        if (status == sdk::kDownloadSuccess && isWanted && sdk::unpacksWithinAnAd(archive, folder.name()) &&
-            folder.install()) {
-            // Judged whole, since a file that poses as one of the game's is a sign of a hostile ad.
-            if (listResources(folder).is_null()) {
-                folder.remove();
-            } else {
-                sdk::removeUnusedFiles(folder);
-                _unpackedFolder(index);
-            }
+        bool installed = status == sdk::kDownloadSuccess && isWanted &&
+                         sdk::unpacksWithinAnAd(archive, folder.name()) && folder.install();
+        // Judged whole, since a file that poses as one of the game's is a sign of a hostile ad.
+        if (installed && listResources(folder).is_null()) {
+            folder.remove();
+            installed = false;
+        }
+        if (installed) {
+            sdk::removeUnusedFiles(folder);
+            _unpackedFolder(index);
         } else {
             files().removeFile(archive);
             if (isWanted)
                 _failedDownloads.insert(url);
         }
-        if (isWanted && _waitsForRoom)
-            _startDownloads(false);
+        _resumeWaitingDownloads();
     };
     TorvaneNet::getInstance()->downloadFile(url, archive, onReport, {},
                                             sdk::kMostBytesOfAnAd + kArchiveOverheadBytes);
+}
+
+void TorvaneAd::_resumeWaitingDownloads() {
+    const std::set<TorvaneAd*> lists = _allLists();
+    for (TorvaneAd* list : lists) {
+        if (isAlive(list) && list->_waitsForRoom)
+            list->_startDownloads(false);
+    }
 }
 
 void TorvaneAd::_removeUnlistedAds() const {

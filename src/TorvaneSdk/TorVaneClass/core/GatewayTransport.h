@@ -69,6 +69,7 @@ public:
     /// refused without any report. `tag` has no effect.
     void downloadFile(const std::string& url, const std::string& storagePath, const Callback& callback,
                       const std::string& tag = {}, std::size_t mostBytes = TorvaneTool::kLargestArchiveFileBytes);
+    bool isDownloading(const std::string& url) const { return _downloadsInFlight.contains(url); }
 
 protected:
     explicit GatewayTransport(const Profile& profile) : _profile(profile) {}
