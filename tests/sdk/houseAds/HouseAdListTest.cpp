@@ -58,7 +58,8 @@ protected:
     /// Serves an archive of these files, by their path inside the ad's folder, and gives its address.
     /// A content that starts with "random:" is that many bytes of noise, which no archiver can make smaller.
     std::string serveFiles(const std::string& name, const std::map<std::string, std::string>& contents) const {
-        const std::string listing = test::writeFile(name + ".files", Json(Json::object(contents.begin(), contents.end())).dump());
+        const std::string listing =
+            test::writeFile(name + ".files", Json(Json::object(contents.begin(), contents.end())).dump());
         const std::string command =
             "/usr/bin/python3 -c \"import json, os, sys, zipfile; a = zipfile.ZipFile(sys.argv[1], 'w', "
             "zipfile.ZIP_DEFLATED); [a.writestr(sys.argv[3] + '/' + n, os.urandom(int(c[7:])) if "
@@ -432,13 +433,15 @@ TEST_F(HouseAdListTest, AnAdKeepsOnlyTheFilesThatItsLayoutsLeadTo) {
     const std::string otherSheet = R"(<plist version="1.0"><dict><key>frames</key><dict>
   <key>nowhere.png</key><dict><key>frame</key><string>{{0,0},{2,2}}</string></dict></dict>
   <key>metadata</key><dict><key>textureFileName</key><string>spare.png</string></dict></dict></plist>)";
-    fetch(list, {serveFiles("ad", {{"MoskInterstitialAd.ccbi", "MoskInterstitialAd\n  sprite scene.jpg @ndBg\n"
-                                                              "  sprite hero.png\n  label \"Hi\" font=words.ttf\n"
-                                                              "  skeleton fox\ntimeline open\n  sound 0:chime.mp3"},
+    fetch(list, {serveFiles("ad", {{"MoskInterstitialAd.ccbi",
+                                    "MoskInterstitialAd\n  sprite scene.jpg @ndBg\n"
+                                    "  sprite hero.png\n  sprite \"my picture.png\"\n  label \"Hi\" font=words.ttf\n"
+                                    "  skeleton fox\ntimeline open\n  sound 0:chime.mp3"},
                                    {"ad_adIcon.ccbi", "ad_adIcon\n  sprite ad_adIcon_face.png"},
                                    {"ad_adIcon.plist", "<key>textureFileName</key><string>ad_adIcon.png</string>"},
                                    {"ad_adIcon.png", "icon"},
                                    {"scene.jpg", "jpg"},
+                                   {"my picture.png", "png"},
                                    {"parts.plist", sheet},
                                    {"parts.png", "png"},
                                    {"chime.mp3", "mp3"},
@@ -454,23 +457,25 @@ TEST_F(HouseAdListTest, AnAdKeepsOnlyTheFilesThatItsLayoutsLeadTo) {
 
     EXPECT_THAT(files().list(houseAds + "ad"),
                 UnorderedElementsAre("MoskInterstitialAd.ccbi", "ad_adIcon.ccbi", "ad_adIcon.plist", "ad_adIcon.png",
-                                     "scene.jpg", "parts.plist", "parts.png", "chime.mp3", "words.ttf", "fox.atlas",
-                                     "fox.png", "fox.skel"));
+                                     "scene.jpg", "my picture.png", "parts.plist", "parts.png", "chime.mp3",
+                                     "words.ttf", "fox.atlas", "fox.png", "fox.skel"));
     std::vector<std::string> pngs;
     const Json resources = list.getAdResData(0);
     for (const Json& png : resources[TorvaneAd::kPngs].array_items())
         pngs.push_back(png.string_value());
-    EXPECT_THAT(pngs, UnorderedElementsAre("fox.png", "parts.png")) << "nothing unused is loaded either";
+    EXPECT_THAT(pngs, UnorderedElementsAre("fox.png", "my picture.png", "parts.png"))
+        << "nothing unused is loaded either";
 }
 
 // A real ad holds about 0.3 MB; one with megabytes that it never uses, a hundred times over, filled the phone.
 TEST_F(HouseAdListTest, TheAdsFolderHoldsBoundedBytes) {
     // What that one unpacks to is known before it is unpacked; the other is refused once unpacked, and neither is
     // fetched again while the others wait for room.
-    std::vector urls{serveFiles("huge", {{"MoskInterstitialAd.ccbi", "MoskInterstitialAd\n  sprite scene.jpg @ndBg"},
-                                         {"scene.jpg", std::string(6 << 20, 'a')}}),
-                     serveFiles("poser", {{"MoskInterstitialAd.ccbi", "MoskInterstitialAd\n  include jigsawMapLayer.ccbi"},
-                                          {"jigsawMapLayer.ccbi", "QCoreLayer"}})};
+    std::vector urls{
+        serveFiles("huge", {{"MoskInterstitialAd.ccbi", "MoskInterstitialAd\n  sprite scene.jpg @ndBg"},
+                            {"scene.jpg", std::string(6 << 20, 'a')}}),
+        serveFiles("poser", {{"MoskInterstitialAd.ccbi", "MoskInterstitialAd\n  include jigsawMapLayer.ccbi"},
+                             {"jigsawMapLayer.ccbi", "QCoreLayer"}})};
     for (const std::string& name : numbered("big", 0, 12, 2))
         urls.push_back(serveFiles(name, {{"MoskInterstitialAd.ccbi", "MoskInterstitialAd\n  sprite scene.jpg @ndBg"},
                                          {"scene.jpg", "random:3000000"}}));
@@ -485,16 +490,19 @@ TEST_F(HouseAdListTest, TheAdsFolderHoldsBoundedBytes) {
     EXPECT_FALSE(files().isDirectory(houseAds + "poser"));
     for (const char* refused : {"/huge.zip", "/poser.zip"}) {
         const Json::array fetched = gateway.requests("files");
-        EXPECT_EQ(std::ranges::count_if(fetched,
-                                        [&](const Json& request) {
-                                            return request["target"].string_value().ends_with(refused);
-                                        }),
-                  1)
+        EXPECT_EQ(
+            std::ranges::count_if(
+                fetched, [&](const Json& request) { return request["target"].string_value().ends_with(refused); }),
+            1)
             << refused;
     }
     EXPECT_THAT(files().list(houseAds + ".staging"), IsEmpty());
-    EXPECT_EQ(std::ranges::count_if(log.lines, [](const std::string& line) { return line.find("huge") != std::string::npos; }), 1);
-    EXPECT_EQ(std::ranges::count_if(log.lines, [](const std::string& line) { return line.find("no room") != std::string::npos; }), 1);
+    EXPECT_EQ(std::ranges::count_if(log.lines,
+                                    [](const std::string& line) { return line.find("huge") != std::string::npos; }),
+              1);
+    EXPECT_EQ(std::ranges::count_if(log.lines,
+                                    [](const std::string& line) { return line.find("no room") != std::string::npos; }),
+              1);
 }
 
 } // namespace

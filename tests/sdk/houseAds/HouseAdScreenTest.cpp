@@ -403,8 +403,7 @@ constexpr UnusableClose kUsableCloses[] = {
                     "    button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick"},
     {"PartlyClipped", "  clip size=100%-20,100%\n"
                       "    button cometCourier_close.png @btnClose at=100%-40,100%-58 tap=onCloseClick"},
-    {"ATitleAlone",
-     "  button @btnClose size=96,96 at=100%-60,100%-58 title=\"Close\" fontSize=28 tap=onCloseClick"},
+    {"ATitleAlone", "  button @btnClose size=96,96 at=100%-60,100%-58 title=\"Close\" fontSize=28 tap=onCloseClick"},
 };
 INSTANTIATE_TEST_SUITE_P(, UsableCloseTest, ValuesIn(kUsableCloses), [](const auto& info) { return info.param.name; });
 

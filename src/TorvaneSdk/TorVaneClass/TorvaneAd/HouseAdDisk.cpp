@@ -39,12 +39,17 @@ bool isWordLetter(unsigned char letter) {
     return std::isalnum(letter) || letter >= 0x80 || letter == '.' || letter == '_' || letter == '-' || letter == '/';
 }
 
-/// Adds the runs of `text` that could name a file: an image, sheet, sound, font, skeleton or layout.
+/// Adds the runs of `text` that could name a file: an image, sheet, sound, font, skeleton or layout, and what it
+/// quotes, since a quoted name may hold blanks.
 void addWords(std::string_view text, std::set<std::string>& words) {
     std::size_t start = 0;
     for (std::size_t at = 0; at <= text.size(); ++at) {
         if (at < text.size() && isWordLetter(text[at]))
             continue;
+        if (at < text.size() && text[at] == '"') {
+            if (const std::size_t closing = text.find('"', at + 1); closing != std::string_view::npos)
+                words.emplace(text.substr(at + 1, closing - at - 1));
+        }
         if (at > start) {
             const std::string word(text.substr(start, at - start));
             words.insert(word);
