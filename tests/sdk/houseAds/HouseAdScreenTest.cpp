@@ -1,4 +1,5 @@
 #include "TorvaneSdk/TorVaneClass/Privacy/TorvanePrivacy.h"
+#include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/MoskAdLayerController.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneAdController.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneIconAdController.h"
@@ -20,6 +21,7 @@
 
 using namespace engine;
 using namespace testing;
+using json11::Json;
 using test::runFor;
 
 namespace {
@@ -203,6 +205,24 @@ TEST_F(HouseAdScreenTest, PickingAnotherAdReplacesTheScreenWithoutAClose) {
     runFor(1);
     EXPECT_EQ(closes, 1);
     expectNothingLeft();
+}
+
+// A list that no longer names the ad may come while the ad is up; its screen still reads from its folder.
+TEST_F(HouseAdScreenTest, AnAdThatIsUpKeepsItsFolderUntilAListAfterItsClose) {
+    open();
+    ASSERT_NE(screen(), nullptr);
+    const Json pebbleAlone = Json::array{
+        Json::object{{"productId", "com.torvane.pebblepond"}, {"Path", gateway.url() + "/houseAds/pebblePond.zip"}}};
+    const std::string reply =
+        Json(Json::object{{"status", 1}, {"data", TorvaneTool::getInstance()->encrypt(pebbleAlone.dump())}}).dump();
+    TorvaneAd& list = *MoskAdLayerController::getInstance()->getTorvaneAd();
+    list.takeListReply(reply);
+    EXPECT_TRUE(files().isDirectory(comet));
+    press("btnClose");
+    runFor(4);
+    EXPECT_EQ(closes, 1);
+    list.takeListReply(reply);
+    EXPECT_FALSE(files().isDirectory(comet));
 }
 
 TEST_F(HouseAdScreenTest, ASceneReplacedUnderTheAdClosesIt) {

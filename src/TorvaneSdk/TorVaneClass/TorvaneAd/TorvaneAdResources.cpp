@@ -3,6 +3,7 @@
 
 #include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/HouseAdDisk.h"
+#include "TorvaneSdk/TorVaneClass/TorvaneAd/MoskAdLayerController.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvaneNet.h"
 #include "engine/core/Log.h"
 #include "engine/file/Files.h"
@@ -148,7 +149,11 @@ void TorvaneAd::_resumeWaitingDownloads() {
 }
 
 void TorvaneAd::_removeUnlistedAds() const {
-    sdk::removeAdsOtherThan(_listedAnywhere(), adsBeingFetched());
+    std::set<std::string> kept = _listedAnywhere();
+    // Its screen may still read from it.
+    if (const std::string onScreen = MoskAdLayerController::getInstance()->loadedFolder(); !onScreen.empty())
+        kept.insert(onScreen.substr(onScreen.rfind('/') + 1));
+    sdk::removeAdsOtherThan(kept, adsBeingFetched());
 }
 
 Json TorvaneAd::getAdResData(int index) {
