@@ -7,28 +7,8 @@
 #include "engine/file/Files.h"
 
 #include <filesystem>
-#include <set>
-
-namespace {
 
 namespace fs = std::filesystem;
-
-std::set<fs::path> everythingBelow(const fs::path& root, const fs::path& except) {
-    std::set<fs::path> found;
-    for (auto entry = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied);
-         entry != fs::recursive_directory_iterator(); ++entry) {
-        if (entry->path() == except) {
-            entry.disable_recursion_pending();
-            continue;
-        }
-        // The store's own files come and go as it writes.
-        if (!entry->path().filename().string().starts_with("engine.db"))
-            found.insert(entry->path());
-    }
-    return found;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::world();
@@ -36,12 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fs::path writable = engine::files().writablePath();
     const fs::path dataRoot = writable.parent_path().parent_path();
     const std::string archive = ad.prepareDownload();
-    const auto before = everythingBelow(dataRoot, ad.path());
+    const auto before = fuzz::everythingBelow(dataRoot, ad.path());
     engine::files().write(archive, fuzz::text(data, size));
     if (sdk::unpacksWithinAnAd(archive, ad.name()) && ad.install())
         sdk::removeUnusedFiles(ad);
     engine::files().removeFile(archive);
-    fuzz::check(everythingBelow(dataRoot, ad.path()) == before, "nothing written outside the ad's folder");
+    fuzz::check(fuzz::everythingBelow(dataRoot, ad.path()) == before, "nothing written outside the ad's folder");
     fuzz::check(sdk::bytesOfAllAds() <= sdk::kMostBytesOfAnAd, "no more kept than an ad may hold");
     fs::remove_all(ad.path());
     return 0;
