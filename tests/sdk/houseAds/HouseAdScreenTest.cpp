@@ -389,8 +389,9 @@ constexpr UnusableClose kUnusableCloses[] = {
                                "  fill opacity=120\n  fill opacity=120\n  fill opacity=120"},
     {"ClippedAway", "  clip size=50%,100%\n"
                     "    button cometCourier_close.png @btnClose at=580,100%-58 tap=onCloseClick"},
-    {"MostlyClippedAway", "  clip size=100%-80,100%\n"
-                          "    button cometCourier_close.png @btnClose at=100%+20,100%-58 tap=onCloseClick"},
+    // Wholly on the window, but less than a fingertip of it inside the clip.
+    {"MostlyClippedAway", "  clip size=100%-40,100%\n"
+                          "    button cometCourier_close.png @btnClose at=610,100%-58 tap=onCloseClick"},
     {"TitledWithABlank", "  button @btnClose size=96,96 at=100%-60,100%-58 title=\"  \" tap=onCloseClick"},
     {"TitledThreePointsHigh",
      "  button @btnClose size=96,96 at=100%-60,100%-58 title=\"Close\" fontSize=3 tap=onCloseClick"},
