@@ -299,8 +299,12 @@ def comet_after_a_sliding_puzzle(launch, gateway):
     changing_the_close(lambda line: line.replace("at=100%-60", "at=100%+80")),
     changing_the_close(lambda line: line.replace(" tap=onCloseClick", "") + "\n  button size=2,2 at=5,5 tap=onCloseClick"),
     changing_the_close(lambda line: line + "\n  button size=100%,100% at=50%,50% tap=onDownloadClick"),
+    changing_the_close(lambda line: line + "\n    sprite cometCourier_scene.jpg at=50%,50%"),
+    changing_the_close(lambda line: "    clip size=50%,100%\n  " + line.replace("at=100%-60", "at=580")),
+    changing_the_close(lambda line: line.replace(f"{COMET}_close.png", 'size=96,96 title=" "')),
 ], ids=["its picture is missing", "its sheet has a frame outside its picture", "it is hidden", "it is off the screen",
-        "it calls nothing and a speck closes", "another button takes its touches"])
+        "it calls nothing and a speck closes", "another button takes its touches", "a picture is drawn over it",
+        "a clip cuts it away", "its title is a blank"])
 def test_a_house_ad_whose_close_cannot_be_used_gets_one_of_the_games_own(launch, broken_comet_gateway, change):
     gateway = broken_comet_gateway(change)
     game = comet_after_a_sliding_puzzle(launch, gateway)
@@ -354,3 +358,40 @@ def test_callbacks_in_any_order_leave_the_ads_working(networks):
     networks.game.wait(RESUME_GAP + 1)
     networks.loaded(FIRST)
     assert networks.shown_on_return() == [FIRST]
+
+
+def an_ad_like_comet(name, filler):
+    """The entries of an archive of the comet ad under another name, with noise that its layouts never name."""
+    with zipfile.ZipFile(ROOT / f"build/served/houseAds/{COMET}.zip") as whole:
+        files = {entry.rsplit("/", 1)[-1]: whole.read(entry) for entry in whole.namelist() if not entry.endswith("/")}
+    renamed = {file.replace(f"{COMET}_adIcon.", f"{name}_adIcon."): data for file, data in files.items()}
+    return {**renamed, "filler.bin": random.Random(name).randbytes(filler)}
+
+
+def test_house_ads_hold_bounded_disk_start_after_start(launch, tmp_path):
+    """Start after start, each list names forty ads that the last did not, each with a megabyte that it never uses."""
+    from bench.screens import MOST_RESIDENT_MB, resident_mb
+
+    served = shutil.copytree(ROOT / "build/served", tmp_path / "served")
+    with Gateway(served) as gateway:
+        for start in range(3):
+            listed = []
+            for number in range(40):
+                name = f"ad{start}n{number:02}"
+                with zipfile.ZipFile(served / f"houseAds/{name}.zip", "w") as archive:
+                    for file, data in an_ad_like_comet(name, 1 << 20).items():
+                        archive.writestr(f"{name}/{file}", data)
+                listed.append({"productId": f"com.other.{name}", "adsId": str(number), "Path": f"{gateway.url}/houseAds/{name}.zip"})
+            gateway.set(house_ads=listed)
+            game = launch("--local-services", "--services", gateway.url).start(SLIDING_GROUP)
+            game.wait(8)
+            ads = game.files / "houseAds"
+            held = sum(file.stat().st_size for file in ads.rglob("*") if file.is_file())
+            kept = sorted(folder.name for folder in ads.iterdir() if folder.name != ".staging")
+            assert held <= 32 << 20, f"start {start}: {held / 1e6:.1f} MB"
+            assert kept and set(kept) <= {ad["Path"].rsplit("/", 1)[1][:-4] for ad in listed}, kept
+            assert not list(ads.rglob("filler.bin")) and not list((ads / ".staging").iterdir())
+            assert resident_mb(game) <= MOST_RESIDENT_MB
+            print(f"start {start}: {len(kept)} ads, {held / 1e6:.1f} MB, peak {resident_mb(game):.0f} MB")
+            assert game.close() == 0
+        assert gateway.refusals() == []

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,24 @@ inline std::pair<std::string, std::string> twoParts(std::string_view input) {
     if (split == std::string_view::npos)
         return {std::string(input), {}};
     return {std::string(input.substr(0, split)), std::string(input.substr(split + 1))};
+}
+
+/// Every path beneath `root` but those beneath `except`, to show that nothing else was written.
+inline std::set<std::filesystem::path> everythingBelow(const std::filesystem::path& root,
+                                                       const std::filesystem::path& except) {
+    namespace fs = std::filesystem;
+    std::set<fs::path> found;
+    for (auto entry = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied);
+         entry != fs::recursive_directory_iterator(); ++entry) {
+        if (entry->path() == except) {
+            entry.disable_recursion_pending();
+            continue;
+        }
+        // The store's own files come and go as it writes.
+        if (!entry->path().filename().string().starts_with("engine.db"))
+            found.insert(entry->path());
+    }
+    return found;
 }
 
 /// Stops the run with a message when `holds` is false, as a sanitizer would.

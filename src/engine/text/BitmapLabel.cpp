@@ -5,6 +5,8 @@
 #include "engine/text/BitmapFont.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace engine {
 
@@ -107,6 +109,19 @@ void BitmapLabel::onShownColorChanged() {
     const Color color = premultiplied(shownColor());
     for (Quad& glyph : _glyphs)
         glyph.setColor(color);
+}
+
+Rect BitmapLabel::inkedArea() const {
+    std::optional<Rect> area;
+    for (const Quad& glyph : _glyphs) {
+        const Vec2 from = glyph.bottomLeft.position;
+        const Vec2 to = glyph.topRight.position;
+        const Rect box({std::min(from.x, to.x), std::min(from.y, to.y)},
+                       {std::abs(to.x - from.x), std::abs(to.y - from.y)});
+        if (!box.size.isEmpty())
+            area = area ? area->united(box) : box;
+    }
+    return area ? Rect(area->origin + textOrigin(), area->size) : Rect{};
 }
 
 void BitmapLabel::draw(Renderer& renderer, const Affine& toWorld) {

@@ -22,6 +22,8 @@ public:
     Blend blend() const { return _blend; }
     void setBlend(Blend blend) { _blend = blend; }
 
+    Rect inkedArea() const override;
+
 protected:
     Size arrange(float fontScale, float wrapWidth, bool breakWords) override;
     void draw(Renderer& renderer, const Affine& toWorld) override;

@@ -29,6 +29,8 @@ public:
     void setShrinksToFit(bool shrinks);
 
     const std::string* shownText() const override { return &_text; }
+    /// What its letters paint, in its own space; empty when they paint nothing, as a text of blanks does.
+    virtual Rect inkedArea() const = 0;
 
 protected:
     Label();

@@ -54,6 +54,11 @@ Size TextLabel::arrange(float fontScale, float wrapWidth, bool breakWords) {
     return _shaped.arrange(text(), {_font, _fontSize * fontScale, align(), wrapWidth, breakWords});
 }
 
+Rect TextLabel::inkedArea() const {
+    const Rect area = _shaped.inkedArea(_ink);
+    return area.size.isEmpty() ? Rect{} : Rect(area.origin + textOrigin(), area.size);
+}
+
 void TextLabel::draw(Renderer& renderer, const Affine& toWorld) {
     const Rect area = _shaped.inkedArea(_ink);
     const Affine textToWorld = toWorld * Affine::translation(textOrigin());

@@ -30,6 +30,8 @@ public:
     void setOutline(Color color, float width);
     void setShadow(Color color, Vec2 offset);
 
+    Rect inkedArea() const override;
+
 protected:
     Size arrange(float fontScale, float wrapWidth, bool breakWords) override;
     void draw(Renderer& renderer, const Affine& toWorld) override;

@@ -77,6 +77,19 @@ TEST(BitmapLabel, ABadFontIsLoggedAndLeavesTheLabelAsItWas) {
     EXPECT_EQ(label->size().width, 2);
 }
 
+TEST(Label, TellsWhatItsLettersPaint) {
+    writeTinyFont();
+    const auto tiny = make<BitmapLabel>("tiny.fnt", "rr\nb");
+    tiny->setBox({4, 0});
+    tiny->setAlign(TextAlign::Right);
+    EXPECT_EQ(tiny->inkedArea(), Rect(2, 0, 2, 4));
+    const auto large = make<TextLabel>("Close", 30);
+    EXPECT_GT(large->inkedArea().size.height, 15);
+    EXPECT_TRUE(Rect({0, 0}, large->size()).contains(large->inkedArea().center()));
+    EXPECT_TRUE(make<BitmapLabel>("tiny.fnt", "  ")->inkedArea().size.isEmpty());
+    EXPECT_TRUE(make<TextLabel>(" \n ")->inkedArea().size.isEmpty());
+}
+
 TEST(TextLabel, SizeFollowsTheTextAndWrapsAtTheBox) {
     const auto label = make<TextLabel>("several short words", 20.f);
     const Size line = label->size();

@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
 
 using namespace testing;
 using engine::files;
@@ -44,7 +45,8 @@ protected:
     /// Serves a whole ad that also holds the image file `image`, and gives its address.
     std::string serveWithImage(const std::string& name, const std::string& image) const {
         std::string command = "/usr/bin/python3 -c \"import sys, zipfile; a = zipfile.ZipFile(sys.argv[1], 'w'); "
-                              "[a.writestr(n, '') for n in sys.argv[4:]]; a.write(sys.argv[2], sys.argv[3]); "
+                              "[a.writestr(n, 'MoskInterstitialAd\\n  sprite scene.png' if n.endswith('Ad.ccbi') "
+                              "else '') for n in sys.argv[4:]]; a.write(sys.argv[2], sys.argv[3]); "
                               "a.close()\" '" +
                               served + name + ".zip' '" + image + "' '" + name + "/scene.png'";
         for (const std::string& entry : completeAd(name))
@@ -53,8 +55,22 @@ protected:
         return gateway.url() + "/" + name + ".zip";
     }
 
+    /// Serves an archive of these files, by their path inside the ad's folder, and gives its address.
+    /// A content that starts with "random:" is that many bytes of noise, which no archiver can make smaller.
+    std::string serveFiles(const std::string& name, const std::map<std::string, std::string>& contents) const {
+        const std::string listing =
+            test::writeFile(name + ".files", Json(Json::object(contents.begin(), contents.end())).dump());
+        const std::string command =
+            "/usr/bin/python3 -c \"import json, os, sys, zipfile; a = zipfile.ZipFile(sys.argv[1], 'w', "
+            "zipfile.ZIP_DEFLATED); [a.writestr(sys.argv[3] + '/' + n, os.urandom(int(c[7:])) if "
+            "c.startswith('random:') else c) for n, c in json.load(open(sys.argv[2])).items()]; a.close()\" '" +
+            served + name + ".zip' '" + listing + "' '" + name + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return gateway.url() + "/" + name + ".zip";
+    }
+
     /// The gateway lists one ad for each address, and `list` asks for them.
-    void fetch(TorvaneAd& list, const std::vector<std::string>& urls) const {
+    void fetch(TorvaneAd& list, const std::vector<std::string>& urls, int frames = 3) const {
         Json::array offered;
         for (const std::string& url : urls) {
             const std::string number = std::to_string(offered.size());
@@ -63,7 +79,14 @@ protected:
         }
         gateway.set({{"house_ads", offered}});
         list.requestAdArray("device");
-        test::runFrames(3);
+        test::runFrames(frames);
+    }
+
+    std::uintmax_t bytesOnDisk(const std::string& folder) const {
+        std::uintmax_t bytes = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            bytes += entry.is_regular_file() ? entry.file_size() : 0;
+        return bytes;
     }
 
     void put(const std::vector<std::string>& paths, const std::string& folder) const {
@@ -373,6 +396,113 @@ TEST_F(HouseAdListTest, ListsWaitForTheDeviceIdAndUnknownPositionsUseZero) {
     controller.addAdInit("0", "second");
     test::runFrames(3);
     EXPECT_EQ(gateway.requests("house_ad_list").size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HouseAdListTest, AdsNoLongerListedGoOnceANewListHasCome) {
+    TorvaneAd other("other");
+    fetch(other, {serve("kept", completeAd("kept"))});
+    const std::vector first{serve("a", completeAd("a")), serve("b", completeAd("b"))};
+    fetch(list, first);
+    put({".staging/gone.zip", ".staging/gone.zip.download", ".staging/half/", ".staging/half/x.png", "stray",
+         "b/unused.png"},
+        houseAds);
+    ASSERT_THAT(files().list(houseAds), ElementsAre(".staging", "a", "b", "kept", "stray"));
+
+    gateway.override("house_ad_list", {{"body", Json::object{{"status", 0}}}, {"times", 2}});
+    list.requestAdArray("device");
+    test::runFor(6);
+    EXPECT_THAT(files().list(houseAds), ElementsAre(".staging", "a", "b", "kept", "stray")) << "no new list came";
+
+    fetch(list, {first[1], serve("c", completeAd("c"))});
+    EXPECT_THAT(files().list(houseAds), ElementsAre(".staging", "b", "c", "kept")) << "another list still names kept";
+    EXPECT_THAT(files().list(houseAds + ".staging"), IsEmpty());
+    EXPECT_FALSE(list.getAdResData(0).is_null());
+    EXPECT_FALSE(files().exists(houseAds + "b/unused.png")) << "which an earlier version kept";
+    fetch(other, {});
+    EXPECT_THAT(files().list(houseAds), ElementsAre(".staging", "b", "c"));
+}
+
+TEST_F(HouseAdListTest, AnAdKeepsOnlyTheFilesThatItsLayoutsLeadTo) {
+    const std::string sheet = R"(<plist version="1.0"><dict><key>frames</key><dict>
+  <key>hero.png</key><dict><key>frame</key><string>{{0,0},{2,2}}</string></dict></dict>
+  <key>metadata</key><dict><key>textureFileName</key><string>parts.png</string></dict></dict></plist>)";
+    const std::string otherSheet = R"(<plist version="1.0"><dict><key>frames</key><dict>
+  <key>nowhere.png</key><dict><key>frame</key><string>{{0,0},{2,2}}</string></dict></dict>
+  <key>metadata</key><dict><key>textureFileName</key><string>spare.png</string></dict></dict></plist>)";
+    fetch(list, {serveFiles("ad", {{"MoskInterstitialAd.ccbi",
+                                    "MoskInterstitialAd\n  sprite scene.jpg @ndBg\n"
+                                    "  sprite hero.png\n  sprite \"my picture.png\"\n  label \"Hi\" font=words.ttf\n"
+                                    "  skeleton fox\ntimeline open\n  sound 0:chime.mp3"},
+                                   {"ad_adIcon.ccbi", "ad_adIcon\n  sprite ad_adIcon_face.png"},
+                                   {"ad_adIcon.plist", "<key>textureFileName</key><string>ad_adIcon.png</string>"},
+                                   {"ad_adIcon.png", "icon"},
+                                   {"scene.jpg", "jpg"},
+                                   {"my picture.png", "png"},
+                                   {"parts.plist", sheet},
+                                   {"parts.png", "png"},
+                                   {"chime.mp3", "mp3"},
+                                   {"words.ttf", "font"},
+                                   {"fox.atlas", "fox.png\nsize: 2,2"},
+                                   {"fox.png", "png"},
+                                   {"fox.skel", "bones"},
+                                   {"other.plist", otherSheet},
+                                   {"spare.png", "png"},
+                                   {"unused.png", "png"},
+                                   {"filler.bin", "random:100000"},
+                                   {"deep/filler.jpg", "random:100000"}})});
+
+    EXPECT_THAT(files().list(houseAds + "ad"),
+                UnorderedElementsAre("MoskInterstitialAd.ccbi", "ad_adIcon.ccbi", "ad_adIcon.plist", "ad_adIcon.png",
+                                     "scene.jpg", "my picture.png", "parts.plist", "parts.png", "chime.mp3",
+                                     "words.ttf", "fox.atlas", "fox.png", "fox.skel"));
+    std::vector<std::string> pngs;
+    const Json resources = list.getAdResData(0);
+    for (const Json& png : resources[TorvaneAd::kPngs].array_items())
+        pngs.push_back(png.string_value());
+    EXPECT_THAT(pngs, UnorderedElementsAre("fox.png", "my picture.png", "parts.png"))
+        << "nothing unused is loaded either";
+}
+
+// A real ad holds about 0.3 MB; one with megabytes that it never uses, a hundred times over, filled the phone.
+TEST_F(HouseAdListTest, TheAdsFolderHoldsBoundedBytes) {
+    // What that one unpacks to is known before it is unpacked; the other is refused once unpacked, and neither is
+    // fetched again while the others wait for room.
+    std::vector urls{
+        serveFiles("huge", {{"MoskInterstitialAd.ccbi", "MoskInterstitialAd\n  sprite scene.jpg @ndBg"},
+                            {"scene.jpg", std::string(6 << 20, 'a')}}),
+        serveFiles("poser", {{"MoskInterstitialAd.ccbi", "MoskInterstitialAd\n  include jigsawMapLayer.ccbi"},
+                             {"jigsawMapLayer.ccbi", "QCoreLayer"}})};
+    for (const std::string& name : numbered("big", 0, 12, 2))
+        urls.push_back(serveFiles(name, {{"MoskInterstitialAd.ccbi", "MoskInterstitialAd\n  sprite scene.jpg @ndBg"},
+                                         {"scene.jpg", "random:3000000"}}));
+    const test::LogCapture log;
+    fetch(list, urls, 30);
+
+    const std::uintmax_t held = bytesOnDisk(houseAds);
+    EXPECT_LE(held, 32u << 20);
+    EXPECT_GE(held, 24u << 20) << "as many as fit";
+    EXPECT_FALSE(list.getAdResData(4).is_null());
+    EXPECT_FALSE(files().isDirectory(houseAds + "huge"));
+    EXPECT_FALSE(files().isDirectory(houseAds + "poser"));
+    for (const char* refused : {"/huge.zip", "/poser.zip"}) {
+        const Json::array fetched = gateway.requests("files");
+        EXPECT_EQ(
+            std::ranges::count_if(
+                fetched, [&](const Json& request) { return request["target"].string_value().ends_with(refused); }),
+            1)
+            << refused;
+    }
+    EXPECT_THAT(files().list(houseAds + ".staging"), IsEmpty());
+    EXPECT_EQ(std::ranges::count_if(log.lines,
+                                    [](const std::string& line) { return line.find("huge") != std::string::npos; }),
+              1);
+    EXPECT_EQ(std::ranges::count_if(log.lines,
+                                    [](const std::string& line) { return line.find("no room") != std::string::npos; }),
+              1);
 }
 
 } // namespace

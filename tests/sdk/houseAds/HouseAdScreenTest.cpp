@@ -1,4 +1,5 @@
 #include "TorvaneSdk/TorVaneClass/Privacy/TorvanePrivacy.h"
+#include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/MoskAdLayerController.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneAdController.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneIconAdController.h"
@@ -20,6 +21,7 @@
 
 using namespace engine;
 using namespace testing;
+using json11::Json;
 using test::runFor;
 
 namespace {
@@ -205,6 +207,24 @@ TEST_F(HouseAdScreenTest, PickingAnotherAdReplacesTheScreenWithoutAClose) {
     expectNothingLeft();
 }
 
+// A list that no longer names the ad may come while the ad is up; its screen still reads from its folder.
+TEST_F(HouseAdScreenTest, AnAdThatIsUpKeepsItsFolderUntilAListAfterItsClose) {
+    open();
+    ASSERT_NE(screen(), nullptr);
+    const Json pebbleAlone = Json::array{
+        Json::object{{"productId", "com.torvane.pebblepond"}, {"Path", gateway.url() + "/houseAds/pebblePond.zip"}}};
+    const std::string reply =
+        Json(Json::object{{"status", 1}, {"data", TorvaneTool::getInstance()->encrypt(pebbleAlone.dump())}}).dump();
+    TorvaneAd& list = *MoskAdLayerController::getInstance()->getTorvaneAd();
+    list.takeListReply(reply);
+    EXPECT_TRUE(files().isDirectory(comet));
+    press("btnClose");
+    runFor(4);
+    EXPECT_EQ(closes, 1);
+    list.takeListReply(reply);
+    EXPECT_FALSE(files().isDirectory(comet));
+}
+
 TEST_F(HouseAdScreenTest, ASceneReplacedUnderTheAdClosesIt) {
     open();
     director().replaceScene(make<Scene>());
@@ -360,9 +380,53 @@ constexpr UnusableClose kUnusableCloses[] = {
     {"UnderTheListOfTheOtherAds", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick\n"
                                   "  node @nodeTableView size=640,1136 at=50%,50%"},
     {"UnderTheAdsOwnTouches", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 z=-1 tap=onCloseClick"},
+    // Drawn over it, though neither takes a touch.
+    {"UnderAPictureListedAfterIt", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick\n"
+                                   "  sprite cometCourier_scene.jpg at=50%,50%"},
+    {"UnderAFillListedAfterIt", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick\n"
+                                "  fill size=100%,100% opacity=220"},
+    {"UnderSeveralFaintFills", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick\n"
+                               "  fill opacity=120\n  fill opacity=120\n  fill opacity=120"},
+    {"ClippedAway", "  clip size=50%,100%\n"
+                    "    button cometCourier_close.png @btnClose at=580,100%-58 tap=onCloseClick"},
+    // Wholly on the window, but less than a fingertip of it inside the clip.
+    {"MostlyClippedAway", "  clip size=100%-40,100%\n"
+                          "    button cometCourier_close.png @btnClose at=610,100%-58 tap=onCloseClick"},
+    {"TitledWithABlank", "  button @btnClose size=96,96 at=100%-60,100%-58 title=\"  \" tap=onCloseClick"},
+    {"TitledThreePointsHigh",
+     "  button @btnClose size=96,96 at=100%-60,100%-58 title=\"Close\" fontSize=3 tap=onCloseClick"},
 };
 INSTANTIATE_TEST_SUITE_P(, UnusableCloseTest, ValuesIn(kUnusableCloses),
                          [](const auto& info) { return info.param.name; });
+
+class UsableCloseTest : public HouseAdScreenTest, public WithParamInterface<UnusableClose> {};
+
+TEST_P(UsableCloseTest, NeedsNoButtonOfTheGamesOwn) {
+    replaceLayout(std::string("MoskInterstitialAd\n  sprite cometCourier_scene.jpg @ndBg at=50%,50%\n") +
+                  GetParam().layout);
+    open();
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_THAT(ownClose(), IsEmpty());
+    press("btnClose");
+    runFor(4);
+    EXPECT_EQ(closes, 1);
+    expectNothingLeft();
+}
+
+constexpr UnusableClose kUsableCloses[] = {
+    {"PicturesAfterItElsewhere", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick\n"
+                                 "  sprite cometCourier_hero.png at=50%,50%\n  fill size=100%,50%"},
+    {"UnderAFaintFill", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick\n"
+                        "  fill opacity=100"},
+    {"UnderAnAddedGlow", "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick\n"
+                         "  sprite cometCourier_scene.jpg at=50%,50% blend=add"},
+    {"InsideAClip", "  clip size=100%,100%\n"
+                    "    button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick"},
+    {"PartlyClipped", "  clip size=100%-20,100%\n"
+                      "    button cometCourier_close.png @btnClose at=100%-40,100%-58 tap=onCloseClick"},
+    {"ATitleAlone", "  button @btnClose size=96,96 at=100%-60,100%-58 title=\"Close\" fontSize=28 tap=onCloseClick"},
+};
+INSTANTIATE_TEST_SUITE_P(, UsableCloseTest, ValuesIn(kUsableCloses), [](const auto& info) { return info.param.name; });
 
 // The layout's close is whatever button it gives the close selector, under any name.
 TEST_F(HouseAdScreenTest, ACloseUnderAnotherNameNeedsNoButtonOfTheGamesOwn) {

@@ -88,6 +88,14 @@ std::optional<HouseAdFolder> HouseAdFolder::named(const std::string& name) {
     return HouseAdFolder(name);
 }
 
+std::string HouseAdFolder::allAdsPath() {
+    return adsFolder();
+}
+
+std::string HouseAdFolder::stagingPath() {
+    return stagingFolder();
+}
+
 std::string HouseAdFolder::path() const {
     return adsFolder() + _name;
 }

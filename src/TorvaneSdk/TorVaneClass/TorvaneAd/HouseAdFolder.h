@@ -19,6 +19,10 @@ public:
     static std::optional<HouseAdFolder> ofUrl(const std::string& url);
     /// Nothing unless `name` is one path component that an ad may take.
     static std::optional<HouseAdFolder> named(const std::string& name);
+    /// The folder of all the ads, with a closing "/".
+    static std::string allAdsPath();
+    /// Where archives are fetched and unpacked, with a closing "/". It lies in the ads' folder and is no ad.
+    static std::string stagingPath();
 
     const std::string& name() const { return _name; }
     /// Without a closing "/".

@@ -163,6 +163,10 @@ void MoskAdLayerController::_forEachFile(int field, const char* logName, Action 
     }
 }
 
+std::string MoskAdLayerController::loadedFolder() const {
+    return _resources[TorvaneAd::kFolder].string_value();
+}
+
 void MoskAdLayerController::cacheAdRes() {
     if (_resources.is_null())
         return;

@@ -40,6 +40,8 @@ public:
 
     TorvaneAd* getTorvaneAd() const { return _list; }
     int getCurAdIndex() const { return _adIndex; }
+    /// The folder of the ad that is loaded, or about to be, without a closing "/"; empty when there is none.
+    std::string loadedFolder() const;
 
     bool isMoskInterstitialAdLayerWaitShow() const { return _waitShow; }
     void setIsMoskInterstitialAdLayerWaitShow(bool waiting) { _waitShow = waiting; }

@@ -48,9 +48,43 @@ void report(NET_ACT act, const std::string& data) {
 
 } // namespace
 
+std::set<TorvaneAd*>& TorvaneAd::_allLists() {
+    static std::set<TorvaneAd*> lists;
+    return lists;
+}
+
+TorvaneAd::TorvaneAd() {
+    _allLists().insert(this);
+}
+
 TorvaneAd::TorvaneAd(std::string placementId)
     : _placementId(std::move(placementId)),
-      _records(Json::parse(TorvaneFile::getInstance()->getAdDataArrayString(_placementId)).array_items()) {}
+      _records(Json::parse(TorvaneFile::getInstance()->getAdDataArrayString(_placementId)).array_items()) {
+    _allLists().insert(this);
+}
+
+TorvaneAd::~TorvaneAd() {
+    _allLists().erase(this);
+}
+
+bool TorvaneAd::isAlive(const TorvaneAd* list) {
+    return _allLists().contains(const_cast<TorvaneAd*>(list));
+}
+
+std::set<std::string> TorvaneAd::_listedAnywhere() {
+    std::set<std::string> names;
+    for (TorvaneAd* list : _allLists()) {
+        for (int index = 0; index < list->getAdMaxNum(); ++index) {
+            const Json* resource = list->_field(index, kResource);
+            const std::string& text = resource ? resource->string_value() : std::string();
+            const auto folder = TorvaneTool::getInstance()->isPath(text) ? sdk::HouseAdFolder::ofUrl(text)
+                                                                          : sdk::HouseAdFolder::named(text);
+            if (folder)
+                names.insert(folder->name());
+        }
+    }
+    return names;
+}
 
 const Json* TorvaneAd::_field(int index, RecordField field) const {
     if (index < 0 || index >= getAdMaxNum())
@@ -85,26 +119,32 @@ void TorvaneAd::takeListReply(const std::string& body) {
         TorvaneTool::AdLog("TorvaneAd_返回数据无法解析");
     else if (reply["status"].number_value() != 1)
         TorvaneTool::AdLog("TorvaneAd_返回状态不是1");
-    else
-        _takeList(reply["data"]);
+    const bool isNew = !reply.is_null() && reply["status"].number_value() == 1 && _takeList(reply["data"]);
     _storeList();
+    if (isNew)
+        _removeUnlistedAds();
 }
 
-void TorvaneAd::_takeList(const Json& data) {
+bool TorvaneAd::_takeList(const Json& data) {
     if (!data.is_string()) {
         _records.clear();
-        return TorvaneTool::AdLog("TorvaneAd_返回数据没有data文本");
+        TorvaneTool::AdLog("TorvaneAd_返回数据没有data文本");
+        return true;
     }
     const sdk::Unscrambled unscrambled = sdk::unscrambleWithin(data.string_value(), kMostList.mostBytes);
     // Refused as a damaged reply is, yet the list stays: a reply that says too much has not said that there is none.
-    if (unscrambled.isTooLarge)
-        return sdk::logRefused(kMostList);
+    if (unscrambled.isTooLarge) {
+        sdk::logRefused(kMostList);
+        return false;
+    }
     _records.clear();
     const std::string& text = unscrambled.text;
     TorvaneTool::AdLog("TorvaneAd_requestAdUrlCallback:%s", text.c_str());
     const Json ads = Json::parse(text);
-    if (ads.is_null())
-        return TorvaneTool::AdLog("TorvaneAd_data无法解析");
+    if (ads.is_null()) {
+        TorvaneTool::AdLog("TorvaneAd_data无法解析");
+        return true;
+    }
 
     std::vector<std::string> productIds;
     for (const Json& ad : ads.array_items())
@@ -128,6 +168,7 @@ void TorvaneAd::_takeList(const Json& data) {
             TorvaneTool::AdLog("TorvaneAd_资源地址无效，跳过:%s", url.c_str());
         }
     }
+    return true;
 }
 
 void TorvaneAd::_storeList() const {

@@ -139,7 +139,7 @@ bool GatewayTransport::_resend(Call call) {
 }
 
 void GatewayTransport::downloadFile(const std::string& url, const std::string& storagePath, const Callback& callback,
-                                    const std::string& /*tag*/) {
+                                    const std::string& /*tag*/, std::size_t mostBytes) {
     if (!_downloadsInFlight.insert(url).second) {
         TorvaneTool::AdLog("torvaneAd_已经存在此下载:%s", url.c_str());
         return;
@@ -150,7 +150,7 @@ void GatewayTransport::downloadFile(const std::string& url, const std::string& s
     download.url = url;
     download.path = storagePath;
     // What the kit downloads is an archive to unpack, so nothing larger than one that unpacks is fetched.
-    download.maxBytes = TorvaneTool::kLargestArchiveFileBytes;
+    download.maxBytes = mostBytes;
     download.onProgress = [this, id, callback](std::int64_t received, std::int64_t total) {
         const float percent = percentOf(received, total);
         TorvaneTool::AdLog("identifier is %s,mes is %.1f%%[total %d KB]", id.c_str(), percent,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "TorvaneSdk/TorVaneClass/Tool/OutsideValues.h"
+#include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
 #include "TorvaneSdk/TorVaneClass/core/NetAct.h"
 #include "TorvaneSdk/TorVaneClass/core/Settings.h"
 
@@ -63,10 +64,12 @@ public:
 
     bool checkResponeDataStatus(NET_ACT act, const std::string& body) const;
 
-    /// Reports `kDownloadProgress`, then `kDownloadSuccess` or `kDownloadFail`. A URL that is already in flight,
-    /// which it still is during its final report, is refused without any report. `tag` has no effect.
+    /// Reports `kDownloadProgress`, then `kDownloadSuccess` or `kDownloadFail`, which is also the report of a file
+    /// larger than `mostBytes`. A URL that is already in flight, which it still is during its final report, is
+    /// refused without any report. `tag` has no effect.
     void downloadFile(const std::string& url, const std::string& storagePath, const Callback& callback,
-                      const std::string& tag = {});
+                      const std::string& tag = {}, std::size_t mostBytes = TorvaneTool::kLargestArchiveFileBytes);
+    bool isDownloading(const std::string& url) const { return _downloadsInFlight.contains(url); }
 
 protected:
     explicit GatewayTransport(const Profile& profile) : _profile(profile) {}

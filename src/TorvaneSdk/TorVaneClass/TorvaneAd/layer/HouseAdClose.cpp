@@ -4,13 +4,16 @@
 #include "engine/render/Image.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Clipping.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widget/ControlButton.h"
+#include "engine/widget/ScrollView.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace engine;
 
@@ -38,16 +41,89 @@ bool showsPicture(const Sprite& sprite) {
     return isFound(sprite.frame());
 }
 
-bool drawsSomething(const Node& node) {
+/// Where in the world `node` lets its children show, if it cuts them off anywhere.
+std::optional<Rect> clipRegion(const Node& node) {
+    if (const auto* clip = dynamic_cast<const RectClip*>(&node); clip && clip->isClipping())
+        return clip->transformToWorld().apply(clip->region());
+    if (const auto* list = dynamic_cast<const ScrollView*>(&node); list && list->clips())
+        return list->boxInWorld();
+    return std::nullopt;
+}
+
+/// What of `box` the clips above `node` let show.
+Rect clippedByAncestors(const Node& node, Rect box) {
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (const auto region = clipRegion(*above))
+            box = box.intersection(*region);
+    }
+    return box;
+}
+
+bool isClippedAwayAt(const Node& node, Vec2 point) {
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (const auto region = clipRegion(*above); region && !region->contains(point))
+            return true;
+    }
+    return false;
+}
+
+/// Letters smaller than this cannot be made out: a title of such is no close that a player finds.
+constexpr float kLeastLetterHeight = 12;
+
+/// `seen` is the part of the window in which the close shows.
+bool drawsSomething(const Node& node, Rect seen) {
     if (!node.isVisible())
         return false;
     if (node.shownOpacity() >= kLeastSeenOpacity) {
         if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && showsPicture(*sprite))
             return true;
-        if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().empty())
-            return true;
+        if (const auto* label = dynamic_cast<const Label*>(&node)) {
+            const Rect ink = node.transformToWorld().apply(label->inkedArea()).intersection(seen);
+            if (ink.size.width > 0 && ink.size.height >= kLeastLetterHeight)
+                return true;
+        }
     }
-    return std::ranges::any_of(node.children(), [](const Ref<Node>& child) { return drawsSomething(*child); });
+    return std::ranges::any_of(node.children(), [&](const Ref<Node>& child) { return drawsSomething(*child, seen); });
+}
+
+/// How much `node` itself hides of what lies under it at `point`, from 0 to 1. Of what a downloaded layout can build,
+/// pictures and fills paint over what is below; letters are too thin to hide it, and added light does not.
+float hidingAt(const Node& node, Vec2 point) {
+    if (!node.containsWorldPoint(point))
+        return 0;
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    const auto* fill = dynamic_cast<const ColorLayer*>(&node);
+    const bool paints = (sprite && showsPicture(*sprite) && sprite->blend() == Blend::normal()) ||
+                        (fill && fill->blend() == Blend::normal());
+    return paints ? node.shownOpacity() / 255.f : 0;
+}
+
+struct CoverWalk {
+    const Node& target;
+    Vec2 point;
+    bool passedTarget = false;
+    /// The share of the target that still shows at the point after what has been drawn over it so far.
+    float showing = 1;
+};
+
+/// Walks `node` in the order of drawing, which puts the children behind it first and those in front after it.
+void coverOver(const Node& node, CoverWalk& walk) {
+    if (!node.isVisible())
+        return;
+    if (&node == &walk.target) {
+        walk.passedTarget = true;
+        return;
+    }
+    const auto& children = node.children();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->zOrder() < 0; ++child)
+        coverOver(**child, walk);
+    if (walk.passedTarget) {
+        if (const float hiding = hidingAt(node, walk.point); hiding > 0 && !isClippedAwayAt(node, walk.point))
+            walk.showing *= 1 - hiding;
+    }
+    for (; child != children.end(); ++child)
+        coverOver(**child, walk);
 }
 
 void count(const SpriteFrame* frame, PictureCount& pictures) {
@@ -143,10 +219,15 @@ Image closeBadge() {
 } // namespace
 
 bool canBeSeenAndTapped(const Node& target, const Node& screen, Size window) {
-    if (!target.isShown() || !drawsSomething(target))
+    const Rect seen = clippedByAncestors(target, Rect({0, 0}, window));
+    if (!target.isShown() || !drawsSomething(target, seen))
         return false;
-    const Rect onWindow = target.boxInWorld().intersection(Rect({0, 0}, window));
+    const Rect onWindow = target.boxInWorld().intersection(seen);
     if (onWindow.size.width < kFingertip || onWindow.size.height < kFingertip)
+        return false;
+    CoverWalk drawnOver{target, onWindow.center()};
+    coverOver(screen, drawnOver);
+    if (drawnOver.showing * 255 < kLeastSeenOpacity)
         return false;
     bool covered = false;
     findFirstToTake(screen, target, screen, onWindow.center(), covered);

@@ -20,8 +20,10 @@ inline constexpr float kFingertip = 60;
 inline constexpr int kLeastSeenOpacity = 64;
 
 /// Whether a player can see `target` and put a finger on it: it is shown, it or a child draws a picture that was
-/// found, or a text, that is not faded out, a fingertip's worth of it lies on the window, and a touch in the middle of
-/// that reaches it before any other node of `screen`, which takes every touch that its children leave.
+/// found, or letters large enough to read, that are not faded out, a fingertip's worth of it lies on the window and
+/// within the clips around it, what `screen` draws after it lets at least a faded close's worth of it show at the
+/// middle of that, and a touch there reaches it before any other node of `screen`, which takes every touch that its
+/// children leave.
 bool canBeSeenAndTapped(const engine::Node& target, const engine::Node& screen, engine::Size window);
 
 struct PictureCount {
