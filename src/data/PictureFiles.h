@@ -4,6 +4,7 @@
 #include "data/jigsawLevelCfg.h"
 
 #include <cstddef>
+#include <set>
 #include <string>
 
 /// Images of packs and house ads are decoded whole, so one that claims more pixels than this is refused unread. It is
@@ -25,3 +26,8 @@ bool checkUnpackedPack(const jigsawLevelCfg& picture, const std::string& folder)
 /// Whether `folder` holds the pack of `picture` whole: every file as `checkUnpackedPack` found it. A folder that was
 /// installed before such findings were kept is checked as a new one.
 bool isPackWhole(const jigsawLevelCfg& picture, const std::string& folder);
+
+/// The files of the installed pack in `folder` that the game may take from it, by their names inside it: those that its
+/// check found its picture needs and owns. A file that the game ships, or that another picture of the lists names, is
+/// no picture's own. None when the pack was never checked.
+std::set<std::string> packFilesOf(const jigsawLevelCfg& picture, const std::string& folder);

@@ -77,12 +77,12 @@ protected:
     static void writePagesOfSize(const std::string& folder, int count, int side) {
         std::string atlas;
         for (int page = 0; page < count; ++page) {
-            const std::string image = "page" + std::to_string(page) + ".png";
+            const std::string image = "elk_pieces48_page" + std::to_string(page) + ".png";
             writePngOfSize(folder + image, side, side);
             atlas += "page " + image + "\n";
         }
         files().write(folder + "elk_pieces48_alive.atlas", atlas);
-        files().write(folder + "elk_pieces48_alive.skel", "slot page0\n");
+        files().write(folder + "elk_pieces48_alive.skel", "slot elk_pieces48_page0\n");
         files().write(folder + "elk_pieces48.json", R"({"动画列表": ["alive"]})");
     }
 
@@ -109,10 +109,24 @@ protected:
         return bytes;
     }
 
+    /// Serves the whole pack of the online picture `base`, its images all of one colour, after `alter` has had its
+    /// way with its folder.
+    void serveWholePack(const std::string& base, engine::Color colour,
+                        const std::function<void(const std::string& folder)>& alter = {}) {
+        const std::string name = base + "_pieces48";
+        files().removeDirectory(served + "whole");
+        writePictureFiles(served + "whole/" + name + "/", base, colour);
+        if (alter)
+            alter(served + "whole/" + name + "/");
+        const std::string command = "cd " + served + "whole && rm -f ../" + name + ".zip && zip -qr -P " +
+                                    sdk::settings().packPassword + " ../" + name + ".zip " + name;
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+
     /// Gives the last status reported.
-    int download() {
+    int download(int index = kElk) {
         reports.clear();
-        g_data->checkDownloadJigsawsByIdx(kElk);
+        g_data->checkDownloadJigsawsByIdx(index);
         runFrames(2);
         return reports.empty() ? -1 : reports.back()["status"].int_value();
     }
@@ -284,11 +298,48 @@ TEST_F(Downloads, AFailureLeavesNothingBehindAndCanBeTriedAgain) {
          [&] { serveAlteredPack([](auto& in) { writePngOfSize(in + "elk_pieces48_bk.webp", 1600, 2048); }); }},
         {"a lock image larger than the picture",
          [&] { serveAlteredPack([](auto& in) { writePngOfSize(in + "elk_lock.webp", 1024, 1024); }); }},
+        {"a picture of 2 x 3 pixels",
+         [&] { serveAlteredPack([](auto& in) { noiseImage(2, 3).save(in + "elk_pieces48_bk.webp"); }); }},
+        {"a picture whose sheet is as small as it is",
+         [&] {
+             serveAlteredPack([](const std::string& in) {
+                 noiseImage(378, 504).save(in + "elk_pieces48_bk.webp");
+                 files().write(in + "elk_pieces48.plist", sheetOfOnePicture("elk_pieces48_bk.webp", 378, 504));
+             });
+         }},
+        {"a sheet whose frame reaches past its picture",
+         [&] {
+             serveAlteredPack([](const std::string& in) {
+                 files().write(in + "elk_pieces48.plist", sheetOfOnePicture("elk_pieces48_bk.webp", 756, 1100));
+             });
+         }},
+        {"a sheet that names a frame of the game's",
+         [&] {
+             serveAlteredPack([](const std::string& in) {
+                 std::string sheet = sheetOfOnePicture("elk_pieces48_bk.webp");
+                 const std::string frame = "<key>wall_start.png</key><dict><key>frame</key><string>{{0,0},{8,8}}"
+                                           "</string></dict>";
+                 files().write(in + "elk_pieces48.plist", sheet.insert(sheet.find("<key>elk"), frame));
+             });
+         }},
+        {"a lock image that fills a corner of its frame",
+         [&] { serveAlteredPack([](auto& in) { noiseImage(2, 3).save(in + "elk_lock.webp"); }); }},
+        {"an unlocked image larger than its frame",
+         [&] { serveAlteredPack([](auto& in) { noiseImage(300, 400).save(in + "elk_unlock.webp"); }); }},
         {"atlas pages that together have more pixels than a pack may have",
          [&] { servePack(whole + " elk_pieces48/elk_pieces48_alive.atlas elk_pieces48/elk_pieces48_alive.skel"
-                                 " elk_pieces48/page0.png elk_pieces48/page1.png elk_pieces48/page2.png"
-                                 " elk_pieces48/page3.png elk_pieces48/page4.png",
+                                 " elk_pieces48/elk_pieces48_page0.png elk_pieces48/elk_pieces48_page1.png"
+                                 " elk_pieces48/elk_pieces48_page2.png elk_pieces48/elk_pieces48_page3.png"
+                                 " elk_pieces48/elk_pieces48_page4.png",
                          sdk::settings().packPassword, [](const std::string& in) { writePagesOfSize(in, 5, 2000); }); }},
+        {"a sheet whose picture is another's",
+         [&] {
+             servePack(whole + " elk_pieces48/fir_pieces48_bk.webp", sdk::settings().packPassword,
+                       [](const std::string& in) {
+                           noiseImage(756, 1008).save(in + "fir_pieces48_bk.webp");
+                           files().write(in + "elk_pieces48.plist", sheetOfOnePicture("fir_pieces48_bk.webp"));
+                       });
+         }},
         {"an entry beside its folder", [&] { servePack(whole + " list-online.json"); }},
         {"an entry further up", [&] { servePack(whole + " elk_pieces48/../../escaped"); }},
         {"cut off",
@@ -310,6 +361,40 @@ TEST_F(Downloads, AFailureLeavesNothingBehindAndCanBeTriedAgain) {
         g_levelsCfgArr[kElk].music.clear();
     }
     EXPECT_EQ(download(), kDownloadDone);
+}
+
+// What a pack holds beside the files of its own picture is found nowhere: neither another picture's file, in that
+// run or after a restart, nor one that the game has, nor one that nothing needs.
+TEST_F(Downloads, APacksFilesServeItsOwnPictureAlone) {
+    files().write(served + "list-online.json",
+                  R"({"version": "2", "downloadUrlPrefix": "", "list": [["elk", "", ""], ["fir", "", ""]]})");
+    startWithTheOnlineList();
+    constexpr int kFir = kElk + 1;
+    const engine::Color red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    serveWholePack("elk", red, [&red](const std::string& in) {
+        engine::Image(756, 1008, red).save(in + "fir_pieces48_bk.webp");
+        engine::Image(285, 380, red).save(in + "fir_lock.webp");
+        engine::Image(285, 380, red).save(in + "zhezhao.png");
+        engine::Image(8, 8, red).save(in + "notes.png");
+    });
+    ASSERT_EQ(download(kElk), kDownloadDone);
+    serveWholePack("fir", blue);
+    ASSERT_EQ(download(kFir), kDownloadDone);
+
+    const auto colourOf = [](const std::string& file) {
+        const auto image = engine::Image::decode(files().read(file).value_or(""));
+        return image ? image->pixel(0, 0) : engine::Color{};
+    };
+    for (const char* run : {"in the run of the downloads", "after a restart"}) {
+        const jigsawLevelCfg& fir = g_levelsCfgArr.at(kFir);
+        ASSERT_TRUE(fir.isLocal && g_levelsCfgArr[kElk].isLocal) << run;
+        EXPECT_EQ(colourOf(fir.picture), blue) << run;
+        EXPECT_EQ(colourOf(fir.lockImage), blue) << run;
+        EXPECT_EQ(colourOf(g_levelsCfgArr[kElk].picture), red) << run;
+        EXPECT_THAT(files().fullPath("zhezhao.png"), testing::StartsWith("assets/")) << run;
+        EXPECT_FALSE(files().exists("notes.png")) << run;
+        restart();
+    }
 }
 
 TEST_F(Downloads, APackWithItsOwnMusicInstallsWithASoundCardOrWithout) {
