@@ -214,6 +214,36 @@ def test_a_pack_is_downloaded_on_the_second_try_and_stays(launch, gateway):
     wall.play(FIRST_PACK)
 
 
+def test_a_finished_picture_whose_pack_is_gone_is_fetched_again_and_stays_finished(launch, gateway, tmp_path):
+    # As after a start that found a file of the installed pack changed: finished, and not there.
+    progress = {"opened": FIRST_PACK + 1, "finished": range(1, FIRST_PACK + 1)}
+    with launch("--services", gateway.url) as game:
+        open_wall(game, **progress)
+
+    with launch("--services", gateway.url) as game:
+        wall = open_wall(game, **progress)
+        frame = wall.scroll_to(FIRST_PACK)
+        game.wait(0.5)
+        game.shot(tmp_path / "offered.png")
+        assert (frame.state, frame.mark) == ("opened", "download")
+        assert frame.node.find(image="lock_preDownload.jpg")
+        assert game.missing_assets() == []
+
+        wall.press(FIRST_PACK)
+        game.wait_until(lambda: wall.frame(FIRST_PACK).mark is None)
+        frame = wall.frame(FIRST_PACK)
+        assert (frame.state, frame.mark) == ("finished", None)
+        assert saved_progress(game)["_everFinishedJigsawDic"][str(FIRST_PACK)] == 1
+        game.wait_until(lambda: wall.frame(FIRST_PACK).is_animated)
+        game.wait(1)
+        game.shot(tmp_path / "fetched.png")
+        assert game.missing_assets() == []
+
+    wall = Wall(launch().start()).arrive()
+    assert wall.scroll_to(FIRST_PACK).state == "finished"
+    wall.play(FIRST_PACK)
+
+
 def wall_at_first_pack(launch, gateway):
     """A wall whose online list has come, scrolled to its first pack, which is not yet downloaded."""
     progress = {"opened": FIRST_PACK, "finished": range(1, FIRST_PACK)}
