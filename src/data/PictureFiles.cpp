@@ -30,6 +30,9 @@ namespace {
 constexpr const char* kFindingsFile = ".installed";
 /// Set in the findings since sounds are decoded: findings without it were made when sounds only had to read.
 constexpr const char* kSoundsDecoded = "soundsDecoded";
+/// Set in the findings since images are measured against their sheet and their use: a pack checked before may hold one
+/// that decodes whole and yet shows broken, or files that another picture owns.
+constexpr const char* kImagesMeasured = "imagesMeasured";
 
 /// A picture fills the 756 x 1008 play area, and the build that uses paint resources has pictures of twice that each
 /// way. The sheet of a picture is the picture.
@@ -407,7 +410,8 @@ bool checkUnpackedPack(const jigsawLevelCfg& picture, const std::string& folder)
     }
     if (const std::string misfit = misfitOf(*needed, pack, imageSizes); !misfit.empty())
         return refuse(folder, misfit);
-    const Json whole = Json::object{{"whole", true}, {"files", findings}, {kSoundsDecoded, true}};
+    const Json whole =
+        Json::object{{"whole", true}, {"files", findings}, {kSoundsDecoded, true}, {kImagesMeasured, true}};
     return files().write(folder + "/" + kFindingsFile, whole.dump());
 }
 
@@ -424,6 +428,8 @@ bool isPackWhole(const jigsawLevelCfg& picture, const std::string& folder) {
         return false;
     const auto inPack = [&pack](const std::string& file) { return !pack.inPack(file).empty(); };
     if (!findings[kSoundsDecoded].bool_value() && std::ranges::any_of(needed->sounds, inPack))
+        return checkUnpackedPack(picture, folder);
+    if (!findings[kImagesMeasured].bool_value())
         return checkUnpackedPack(picture, folder);
 
     // Read, not decoded: a file that changed or went since it was checked no longer counts.

@@ -123,6 +123,16 @@ protected:
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
+    /// As the findings of an installed pack give a file: its size and FNV-1a-64 hash.
+    static std::string fingerprintOf(const std::string& bytes) {
+        std::uint64_t hash = 0xcbf29ce484222325;
+        for (const char byte : bytes)
+            hash = (hash ^ static_cast<std::uint8_t>(byte)) * 0x100000001b3;
+        char fingerprint[48];
+        std::snprintf(fingerprint, sizeof fingerprint, "%zu:%016" PRIx64, bytes.size(), hash);
+        return fingerprint;
+    }
+
     /// Gives the last status reported.
     int download(int index = kElk) {
         reports.clear();
@@ -480,14 +490,9 @@ TEST_F(Downloads, APackCheckedBeforeSoundsWereDecodedHasItsMusicDecodedAtTheNext
     const std::string folder = files().writablePath() + "elk_pieces48/";
     // As the findings were when a sound only had to read: its size and FNV-1a-64 hash, and no word of decoding.
     const auto asFoundBefore = [&folder](const std::string& bytes) {
-        std::uint64_t hash = 0xcbf29ce484222325;
-        for (const char byte : bytes)
-            hash = (hash ^ static_cast<std::uint8_t>(byte)) * 0x100000001b3;
-        char fingerprint[48];
-        std::snprintf(fingerprint, sizeof fingerprint, "%zu:%016" PRIx64, bytes.size(), hash);
         Json::object findings = Json::parse(*files().read(folder + ".installed")).object_items();
         Json::object checked = findings["files"].object_items();
-        checked["elk_tune.mp3"] = fingerprint;
+        checked["elk_tune.mp3"] = fingerprintOf(bytes);
         findings["files"] = checked;
         findings.erase("soundsDecoded");
         files().write(folder + "elk_tune.mp3", bytes);
@@ -505,6 +510,34 @@ TEST_F(Downloads, APackCheckedBeforeSoundsWereDecodedHasItsMusicDecodedAtTheNext
     serveTune(tune);
     EXPECT_EQ(download(), kDownloadDone);
     EXPECT_EQ(files().read(folder + "elk_tune.mp3"), tune);
+}
+
+// Its images were decoded whole then, but not measured against their sheet and their use.
+TEST_F(Downloads, APackCheckedBeforeImagesWereMeasuredIsMeasuredAtTheNextStart) {
+    startWithTheOnlineList();
+    servePack(kWholePack);
+    ASSERT_EQ(download(), kDownloadDone);
+    const std::string folder = files().writablePath() + "elk_pieces48/";
+    const auto asFoundBefore = [&folder](const std::function<void()>& alter) {
+        alter();
+        Json::object findings = Json::parse(*files().read(folder + ".installed")).object_items();
+        Json::object checked = findings["files"].object_items();
+        for (auto& [name, fingerprint] : checked)
+            fingerprint = fingerprintOf(files().read(folder + name).value_or(""));
+        findings["files"] = checked;
+        findings.erase("imagesMeasured");
+        files().write(folder + ".installed", Json(findings).dump());
+    };
+
+    asFoundBefore([] {});
+    restart();
+    EXPECT_TRUE(g_levelsCfgArr[kElk].isLocal);
+    EXPECT_TRUE(Json::parse(*files().read(folder + ".installed"))["imagesMeasured"].bool_value());
+
+    asFoundBefore([&folder] { noiseImage(2, 3).save(folder + "elk_pieces48_bk.webp"); });
+    restart();
+    EXPECT_FALSE(g_levelsCfgArr[kElk].isLocal);
+    EXPECT_EQ(download(), kDownloadDone);
 }
 
 // As `zip` makes an archive from a list of file names.
