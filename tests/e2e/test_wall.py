@@ -355,6 +355,7 @@ DAMAGES = {
     "a picture cut off": lambda folder: (folder / "parrot_pieces48_bk.webp").write_bytes(
         (folder / "parrot_pieces48_bk.webp").read_bytes()[:50000]),
     "no record": lambda folder: (folder / "parrot_pieces48.json").unlink(),
+    "a picture of 2 x 3 pixels": lambda folder: write_png_of_size(folder / "parrot_pieces48_bk.webp", 2, 3),
 }
 
 
