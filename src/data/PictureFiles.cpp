@@ -305,7 +305,7 @@ std::string misfitOf(const NeededFiles& needed, const PictureFolder& pack,
 
     if (const auto size = sizeOf(needed.wholePicture); inPack(needed.wholePicture) && size != wholePictureSize())
         return named(needed.wholePicture) + " is " + sizeText(size.value_or(engine::Size{})) +
-               " pixels, and a whole picture " + sizeText(wholePictureSize());
+               " pixels; a whole picture has " + sizeText(wholePictureSize());
     for (const NeededFiles::Sheet& sheet : needed.sheets) {
         if (!inPack(sheet.file) && !inPack(sheet.image))
             continue;
@@ -320,8 +320,8 @@ std::string misfitOf(const NeededFiles& needed, const PictureFolder& pack,
     }
     for (const auto& [image, measure] : needed.sameSizes) {
         if (const auto size = sizeOf(image); inPack(image) && size != sizeOf(measure))
-            return named(image) + " is " + sizeText(size.value_or(engine::Size{})) + " pixels, and the mask " +
-                   named(measure) + " of its frame " + sizeText(sizeOf(measure).value_or(engine::Size{}));
+            return named(image) + " is " + sizeText(size.value_or(engine::Size{})) + " pixels; the mask " +
+                   named(measure) + " of its frame has " + sizeText(sizeOf(measure).value_or(engine::Size{}));
     }
     return {};
 }
