@@ -50,6 +50,8 @@ STORES = {
     "none": None,
     "300,000 small keys": lambda file: file.write(small_keys(300_000)),
     "390,000 small keys": lambda file: file.write(small_keys(390_000)),
+    # The start adds the SDK's keys, so that the store reaches its bounds in the run.
+    "399,990 small keys": lambda file: file.write(small_keys(399_990)),
     "one 100 MB value": one_huge_value,
     "1,000,000 small keys": lambda file: file.write(small_keys(1_000_000)),
     "10,000,000 small keys": many_small_keys,

@@ -104,6 +104,7 @@ void CVossaBoard3D::gameOver(int reason) {
         engine::store().flush();
     }
     onLvlFinish();
+    _scene.keepWonPieces();
     once("tilesAniDelay", reason == kLingering ? kLingerSeconds : 0, [this] { openOver(0, "overDelay"); });
 }
 

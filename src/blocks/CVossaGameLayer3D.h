@@ -52,6 +52,8 @@ public:
     /// Counts the coin of a cleared tile and flies it from `position`, in the board top, to the pile.
     void playCoinDropAni(engine::Sprite* coin, engine::Vec2 position, eTileYinfuType type);
     void reportTodayScore();
+    /// The game is over: from now on the pieces that it won are the player's, whatever becomes of the run.
+    void keepWonPieces();
     void openOver();
     void playPreOverAni();
 

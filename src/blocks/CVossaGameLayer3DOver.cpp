@@ -3,6 +3,7 @@
 
 #include "blocks/CVossaBoard3D.h"
 #include "blocks/GameCount.h"
+#include "data/CDataCenter.h"
 #include "data/CbCfg.h"
 #include "data/InterstitialGate.h"
 #include "engine/core/Random.h"
@@ -49,6 +50,14 @@ void makePeekable(Node& node) {
 
 } // namespace
 
+void CVossaGameLayer3D::keepWonPieces() {
+    const Progress& progress = _board->progress;
+    _piecesWon = progress.coins + progress.coins2 > 0 && g_data->_openedJigsawCnt != g_bCfg->jigsawCnt;
+    // The popup and the wall take seconds to show them, and may be cut short.
+    if (_piecesWon && !playsOnlyBlocks() && progress.coins > 0)
+        g_data->_piecesToShow = g_data->bookWonPieces(progress.coins);
+}
+
 void CVossaGameLayer3D::openOver() {
     _ctrlMusic(false, "", kButtonMusicVolume);
     _board->onTouchCancelled();
@@ -67,7 +76,6 @@ void CVossaGameLayer3D::_openOverPreKernal() {
 
 void CVossaGameLayer3D::_openOverKernalGt3() {
     const Progress& progress = _board->progress;
-    _piecesWon = progress.coins + progress.coins2 > 0 && g_data->_openedJigsawCnt != g_bCfg->jigsawCnt;
     _overPopup = loadLayerFromCCB("overLayer3.ccbi", this);
     if (!_overPopup) {
         _onStart(true);

@@ -7,6 +7,7 @@
 #include "data/CbCfg.h"
 #include "engine/store/Store.h"
 #include "framework/Ads.h"
+#include "framework/Analytics.h"
 #include "framework/BuildSwitches.h"
 #include "framework/util/JsonLists.h"
 
@@ -27,6 +28,8 @@ constexpr int kWholePercent = 100;
 
 constexpr int kOpenedPicturesCounter = 500;
 constexpr int kFinishedRatioCounter = 503;
+/// The statistics know the opening of picture i as the start of level -(1001 + i).
+constexpr int kFirstOpeningLevel = 1001;
 
 Json storedRecord(const std::string& key) {
     return Json::parse(store().getString(key));
@@ -194,6 +197,24 @@ void CDataCenter::reportJigsawProgress() {
     _finishedRatio = _openedJigsawCnt == 0 ? 0 : static_cast<int>(finished) / _openedJigsawCnt;
     gtuser2::GTUser::getInstance()->updateCustomIntDic(kOpenedPicturesCounter, _openedJigsawCnt);
     gtuser2::GTUser::getInstance()->updateCustomIntDic(kFinishedRatioCounter, _finishedRatio);
+}
+
+PieceBooking CDataCenter::bookWonPieces(int won) {
+    won = std::clamp(won, 0, kMostCount);
+    const int picture = _openedJigsawCnt;
+    const bool toOpen = picture < g_bCfg->jigsawCnt && isIndexBelow(picture, g_bCfg->jigsawCosts.size());
+    const PieceBooking booking{
+        picture, toOpen ? deliverPieces(won, _jigsawPiecesLeft, g_bCfg->jigsawCosts[picture])
+                        : PieceDelivery{.won = won, .had = _jigsawPiecesLeft, .left = _jigsawPiecesLeft + won}};
+    // One save for both, so that a kill cannot take the pieces without giving the picture.
+    _jigsawPiecesLeft = booking.delivery.left;
+    _openedJigsawCnt += booking.delivery.completes ? 1 : 0;
+    saveData();
+    if (booking.delivery.completes) {
+        onEvent_startLevel(g_slidingTest, -(kFirstOpeningLevel + picture));
+        reportJigsawProgress();
+    }
+    return booking;
 }
 
 void CDataCenter::setOnlineJigsawScanedVideoAd(int index) {

@@ -4,8 +4,10 @@
 
 #include "TorvaneSdk/TorVaneClass/core/TorvaneDelegate.h"
 #include "data/CDataJsonSer.h"
+#include "data/PieceDelivery.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,9 @@ public:
     void dealPieceLeftAutoMultiOpenJigsaws(std::vector<int>& opened);
     /// Recomputes `_finishedRatio` and reports it, with the opened count, to the usage statistics.
     void reportJigsawProgress();
+    /// Books pieces won towards the picture being collected, which they may complete, and saves. Once every picture
+    /// is open, they are only held.
+    PieceBooking bookWonPieces(int won);
 
     /// Whether the player has watched a rewarded video for the picture at that index.
     void setOnlineJigsawScanedVideoAd(int index);
@@ -91,6 +96,9 @@ public:
 
     ModeCfg* _curModeCfg = nullptr;
     int _localJigsawCnt = 0;
+    /// Pieces that the block game booked the moment it won them, which the wall is yet to show flying in. Not saved:
+    /// a run that ends first loses only the flight.
+    std::optional<PieceBooking> _piecesToShow;
     /// The price in coins of each music record.
     std::vector<int> _cdPrices{0, 20, 80, 150, 300, 500};
 

@@ -131,22 +131,23 @@ void ShowShare(const std::string& text) {
     CP::voidArgStr(kUtilityClass, "ShowShare", text);
 }
 
+// The folder crosses as Java names files, so that its copy of a picture or a video reaches the frames drawn here.
 void createSaveImg(const std::string& folder, const std::string& fileName) {
-    CP::voidArgStrStr(kUtilityClass, "createSaveImg", folder, fileName);
+    CP::voidArgStrStr(kUtilityClass, "createSaveImg", java::fileNameText(folder), fileName);
 }
 
 void createShareImg(const std::string& folder, const std::string& fileName) {
-    CP::voidArgStrStr(kUtilityClass, "createShareImg", folder, fileName);
+    CP::voidArgStrStr(kUtilityClass, "createShareImg", java::fileNameText(folder), fileName);
 }
 
 void createSaveMp4(int /*width*/, int /*height*/, const std::string& prefix, int lastIndex, const std::string& folder,
                    int /*rate*/) {
-    CP::voidArgStrStrInt(kUtilityClass, "createSaveMp4", folder, prefix, lastIndex);
+    CP::voidArgStrStrInt(kUtilityClass, "createSaveMp4", java::fileNameText(folder), prefix, lastIndex);
 }
 
 void createShareMp4(int /*width*/, int /*height*/, const std::string& prefix, int lastIndex, const std::string& folder,
                     int /*rate*/) {
-    CP::voidArgStrStrInt(kUtilityClass, "createShareMp4", folder, prefix, lastIndex);
+    CP::voidArgStrStrInt(kUtilityClass, "createShareMp4", java::fileNameText(folder), prefix, lastIndex);
 }
 
 std::string getAppName() {

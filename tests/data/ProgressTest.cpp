@@ -2,6 +2,7 @@
 #include "TorvaneSdk/TorVaneClass/core/TorvaneSdk.h"
 #include "data/CGuide.h"
 #include "data/CbCfg.h"
+#include "data/PieceDelivery.h"
 #include "framework/CDataPlistReader.h"
 
 #include <gmock/gmock.h>
@@ -134,6 +135,18 @@ TEST_F(Progress, PiecesOpenPicturesAtStartAndLater) {
     EXPECT_EQ(spend(1000).back(), 19);
     EXPECT_EQ(storedRecord()["_openedJigsawCnt"], 20);
     EXPECT_THAT(spend(1000), IsEmpty());
+}
+
+TEST(PieceDelivery, OnlyThePiecesThatAPictureLacksFly) {
+    const struct {
+        int won, had, flying, left;
+        bool completes;
+    } cases[] = {{3, 2, 3, 5, false}, {8, 2, 8, 0, true}, {20, 2, 8, 12, true}, {3, 14, 0, 7, true}};
+    for (const auto& [won, had, flying, left, completes] : cases) {
+        const PieceDelivery delivery = deliverPieces(won, had, 10);
+        EXPECT_EQ(std::tuple(delivery.flying, delivery.left, delivery.completes), std::tuple(flying, left, completes))
+            << won << " on top of " << had;
+    }
 }
 
 TEST_F(Progress, OffersTheFirstUnfinishedPicture) {

@@ -211,9 +211,11 @@ def saved_game(rows, patterns, **progress):
     return json.dumps({"lvl": 1, "armScore": 80, "isPlayMusic": True, "_board": tiles, "_shape": slots, **progress})
 
 
-def open_blocks(game, number=5, group=7, saved=None, best=None):
-    """Launches straight into the block game of that number, and gives a bot for it."""
-    stored = {PROGRESS_KEY: json.dumps({"ver": "1.1", "_openedJigsawCnt": 1, "_lvlsPlaying": {LEVEL_KEY: number}})}
+def open_blocks(game, number=5, group=7, saved=None, best=None, pieces=0):
+    """Launches straight into the block game of that number, and gives a bot for it. `pieces` are held towards the
+    picture being collected, the second."""
+    stored = {PROGRESS_KEY: json.dumps(
+        {"ver": "1.1", "_openedJigsawCnt": 1, "_jigsawPiecesLeft": pieces, "_lvlsPlaying": {LEVEL_KEY: number}})}
     stored |= {SAVE_KEY: saved} if saved else {}
     stored |= {BEST_KEY: str(best)} if best else {}
     game.start(group, **stored)

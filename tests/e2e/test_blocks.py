@@ -1,11 +1,13 @@
 """The block game, played by touch on the real program."""
 
 import json
+import signal
 
 import pytest
 from PIL import Image
 
 from blocks_bot import BEST_KEY, LEVEL_KEY, PROGRESS_KEY, SAVE_KEY, SCENE, BlocksBot, open_blocks, saved_game
+from wall_steps import Frame
 
 WALL = "CJigsawMapLayer"
 BLOCKS_ONLY_GROUP = 11
@@ -13,6 +15,8 @@ DOT, ROW_OF_3, SQUARE, BIG_SQUARE = 0, 1, 4, 7
 MOST_DRAW_CALLS = 30
 #: The big square fits nowhere between these, so the game ends as soon as it is the last shape on offer.
 POSTS = ["", "", "..#..#", "", "", "..#..#"]
+#: With the dot dropped in its gap, the top row clears and its coin makes three pieces won.
+THREE_PIECES = saved_game(["$######.", *POSTS[1:]], [DOT, BIG_SQUARE], coins=2, score=40)
 
 
 def events(game):
@@ -131,7 +135,7 @@ def test_a_game_survives_the_end_of_the_program_and_a_visit_to_the_wall(launch):
 
 def test_game_over_greys_the_board_and_takes_the_won_pieces_to_the_wall(launch, tmp_path):
     game = launch()
-    bot = open_blocks(game, saved=saved_game(["$######.", *POSTS[1:]], [DOT, BIG_SQUARE], coins=2, score=40), best=20)
+    bot = open_blocks(game, saved=THREE_PIECES, best=20)
     bot.drop(0, (7, 0), 0.4)
     game.tap("btnBackMapLayer")
     game.wait(2.6)
@@ -147,6 +151,51 @@ def test_game_over_greys_the_board_and_takes_the_won_pieces_to_the_wall(launch, 
     assert progress(game)["_lvlsPlaying"][LEVEL_KEY] == 6
     assert "GameEnd_othl8_normal" in events(game)
     assert game.missing_assets() == []
+
+
+def terminated(game):
+    game.process.send_signal(signal.SIGTERM)
+    assert game.process.wait(60) == 0, game.stderr[-3000:]
+
+
+def killed_in_the_background(game):
+    """As a phone may end an app that is out of sight."""
+    game("background")
+    game.kill()
+
+
+@pytest.mark.parametrize("end", [terminated, killed_in_the_background, lambda game: game.kill()],
+                         ids=["term", "background-then-kill", "kill"])
+def test_pieces_won_are_kept_from_the_moment_the_popup_shows_them(launch, end):
+    game = launch()
+    open_blocks(game, saved=THREE_PIECES).drop(0, (7, 0), 0.4)
+    assert game.wait_for("lbPiecesTip").text == "3"
+    end(game)
+
+    again = launch().start()
+    assert progress(again)["_jigsawPiecesLeft"] == 3, "the pieces that the popup showed are lost"
+
+
+@pytest.mark.parametrize("held, landings, saved", [
+    (0, ["0/5", "1/5", "2/5", "3/5"], (1, 3)),
+    # The pieces complete the second picture: the wall shows it locked until they have landed, and then opens it.
+    (3, ["3/5", "4/5", "5/5", None], (2, 1)),
+])
+def test_the_wall_shows_the_pieces_of_a_game_arrive_and_counts_them_once(launch, held, landings, saved):
+    game = launch()
+    open_blocks(game, saved=THREE_PIECES, pieces=held).drop(0, (7, 0), 0.4)
+    game.wait_for("lbPiecesTip")
+    seen = []
+    for _ in range(300):
+        if wall := game.find(cls=WALL):
+            frames = {frame.number: frame for frame in map(Frame, wall.find_all(cls="CJigsawFrame"))}
+            seen.append(frames[2].progress)
+            blocker = wall.children[-1]
+            if blocker.cls != "Node" or blocker.children:
+                break
+        game.wait(0.05)
+    assert list(dict.fromkeys(seen)) == landings
+    assert (progress(game)["_openedJigsawCnt"], progress(game)["_jigsawPiecesLeft"]) == saved
 
 
 def test_without_a_wall_a_new_game_follows_and_the_tenth_asks_for_a_rating(launch):

@@ -1,4 +1,4 @@
-"""SIGTERM and SIGINT end the real program as the end of its input does: it goes to the background and saves."""
+"""SIGTERM, SIGINT and SIGHUP end the real program as the end of its input does: it goes to the background and saves."""
 
 import json
 import signal
@@ -33,9 +33,12 @@ def during_a_wait(game, signals):
     (between_commands, [signal.SIGTERM]),
     (between_commands, [signal.SIGINT]),
     (during_a_wait, [signal.SIGINT]),
+    # As the terminal that runs the game is closed.
+    (between_commands, [signal.SIGHUP]),
+    (during_a_wait, [signal.SIGHUP]),
     # Two of one kind that come close together may reach the program as one.
     (between_commands, [signal.SIGTERM, signal.SIGINT]),
-], ids=["term", "int", "int-during-a-wait", "term-then-int"])
+], ids=["term", "int", "int-during-a-wait", "hup", "hup-during-a-wait", "term-then-int"])
 def test_an_end_signal_saves_the_board_as_the_end_of_input_does(launch, moment, signals):
     game = launch().start(7, **stored_progress(opened=PICTURE))
     bot = open_jigsaw(game, PICTURE)
@@ -55,3 +58,15 @@ def test_an_end_signal_saves_the_board_as_the_end_of_input_does(launch, moment, 
         assert json.loads(reply) == {"ok": False, "error": "the game is ending"}
     if len(signals) > 1:
         assert "already ending" in game.stderr
+
+
+def test_a_game_started_to_outlive_its_terminal_does(launch):
+    """As `nohup ./run` does: the hang-up is ignored from the start, and stays so."""
+    previous = signal.signal(signal.SIGHUP, signal.SIG_IGN)
+    try:
+        game = launch().start(7)
+    finally:
+        signal.signal(signal.SIGHUP, previous)
+    game.process.send_signal(signal.SIGHUP)
+    game.wait(0.5)
+    assert game.process.poll() is None and "already ending" not in game.stderr

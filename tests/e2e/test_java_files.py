@@ -10,7 +10,7 @@ import pytest
 
 import driver
 from blocks_bot import LEVEL_KEY
-from driver import ENVIRONMENT, ROOT
+from driver import ENVIRONMENT, ROOT, START_TIME
 from jigsaw_bot import open_jigsaw
 from wall_steps import PROGRESS_KEY, stored_progress
 
@@ -20,8 +20,12 @@ QUICK_REPLY_SECONDS = 30
 MOST_ENTRIES = 400_000
 #: A store past its bounds is cut to three quarters of them.
 KEPT_ENTRIES = 300_000
+MOST_BYTES = 8 << 20
+KEPT_BYTES = 6 << 20
 MOST_LINE_BYTES = 2 << 20
 END_MARK = b"#end\n"
+#: A later day, so that a value that the next run makes anew differs from the one kept.
+NEXT_DAY = START_TIME + 86_400
 
 
 @pytest.fixture(autouse=True)
@@ -301,6 +305,22 @@ def test_a_store_past_its_bound_keeps_a_copy_of_the_whole_and_room_for_the_games
     assert (game.get("new", "java"), game.get("newer", "java"), game.get(first, "java")) == (1, 2, "replaced")
 
 
+def test_copies_of_damaged_stores_take_a_bounded_room(launch, tmp_path):
+    data = tmp_path / "data"
+    data.mkdir()
+    for number in range(1, 101):
+        (data / f"java.store.damaged{number if number > 1 else ''}").write_text(f"an earlier copy {number}\n")
+    (data / "java.store").write_bytes(b"kept=1\nbroken\n" + END_MARK)
+
+    game = launch(data=data)
+    assert game.get("kept", "java") == 1
+    assert game.close() == 0
+    assert [line for line in game.stderr.splitlines() if "java.store" in line] == [
+        f"error: the store {data / 'java.store'} is damaged (1 unreadable lines) and no copy of it could be kept: "
+        "java.io.IOException: 100 copies of other files are kept already"]
+    assert len(list(data.glob("java.store.damaged*"))) == 100
+
+
 def test_a_value_too_large_to_keep_is_refused_and_everything_else_saved(launch):
     game = launch().start()
     game.set("config", "small", "java")
@@ -314,3 +334,97 @@ def test_a_value_too_large_to_keep_is_refused_and_everything_else_saved(launch):
 
     game = launch()
     assert (game.get("config", "java"), game.get("other", "java")) == ("small", "saved")
+
+
+#: Four values that leave less room in the store's bytes than the start of a run takes.
+BIG_VALUE = "x" * (MOST_BYTES // 4 - 150)
+NEAR_THE_BOUNDS = {
+    "in entries": (small_keys(MOST_ENTRIES - 10), {f"key{number:07d}": str(number)
+                                                    for number in range(0, MOST_ENTRIES - 10, 9_999)}),
+    "in bytes": (b"".join(b"big%d='%s\n" % (number, BIG_VALUE.encode()) for number in range(4)), {"big3": BIG_VALUE}),
+}
+
+
+@pytest.mark.parametrize("bound", NEAR_THE_BOUNDS)
+def test_a_store_that_reaches_its_bounds_in_a_run_makes_room_and_keeps_what_the_run_uses(launch, tmp_path, bound):
+    data = tmp_path / "data"
+    data.mkdir()
+    # Earlier runs have left a store just short of its bounds; the start of this one adds the SDK's keys.
+    lines, read_in_the_run = NEAR_THE_BOUNDS[bound]
+    earlier = lines + END_MARK
+    (data / "java.store").write_bytes(earlier)
+
+    game = launch(data=data)
+    game.set("early", "set before the bound", "java")
+    assert {key: game.get(key, "java") for key in read_in_the_run} == read_in_the_run
+    game.start(group=7)
+    game.set("late", "set after the bound", "java")
+    game.wait(0.1)
+    first_launch = game.get("TorvaneFirstLaunchSec", "java")
+    assert game.close() == 0
+    assert "is full" not in game.stderr
+    assert game.stderr.count(f"java.store reached its bound of {MOST_ENTRIES} entries") == 1, game.stderr[-2000:]
+    assert (data / "java.store.damaged").read_bytes() == earlier
+    kept = store_lines(data / "java.store")
+    # Cut to three quarters of its bounds, then given the rest of the run's values.
+    assert len(kept) <= KEPT_ENTRIES + 100 and sum(len(line) + 1 for line in kept) <= KEPT_BYTES + (64 << 10)
+
+    game = launch(data=data, clock=NEXT_DAY).start(group=7)
+    game.set("later", "set in the next run", "java")
+    game.wait(0.1)
+    assert [game.get(key, "java") for key in ("early", "late", "later", "TorvaneLoginGameNum")] == [
+        "set before the bound", "set after the bound", "set in the next run", 2]
+    assert game.get("TorvaneFirstLaunchSec", "java") == first_launch
+    assert {key: game.get(key, "java") for key in read_in_the_run} == read_in_the_run
+    assert game.close() == 0
+    assert "error" not in game.stderr
+    assert sorted(path.name for path in data.glob("java.store*")) == ["java.store", "java.store.damaged"]
+
+
+def crlf(text):
+    return text.replace(b"\n", b"\r\n")
+
+
+@pytest.mark.parametrize("edit", [
+    pytest.param(crlf, id="CRLF"),
+    pytest.param(lambda text: text + b"\n", id="a blank line after the end"),
+    pytest.param(lambda text: crlf(text) + b" \r\n\t\r\n", id="CRLF and blank lines after the end"),
+    pytest.param(lambda text: text[:-1], id="an end without its line end"),
+])
+def test_a_store_edited_elsewhere_keeps_its_values(launch, tmp_path, edit):
+    data = tmp_path / "data"
+    game = launch(data=data).start(group=7)
+    game.set("text", "two\r\nlines", "java")
+    game.set("flag", True, "java")
+    game.wait(0.1)
+    first_launch = game.get("TorvaneFirstLaunchSec", "java")
+    assert game.close() == 0
+    store = data / "java.store"
+    store.write_bytes(edit(store.read_bytes()))
+
+    game = launch(data=data, clock=NEXT_DAY).start(group=7)
+    game.wait(0.1)
+    assert [game.get(key, "java") for key in ("text", "flag", "TorvaneLoginGameNum", "TorvaneFirstLaunchSec")] == [
+        "two\r\nlines", True, 2, first_launch]
+    assert game.close() == 0
+    assert "damaged" not in game.stderr
+    assert sorted(path.name for path in data.glob("java.store*")) == ["java.store"]
+    assert b"\r" not in store.read_bytes(), "the store writes its own line ends"
+
+
+def test_a_store_edited_elsewhere_and_cut_short_is_still_kept_as_damaged(launch, tmp_path):
+    data = tmp_path / "data"
+    game = launch(data=data)
+    game.set("kept", 1, "java")
+    game.set("cut", 12345, "java")
+    assert game.close() == 0
+    store = data / "java.store"
+    text = crlf(store.read_bytes())
+    cut = text[:text.index(b"cut=12345") + len(b"cut=123")]
+    store.write_bytes(cut)
+
+    game = launch(data=data)
+    assert (game.get("kept", "java"), game.get("cut", "java")) == (1, None)
+    assert game.close() == 0
+    assert game.stderr.count("java.store is damaged (1 unreadable lines)") == 1
+    assert (data / "java.store.damaged").read_bytes() == cut

@@ -42,7 +42,7 @@ void catchEndSignals() {
         return;
     int ends[2];
     if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
-        logError("cannot catch SIGTERM and SIGINT: %s", std::strerror(errno));
+        logError("cannot catch SIGTERM, SIGINT and SIGHUP: %s", std::strerror(errno));
         return;
     }
     wakeReader = ends[0];
@@ -52,8 +52,13 @@ void catchEndSignals() {
     // The virtual machine's threads take signals too; none of their calls should fail with EINTR because of this one.
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    for (const int number : {SIGTERM, SIGINT})
+    for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+        // A game started to outlive its terminal, as by nohup, has the hang-up ignored, and keeps it so.
+        struct sigaction before = {};
+        if (number == SIGHUP && sigaction(number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+            continue;
         sigaction(number, &action, nullptr);
+    }
 }
 
 int caughtEndSignal() {

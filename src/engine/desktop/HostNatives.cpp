@@ -24,12 +24,21 @@ constexpr int kBadOptionStatus = 2;
 /// Blocks above this size are mapped one by one, and go back to the system when freed.
 constexpr int kLargestHeapBlock = 1024 * 1024;
 
-void prepareServices(const Json& launch) {
-    const std::string& dataFolder = launch["data"].string_value();
-    files().mount(launch["assets"].string_value(), dataFolder + "/files");
+/// A path of the launch, by the bytes that the host's own file functions use for it, so that both sides reach the
+/// same folder whatever the locale's character set.
+std::string fileNameOf(JNIEnv* env, const Json& launch, const char* key) {
+    jstring name = java::toJava(env, launch[key].string_value());
+    std::string fileName = java::toFileName(env, name);
+    env->DeleteLocalRef(name);
+    return fileName;
+}
+
+void prepareServices(JNIEnv* env, const Json& launch) {
+    const std::string dataFolder = fileNameOf(env, launch, "data");
+    files().mount(fileNameOf(env, launch, "assets"), dataFolder + "/files");
     store().open(dataFolder + "/engine.db");
 
-    platform().settingsFile = launch["settings"].string_value();
+    platform().settingsFile = fileNameOf(env, launch, "settings");
     platform().servicesUrl = launch["services"].string_value();
     platform().language = launch["language"].string_value();
 
@@ -40,7 +49,7 @@ void prepareServices(const Json& launch) {
         wallClock().set(static_cast<double>(wallClock().unixSeconds()));
 }
 
-int run(const Json& launch) {
+int run(JNIEnv* env, const Json& launch) {
     // From here on a signal to end waits for the game to save.
     catchEndSignals();
     // Decoded pictures and textures are large and come and go with the scenes. Left to the heap, their memory would
@@ -60,7 +69,7 @@ int run(const Json& launch) {
         return 1;
     }
 
-    prepareServices(launch);
+    prepareServices(env, launch);
     // Never destroyed: the game's singletons hold textures of its window until the process ends.
     static Runtime& runtime = *new Runtime(*Application::current(), std::move(options));
     return launch["script"].bool_value() ? runScript(runtime) : runInWindow(runtime);
@@ -74,7 +83,7 @@ extern "C" {
 JNIEXPORT jint JNICALL Java_picturewall_host_Engine_run(JNIEnv* env, jclass, jstring launch) {
     // The virtual machine has switched to the user's locale, in which printf may write 1.5 as "1,5".
     std::setlocale(LC_NUMERIC, "C");
-    return engine::run(json11::Json::parse(engine::java::toText(env, launch)));
+    return engine::run(env, json11::Json::parse(engine::java::toText(env, launch)));
 }
 
 JNIEXPORT jlong JNICALL Java_picturewall_host_Engine_nowMillis(JNIEnv*, jclass) {

@@ -34,7 +34,7 @@ public:
     bool isInBackground() const { return _inBackground; }
 
     void requestQuit() { _quitRequested = true; }
-    /// Also once SIGTERM or SIGINT has come.
+    /// Also once SIGTERM, SIGINT or SIGHUP has come.
     bool isQuitRequested() const;
     /// Goes to the background, so that the game saves, and gives its last reports a moment to leave.
     void shutDown();

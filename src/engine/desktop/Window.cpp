@@ -58,7 +58,7 @@ std::unique_ptr<Window> Window::open(Kind kind, Size screen, const SurfaceFormat
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     }
-    // SIGTERM and SIGINT are the game's own, so that it saves before it ends.
+    // SIGTERM, SIGINT and SIGHUP are the game's own, so that it saves before it ends.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // GLX cannot give an OpenGL ES context on every X server.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");

@@ -29,6 +29,10 @@ Value invokeUnrecorded(const Call& call) {
     return currentBridge ? currentBridge->invoke(call) : Value();
 }
 
+std::string fileNameText(std::string_view fileName) {
+    return currentBridge ? currentBridge->fileNameText(fileName) : std::string(fileName);
+}
+
 json11::Json toJson(const Value& value) {
     const auto convert = []<class T>(const T& held) -> json11::Json {
         if constexpr (std::same_as<T, std::monostate>)

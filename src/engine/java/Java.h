@@ -28,9 +28,14 @@ public:
     virtual ~Bridge() = default;
     /// A method that is missing or throws gives the empty value and a log line.
     virtual Value invoke(const Call& call) = 0;
+    /// See `fileNameText`. As it is where Java names files in UTF-8, as a phone does.
+    virtual std::string fileNameText(std::string_view fileName) { return std::string(fileName); }
 };
 
 void setBridge(Bridge* bridge);
+/// The text to hand to Java for the file of these bytes, so that its file functions reach that very file: they name
+/// files in the character set of the locale, which need not be UTF-8.
+std::string fileNameText(std::string_view fileName);
 /// Makes the call, and notes it in the journal unless it goes to the desktop host's own classes.
 Value invoke(const Call& call);
 Value invokeUnrecorded(const Call& call);

@@ -8,6 +8,7 @@ namespace engine::java {
 namespace {
 
 constexpr jint kVersion = JNI_VERSION_1_6;
+constexpr jint kFileNameReferences = 8;
 
 /// Frees every local reference that is made while it lives.
 class LocalFrame {
@@ -20,6 +21,24 @@ public:
 private:
     JNIEnv* _env;
 };
+
+bool clearedFailure(JNIEnv* env) {
+    if (!env->ExceptionCheck())
+        return false;
+    env->ExceptionClear();
+    return true;
+}
+
+/// The name of the character set in which the virtual machine's file functions name files, or null; then names are
+/// taken to be UTF-8, as they are where it cannot tell.
+jstring fileNameCharset(JNIEnv* env) {
+    jclass system = env->FindClass("java/lang/System");
+    jmethodID getProperty =
+        system ? env->GetStaticMethodID(system, "getProperty", "(Ljava/lang/String;)Ljava/lang/String;") : nullptr;
+    jstring key = getProperty ? env->NewStringUTF("sun.jnu.encoding") : nullptr;
+    jobject charset = key ? env->CallStaticObjectMethod(system, getProperty, key) : nullptr;
+    return clearedFailure(env) ? nullptr : static_cast<jstring>(charset);
+}
 
 struct ToJavaValue {
     JNIEnv* env;
@@ -85,6 +104,14 @@ public:
         return result;
     }
 
+    std::string fileNameText(std::string_view fileName) override {
+        JNIEnv* env = nullptr;
+        if (_machine->GetEnv(reinterpret_cast<void**>(&env), kVersion) != JNI_OK)
+            return std::string(fileName);
+        const LocalFrame frame(env, 1);
+        return toText(env, fromFileName(env, fileName));
+    }
+
 private:
     static Value failure(const Call& call, const char* what) {
         logError("the Java method %s.%s%s %s", call.className.c_str(), call.method.c_str(), call.signature.c_str(),
@@ -115,6 +142,38 @@ std::string toText(JNIEnv* env, jstring string) {
 jstring toJava(JNIEnv* env, std::string_view text) {
     const std::u16string units = toUtf16(text);
     return env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
+}
+
+std::string toFileName(JNIEnv* env, jstring name) {
+    if (!name)
+        return {};
+    const LocalFrame frame(env, kFileNameReferences);
+    jstring charset = fileNameCharset(env);
+    jclass string = charset ? env->FindClass("java/lang/String") : nullptr;
+    jmethodID getBytes = string ? env->GetMethodID(string, "getBytes", "(Ljava/lang/String;)[B") : nullptr;
+    auto* bytes = getBytes ? static_cast<jbyteArray>(env->CallObjectMethod(name, getBytes, charset)) : nullptr;
+    if (clearedFailure(env) || !bytes)
+        return toText(env, name);
+    std::string fileName(static_cast<std::size_t>(env->GetArrayLength(bytes)), '\0');
+    env->GetByteArrayRegion(bytes, 0, static_cast<jsize>(fileName.size()), reinterpret_cast<jbyte*>(fileName.data()));
+    return fileName;
+}
+
+jstring fromFileName(JNIEnv* env, std::string_view fileName) {
+    env->PushLocalFrame(kFileNameReferences);
+    jstring charset = fileNameCharset(env);
+    jclass string = env->FindClass("java/lang/String");
+    jmethodID make = string && charset ? env->GetMethodID(string, "<init>", "([BLjava/lang/String;)V") : nullptr;
+    jbyteArray bytes = make ? env->NewByteArray(static_cast<jsize>(fileName.size())) : nullptr;
+    jobject name = nullptr;
+    if (bytes) {
+        env->SetByteArrayRegion(bytes, 0, static_cast<jsize>(fileName.size()),
+                                reinterpret_cast<const jbyte*>(fileName.data()));
+        name = env->NewObject(string, make, bytes, charset);
+    }
+    if (clearedFailure(env) || !name)
+        name = toJava(env, fileName);
+    return static_cast<jstring>(env->PopLocalFrame(name));
 }
 
 } // namespace engine::java

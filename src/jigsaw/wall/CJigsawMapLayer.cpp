@@ -77,9 +77,11 @@ void CJigsawMapLayer::onLayerDidLoad() {
     clickSound = g_bCfg->sndBtn;
     newestWall = this;
     g_b_inMapLayer = true;
+    const std::string& type = params["type"].string_value();
+    // Before the frames are built, so that they show the progress as it was before the pieces.
+    takeBookedPieces(type == "unlock");
     createTable();
 
-    const std::string& type = params["type"].string_value();
     const int target = type == "back"     ? readBackArgument()
                        : type == "unlock" ? readUnlockArgument()
                                           : g_data->getUnfinishedJigsawIdx(true);
@@ -88,6 +90,8 @@ void CJigsawMapLayer::onLayerDidLoad() {
     _flyTargetFrame = frameAt(target);
     if (_flyTargetFrame && _pieceFlyPending && _flyPieces >= 1)
         playPieceFlyAni();
+    if (_booked)
+        restoreBookedPieces();
     if (_flyTargetFrame && _backFinished && !_backStoryMode)
         celebrate(target);
     playAnimation(_pieceFlyPending ? "puzzle_in" : "in");
@@ -111,8 +115,8 @@ int CJigsawMapLayer::readUnlockArgument() {
     _flyPieces = std::max(params["pieces"].int_value(), 0);
     _flyPiecesStory = params["piecesStory"].int_value();
     if (g_data->_openedJigsawCnt >= g_bCfg->jigsawCnt) {
-        g_data->_jigsawPiecesLeft += _flyPieces;
-        g_data->saveData();
+        if (!_booked)
+            g_data->bookWonPieces(_flyPieces);
         return g_data->_openedJigsawCnt - 1;
     }
 

@@ -6,11 +6,13 @@
 // With any other, the wall opens at the picture to play next.
 #pragma once
 
+#include "data/PieceDelivery.h"
 #include "engine/widget/TableView.h"
 #include "framework/QGameLayer.h"
 #include "jigsaw/wall/WallRules.h"
 
 #include <map>
+#include <optional>
 
 class CJigsawFrame;
 class OrvTableView;
@@ -40,7 +42,8 @@ public:
 
     /// The tip for a failed download.
     void showWifiLayer();
-    /// Books the pieces of an "unlock" argument and lets them fly into the picture being collected.
+    /// Books the pieces of an "unlock" argument, unless they were booked when won, and lets them fly into the picture
+    /// being collected.
     void playPieceFlyAni();
 
     void onPlayBlock(engine::Node* sender, engine::ControlEvent event);
@@ -69,9 +72,11 @@ private:
     void hangFrame(int index, engine::Node& place, engine::TableCell& cell);
     void startClock(int section, engine::TableCell& cell) const;
 
-    void launchPiece(const wall::Delivery& delivery, int number, engine::Vec2 flight);
-    void onPieceLanded(const wall::Delivery& delivery, int number);
-    void onDeliveryEnded(const wall::Delivery& delivery);
+    void takeBookedPieces(bool unlocking);
+    PieceDelivery restoreBookedPieces();
+    void launchPiece(const PieceDelivery& delivery, int number, engine::Vec2 flight);
+    void onPieceLanded(const PieceDelivery& delivery, int number);
+    void onDeliveryEnded(const PieceDelivery& delivery);
 
     bool _backFinished = false;
     bool _backStoryMode = false;
@@ -84,6 +89,9 @@ private:
     int _flyPiecesStory = 0;
     engine::Vec2 _flyFrom;
     engine::Vec2 _flyFromStory;
+    /// The pieces of the argument, booked when they were won. Until they fly, the wall shows the progress as it was
+    /// before them.
+    std::optional<PieceBooking> _booked;
 
     int _shownFrameCount = 0;
     bool _leaving = false;

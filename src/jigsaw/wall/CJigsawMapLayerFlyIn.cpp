@@ -7,12 +7,12 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
-#include "framework/Analytics.h"
-#include "framework/BuildSwitches.h"
 #include "framework/util/Nodes.h"
 #include "framework/util/Sprites.h"
 #include "framework/util/Touches.h"
 #include "jigsaw/wall/CJigsawFrame.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -22,25 +22,8 @@ constexpr float kLaunchGapSeconds = 0.1f;
 constexpr float kFlightSeconds = 1.0f / 3;
 constexpr float kLandingScale = 0.35f;
 
-/// The statistics know the opening of picture i as the start of level -(1001 + i).
-constexpr int kFirstOpeningLevel = 1001;
-
 constexpr int kFewestTestPieces = 30;
 constexpr int kMostTestPieces = 50;
-
-/// Saves the outcome before anything moves, so that leaving meanwhile loses only the animation.
-wall::Delivery bookPieces(int won) {
-    const int picture = g_data->_openedJigsawCnt;
-    const wall::Delivery delivery = wall::deliver(won, g_data->_jigsawPiecesLeft, g_bCfg->jigsawCosts.at(picture));
-    g_data->_jigsawPiecesLeft = delivery.left;
-    g_data->_openedJigsawCnt += delivery.completes ? 1 : 0;
-    g_data->saveData();
-    if (delivery.completes) {
-        onEvent_startLevel(g_slidingTest, -(kFirstOpeningLevel + picture));
-        g_data->reportJigsawProgress();
-    }
-    return delivery;
-}
 
 void hideCounter(QCoreLayer& wall) {
     wall.setPzNodeVisible("lnPiecesTip", false);
@@ -49,9 +32,28 @@ void hideCounter(QCoreLayer& wall) {
 
 } // namespace
 
+void CJigsawMapLayer::takeBookedPieces(bool unlocking) {
+    std::optional<PieceBooking> booked = std::exchange(g_data->_piecesToShow, std::nullopt);
+    if (!unlocking || !booked || booked->delivery.won != std::max(params["pieces"].int_value(), 0))
+        return;
+    _booked = booked;
+    // Shown, not saved: the flight brings the progress back to what is saved.
+    g_data->_openedJigsawCnt = booked->picture;
+    g_data->_jigsawPiecesLeft = booked->delivery.had;
+}
+
+PieceDelivery CJigsawMapLayer::restoreBookedPieces() {
+    const PieceBooking booked = *std::exchange(_booked, std::nullopt);
+    g_data->_openedJigsawCnt = booked.picture + (booked.delivery.completes ? 1 : 0);
+    g_data->_jigsawPiecesLeft = booked.delivery.left;
+    // Whatever saved the progress meanwhile saved it as shown.
+    g_data->saveData();
+    return booked.delivery;
+}
+
 void CJigsawMapLayer::playPieceFlyAni() {
     setNodeUserEnable(this, false);
-    const wall::Delivery delivery = bookPieces(_flyPieces);
+    const PieceDelivery delivery = _booked ? restoreBookedPieces() : g_data->bookWonPieces(_flyPieces).delivery;
     const Vec2 flight = _flyTargetFrame->pieceTarget() - _flyFrom;
     for (int number = 1; number <= delivery.flying; ++number)
         launchPiece(delivery, number, flight);
@@ -62,7 +64,7 @@ void CJigsawMapLayer::playPieceFlyAni() {
     }
 }
 
-void CJigsawMapLayer::launchPiece(const wall::Delivery& delivery, int number, Vec2 flight) {
+void CJigsawMapLayer::launchPiece(const PieceDelivery& delivery, int number, Vec2 flight) {
     const Ref<Sprite> piece = getSpriteU("puzzle_2.png");
     piece->setScale(member("spJigsawPiece")->scale());
     piece->setOpacity(0);
@@ -81,14 +83,14 @@ void CJigsawMapLayer::launchPiece(const wall::Delivery& delivery, int number, Ve
                              act::removeSelf()));
 }
 
-void CJigsawMapLayer::onPieceLanded(const wall::Delivery& delivery, int number) {
+void CJigsawMapLayer::onPieceLanded(const PieceDelivery& delivery, int number) {
     _flyTargetFrame->landPiece(delivery.had + number, delivery.needed, [this, delivery, number] {
         if (number == delivery.flying)
             onDeliveryEnded(delivery);
     });
 }
 
-void CJigsawMapLayer::onDeliveryEnded(const wall::Delivery& delivery) {
+void CJigsawMapLayer::onDeliveryEnded(const PieceDelivery& delivery) {
     if (!delivery.completes) {
         if (g_data->_openedJigsawCnt == 1)
             teach();

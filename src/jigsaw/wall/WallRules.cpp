@@ -37,15 +37,4 @@ ClockHands clockHands(int hour, int minute, int second) {
             .second = static_cast<float>(second) / 60 * 360};
 }
 
-Delivery deliver(int won, int had, int needed) {
-    const int lacking = needed - had;
-    const bool completes = lacking <= won;
-    return {.won = won,
-            .had = had,
-            .needed = needed,
-            .flying = completes ? std::max(lacking, 0) : won,
-            .left = completes ? won - lacking : had + won,
-            .completes = completes};
-}
-
 } // namespace wall

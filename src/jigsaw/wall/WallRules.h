@@ -1,4 +1,4 @@
-// The arithmetic of the picture wall: how far it reaches, where it scrolls to, and what won pieces pay for.
+// The arithmetic of the picture wall: how far it reaches, where it scrolls to, and its clock.
 #pragma once
 
 #include <span>
@@ -26,17 +26,5 @@ struct ClockHands {
     float second = 0;
 };
 ClockHands clockHands(int hour, int minute, int second);
-
-/// What becomes of the pieces won for the picture being collected.
-struct Delivery {
-    int won = 0;
-    int had = 0;
-    int needed = 0;
-    int flying = 0;
-    /// Held afterwards: towards this picture, or towards the next when this one is complete.
-    int left = 0;
-    bool completes = false;
-};
-Delivery deliver(int won, int had, int needed);
 
 } // namespace wall

@@ -35,16 +35,4 @@ TEST(WallRules, TheHourHandMovesWithTheMinutes) {
     EXPECT_FLOAT_EQ(hands.second, 270);
 }
 
-TEST(WallRules, OnlyThePiecesThatAPictureLacksFly) {
-    const struct {
-        int won, had, flying, left;
-        bool completes;
-    } cases[] = {{3, 2, 3, 5, false}, {8, 2, 8, 0, true}, {20, 2, 8, 12, true}, {3, 14, 0, 7, true}};
-    for (const auto& [won, had, flying, left, completes] : cases) {
-        const wall::Delivery delivery = wall::deliver(won, had, 10);
-        EXPECT_EQ(std::tuple(delivery.flying, delivery.left, delivery.completes), std::tuple(flying, left, completes))
-            << won << " on top of " << had;
-    }
-}
-
 } // namespace

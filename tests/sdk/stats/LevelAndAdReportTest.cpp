@@ -10,11 +10,19 @@
 #include "TorvaneSdk/TorVaneClass/stats/TorvaneAdStatistics.h"
 #include "TorvaneSdk/TorVaneClass/stats/TorvaneLevelStatistics.h"
 
+#include <algorithm>
+#include <ranges>
+
 using namespace testing;
 
 namespace {
 
 constexpr int kMode = 7;
+/// Event types, as reports give them.
+constexpr int kStart = 1;
+constexpr int kFinish = 2;
+/// A little more than the transport waits before it sends a failed report again.
+constexpr double kResendSeconds = 6;
 
 class LevelReportTest : public test::ReportingFixture {
 protected:
@@ -23,7 +31,14 @@ protected:
         file.setGTStatisticsUser(true);
         TorvaneSdk::getInstance()->init(&delegate, kMode, test::kGroup);
     }
-    Json lastReport() const { return received("level_report").back()[0]; }
+    /// The last report of a level event of that type. Each report is a request of its own, with no order asked of
+    /// them, so one made later may arrive first.
+    Json lastReport(int type) const {
+        const Json::array reports = received("level_report");
+        const auto report = std::ranges::find_if(reports | std::views::reverse,
+                                                 [type](const Json& data) { return data[0]["f"][3] == type; });
+        return report == reports.rend() ? Json() : (*report)[0];
+    }
 
     TorvaneLevelStatistics& levels = *TorvaneLevelStatistics::getInstance();
     TorvaneTool& tool = *TorvaneTool::getInstance();
@@ -66,7 +81,7 @@ TEST_F(LevelReportTest, EachValueHasItsPosition) {
     levels.setCurEnterLevelTimeSec(test::kStartTime + 20);
     levels.statistics_levelFinish(kMode, 5, 108, 109, 110, 111, 112, "moves");
 
-    const Json report = lastReport();
+    const Json report = lastReport(kFinish);
     EXPECT_EQ(report["f"], json("[5,12,7,2,1,40,60,108,109,110,111,112,1,114,1,0,1,0,0,0,"
                                 "121,122,123,124,125,126,127,128,129,130]"));
     EXPECT_EQ(report["g"],
@@ -89,7 +104,7 @@ TEST_F(LevelReportTest, ALevelPlayedAcrossTheEndOfThirtyTwoBitsReportsItsSeconds
     levels.setCurEnterLevelTimeSec(getTime());
     pass(60);
     levels.statistics_levelFinish(kMode, 5, 0, 0, 0, 0, 0, "");
-    EXPECT_EQ(lastReport()["f"][5], 60);
+    EXPECT_EQ(lastReport(kFinish)["f"][5], 60);
 }
 
 TEST_F(LevelReportTest, APackageNameCannotChangeTheQuery) {
@@ -97,7 +112,7 @@ TEST_F(LevelReportTest, APackageNameCannotChangeTheQuery) {
     gateway.allowRefusals(); // It is no package name.
     launch(true);
     levels.statistics_levelStart(kMode, 5);
-    EXPECT_EQ(lastReport()["p"], "a&act=1#");
+    EXPECT_EQ(lastReport(kStart)["p"], "a&act=1#");
 }
 
 TEST_F(LevelReportTest, FirstTimeFactsAreRepeatedUntilAccepted) {
@@ -107,7 +122,7 @@ TEST_F(LevelReportTest, FirstTimeFactsAreRepeatedUntilAccepted) {
 
     for (const bool isFirst : {true, true, false}) {
         levels.statistics_levelStart(kMode, 5);
-        const Json report = lastReport();
+        const Json report = lastReport(kStart);
         EXPECT_EQ(report["f"][4], int{isFirst});
         EXPECT_EQ(report["f"][13], isFirst ? 2 : 0);
         EXPECT_EQ(report["h"].is_array(), isFirst);
@@ -117,11 +132,20 @@ TEST_F(LevelReportTest, FirstTimeFactsAreRepeatedUntilAccepted) {
 
 TEST_F(LevelReportTest, AnEndWithoutAStartTookNoTime) {
     launch(true);
-    levels.statistics_levelStart(kMode, 1);
-    for (const int seconds : {9, 0}) {
-        pass(9);
-        levels.statistics_levelFinish(kMode, 1, 0, 0, 0, 0, 0, "");
-        EXPECT_EQ(lastReport()["f"][5], seconds);
+    for (const bool startArrivesLast : {false, true}) {
+        // Refused once, the start comes again after the finish has arrived.
+        if (startArrivesLast)
+            gateway.override("level_report", {{"status", 500}, {"times", 1}});
+        levels.statistics_levelStart(kMode, 1);
+        for (const int seconds : {9, 0}) {
+            pass(9);
+            levels.statistics_levelFinish(kMode, 1, 0, 0, 0, 0, 0, "");
+            test::runFor(startArrivesLast ? kResendSeconds : 0);
+            EXPECT_EQ(lastReport(kFinish)["f"][5], seconds) << startArrivesLast;
+            if (startArrivesLast && seconds == 9) {
+                EXPECT_EQ(received("level_report").back()[0]["f"][3], kStart);
+            }
+        }
     }
 }
 

@@ -19,9 +19,11 @@ import java.util.Set;
  *
  * <p>The store is bounded far above what the game keeps in it (some forty entries in a few thousand bytes at first,
  * a few thousand entries after years of daily and per-level counts, the largest value a server's configuration of a
- * few thousand bytes), so that it always fits in the host's heap beside everything else. A value past the bounds is
- * refused, and the key keeps the one before; of a file past them, the first entries are kept, up to three quarters of
- * the bounds, and the file is kept whole beside the store, as a damaged one is.
+ * few thousand bytes), so that it always fits in the host's heap beside everything else. A value too large for a line
+ * is refused, and the key keeps the one before. Of a file past the bounds, the first entries are kept, up to three
+ * quarters of the bounds, and the file is kept whole beside the store, as a damaged one is. A store that reaches its
+ * bounds in a run is cut the same way, keeping first the entries that the run has read or written, so that the
+ * game's own values stay.
  */
 public final class KeyValueStore {
     static final int MOST_ENTRIES = 400_000;
@@ -38,11 +40,14 @@ public final class KeyValueStore {
     /** Of the keys whose refusal is logged: a caller that tries again and again gets one line for a key. */
     private static final int MOST_REFUSALS_LOGGED = 1000;
     private static final int LONGEST_KEY_LOGGED = 80;
+    /** Of the copies of the store that are kept beside it, each of another file. */
+    private static final int MOST_COPIES = 100;
 
     private final Path file;
     private final StoreEntries entries = new StoreEntries(MOST_ENTRIES, MOST_BYTES);
     private final Set<Integer> refusedKeys = new HashSet<>();
-    private boolean wasFull;
+    /** A run keeps one copy of the store as it was before room was made in it, and says so once. */
+    private boolean madeRoom;
     private boolean changed;
     private boolean failing;
     /** The file is there but could not be read, so it must not be overwritten. */
@@ -80,7 +85,17 @@ public final class KeyValueStore {
             entries.removeLastAdded(added, KEPT_ENTRIES, KEPT_BYTES);
         }
         if (contents.isDamaged()) {
-            keepCopy(contents);
+            String reasons = contents.unreadLines() + " unreadable lines" + (contents.isPastBound()
+                    ? ", past its bound of " + MOST_ENTRIES + " entries and " + MOST_BYTES + " bytes" : "");
+            try {
+                Path copy = keepCopy();
+                if (copy != null) {
+                    Host.logError("the store " + file + " is damaged (" + reasons + "); a copy was kept as " + copy);
+                }
+            } catch (IOException failure) {
+                Host.logError("the store " + file + " is damaged (" + reasons + ") and no copy of it could be kept: "
+                        + failure);
+            }
             // The next write leaves out what could not be read.
             changed = true;
         }
@@ -105,13 +120,13 @@ public final class KeyValueStore {
     /** Null when the key is absent. */
     public Object get(String key) {
         byte[] lineKey = StoreFile.key(key);
-        byte[] line = lineKey == null ? null : entries.find(lineKey, lineKey.length);
+        byte[] line = lineKey == null ? null : entries.use(lineKey, lineKey.length);
         return line == null ? null : StoreFile.valueOf(line);
     }
 
     /**
-     * Takes a Boolean, a Number or a String; null removes the key. A value too large to keep, or one for which the
-     * store has no room left, is refused with a line in the log, and the key keeps the value that it had.
+     * Takes a Boolean, a Number or a String; null removes the key. A value too large to keep is refused with a line in
+     * the log, and the key keeps the value that it had. A value for which the store has no room left makes room.
      */
     public void put(String key, Object value) {
         if (value == null) {
@@ -121,19 +136,42 @@ public final class KeyValueStore {
         }
         byte[] line = StoreFile.line(key, value, MOST_LINE_BYTES);
         if (line == null) {
-            refuse(key, false);
+            refuse(key);
             return;
         }
         int keyLength = StoreFile.keyLength(line);
-        if (Arrays.equals(line, entries.find(line, keyLength))) {
+        if (Arrays.equals(line, entries.use(line, keyLength))) {
             return;
         }
         if (!entries.fits(line, keyLength)) {
-            refuse(key, true);
-            return;
+            makeRoom(line, keyLength);
         }
-        entries.put(line, keyLength);
+        entries.put(line, keyLength, true);
         changed = true;
+    }
+
+    /**
+     * Cuts the store to three quarters of its bounds, as a file past them is cut when it is read. What is left out is
+     * in the file as it was last saved, since every value set in the run counts as used; that file is kept beside the
+     * store the first time in a run.
+     */
+    private void makeRoom(byte[] line, int keyLength) {
+        String kept = "";
+        if (!madeRoom) {
+            try {
+                Path copy = DataFiles.kind(file) == DataFiles.Kind.REGULAR ? keepCopy() : null;
+                kept = copy == null ? "" : "; the store as it was saved before is kept as " + copy;
+            } catch (IOException failure) {
+                kept = "; no copy of the store as it was saved before could be kept: " + failure;
+            }
+        }
+        int leftOut = entries.makeRoom(line, keyLength, KEPT_ENTRIES, KEPT_BYTES);
+        if (!madeRoom) {
+            Host.logError("the store " + file + " reached its bound of " + MOST_ENTRIES + " entries and " + MOST_BYTES
+                    + " bytes; to make room, " + leftOut + " entries were left out, keeping first those that this run"
+                    + " has used" + kept);
+        }
+        madeRoom = true;
     }
 
     /** A flag or a number from its JSON text; "null" is null. */
@@ -158,45 +196,37 @@ public final class KeyValueStore {
         }
     }
 
-    /** One line for each key whose value is too large, and one for the first value that finds the store full. */
-    private void refuse(String key, boolean isFull) {
-        String shown = key.length() > LONGEST_KEY_LOGGED ? key.substring(0, LONGEST_KEY_LOGGED) + "..." : key;
-        if (isFull && !wasFull) {
-            wasFull = true;
-            Host.logError("the store " + file + " is full (" + MOST_ENTRIES + " entries or " + MOST_BYTES
-                    + " bytes): the value for " + shown + " and any other that needs more room are not kept");
-        } else if (!isFull && refusedKeys.size() < MOST_REFUSALS_LOGGED && refusedKeys.add(key.hashCode())) {
+    /** One line for each key whose value is too large. */
+    private void refuse(String key) {
+        if (refusedKeys.size() < MOST_REFUSALS_LOGGED && refusedKeys.add(key.hashCode())) {
+            String shown = key.length() > LONGEST_KEY_LOGGED ? key.substring(0, LONGEST_KEY_LOGGED) + "..." : key;
             Host.logError("the value for " + shown + " is too large to keep in " + file + " (more than "
                     + MOST_LINE_BYTES + " bytes, or no UTF-8 form); the key keeps the value that it had");
         }
     }
 
     /**
-     * Keeps the damaged file as it was, once: a copy is made only when none holds the same bytes. The copy is a second
-     * name of the file where it can be, which costs no time however large the file is; the store never writes into
-     * its file, only renames a new one onto it.
+     * Keeps the file as it is, once: a copy is made only when none holds the same bytes, and gives its name, or null
+     * when one did. The copy is a second name of the file where it can be, which costs no time however large the file
+     * is; the store never writes into its file, only renames a new one onto it.
      */
-    private void keepCopy(StoreFile.Contents contents) {
-        String reasons = contents.unreadLines() + " unreadable lines" + (contents.isPastBound() ? ", past its bound of "
-                + MOST_ENTRIES + " entries and " + MOST_BYTES + " bytes" : "");
-        try {
-            Path target = DataFiles.damagedName(file, 1);
-            for (int number = 2; DataFiles.kind(target) != DataFiles.Kind.ABSENT; ++number) {
-                if (DataFiles.kind(target) == DataFiles.Kind.REGULAR && Files.mismatch(target, file) == -1) {
-                    return;
-                }
-                target = DataFiles.damagedName(file, number);
+    private Path keepCopy() throws IOException {
+        Path target = DataFiles.damagedName(file, 1);
+        for (int number = 2; DataFiles.kind(target) != DataFiles.Kind.ABSENT; ++number) {
+            if (DataFiles.kind(target) == DataFiles.Kind.REGULAR && Files.mismatch(target, file) == -1) {
+                return null;
             }
-            try {
-                Files.createLink(target, file);
-            } catch (IOException | UnsupportedOperationException noLinks) {
-                Files.copy(file, target, LinkOption.NOFOLLOW_LINKS);
+            if (number > MOST_COPIES) {
+                throw new IOException(MOST_COPIES + " copies of other files are kept already");
             }
-            Host.logError("the store " + file + " is damaged (" + reasons + "); a copy was kept as " + target);
-        } catch (IOException failure) {
-            Host.logError("the store " + file + " is damaged (" + reasons + ") and no copy of it could be kept: "
-                    + failure);
+            target = DataFiles.damagedName(file, number);
         }
+        try {
+            Files.createLink(target, file);
+        } catch (IOException | UnsupportedOperationException noLinks) {
+            Files.copy(file, target, LinkOption.NOFOLLOW_LINKS);
+        }
+        return target;
     }
 
     private void giveUp(IOException failure) {

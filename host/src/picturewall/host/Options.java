@@ -1,6 +1,7 @@
 package picturewall.host;
 
 import java.nio.file.Files;
+import java.nio.file.InvalidPathException;
 import java.nio.file.Path;
 import java.util.HashMap;
 import java.util.List;
@@ -33,6 +34,8 @@ public record Options(Path data, Path assets, int width, int height, String coun
             "--argument", "--settings", "--services", "--assets", "--seed");
     private static final int SMALLEST_SIDE = 64;
     private static final int LARGEST_SIDE = 8192;
+    /** What a decoder puts in place of bytes that are not in its character set. */
+    private static final char UNREADABLE = '\uFFFD';
 
     /** Throws IllegalArgumentException with one line for the user. */
     static Options parse(List<String> arguments) {
@@ -48,8 +51,8 @@ public record Options(Path data, Path assets, int width, int height, String coun
         if (given.containsKey("--argument") && !given.containsKey("--scene")) {
             throw new IllegalArgumentException("--argument needs --scene");
         }
-        return new Options(
-                given.containsKey("--data") ? Path.of(given.get("--data")).toAbsolutePath().normalize() : defaultData(),
+        Path data = given.containsKey("--data") ? path("--data", given.get("--data")).toAbsolutePath() : defaultData();
+        return new Options(data.normalize(),
                 readable(given, "--assets", Host.projectRoot().resolve("build/assets")),
                 side(size[0]), side(size[1]), country.toUpperCase(Locale.ROOT), language.toLowerCase(Locale.ROOT),
                 given.getOrDefault("--scene", ""), given.getOrDefault("--argument", "null"),
@@ -86,7 +89,7 @@ public record Options(Path data, Path assets, int width, int height, String coun
         if (!given.containsKey(option)) {
             return fallback;
         }
-        Path path = Path.of(given.get(option)).toAbsolutePath();
+        Path path = path(option, given.get(option)).toAbsolutePath();
         if (!Files.isReadable(path)) {
             throw new IllegalArgumentException(option + ": cannot read " + path);
         }
@@ -105,9 +108,46 @@ public record Options(Path data, Path assets, int width, int height, String coun
         return code.length() == 2 ? code : fallback;
     }
 
+    /**
+     * As the desktop's rules have it: $XDG_DATA_HOME, else $HOME/.local/share, else the same under the home of the
+     * user's passwd entry, each only when it is absolute. Anything else would store the game under whatever folder it
+     * was started from.
+     */
     private static Path defaultData() {
-        String shared = System.getenv("XDG_DATA_HOME");
-        boolean isUsable = shared != null && shared.startsWith("/");
-        return (isUsable ? Path.of(shared) : Path.of(System.getProperty("user.home"), ".local/share")).resolve("picture-wall");
+        Path shared = absolute("XDG_DATA_HOME", System.getenv("XDG_DATA_HOME"));
+        if (shared != null) {
+            return shared.resolve("picture-wall");
+        }
+        Path home = absolute("HOME", System.getenv("HOME"));
+        // The virtual machine takes it from the passwd entry, and makes it "?" for a user who has none.
+        home = home != null ? home : absolute("the home of the passwd entry", System.getProperty("user.home"));
+        if (home == null) {
+            throw new IllegalArgumentException("no folder to store the game in: neither XDG_DATA_HOME nor HOME is an"
+                    + " absolute path, and the user has no passwd entry; name one with --data DIR");
+        }
+        return home.resolve(".local/share/picture-wall");
+    }
+
+    private static Path absolute(String source, String name) {
+        return name != null && name.startsWith("/") ? path(source, name) : null;
+    }
+
+    /**
+     * The path of a name from the command line or the environment. A name that the locale's character set cannot
+     * read has come in with its characters replaced, and would name another file than the one meant.
+     */
+    private static Path path(String source, String name) {
+        if (name.isEmpty()) {
+            throw new IllegalArgumentException(source + " was given an empty name");
+        }
+        if (name.indexOf(UNREADABLE) >= 0) {
+            throw new IllegalArgumentException(source + ": " + name.replace(UNREADABLE, '?') + " is not written in "
+                    + System.getProperty("sun.jnu.encoding") + ", in which files are named in this locale");
+        }
+        try {
+            return Path.of(name);
+        } catch (InvalidPathException unnamable) {
+            throw new IllegalArgumentException(source + ": cannot name " + name + ": " + unnamable.getReason());
+        }
     }
 }

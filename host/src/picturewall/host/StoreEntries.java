@@ -10,6 +10,7 @@ import java.util.List;
  * value objects would cost some hundred bytes more an entry, and a save only copies the lines.
  */
 final class StoreEntries {
+    private static final byte SEPARATOR = StoreFile.SEPARATOR;
     private static final int FIRST_CAPACITY = 16;
 
     private final int mostEntries;
@@ -17,6 +18,11 @@ final class StoreEntries {
     /** Open addressing with linear probing; a table is at most half full. */
     private byte[][] lines = new byte[FIRST_CAPACITY][];
     private int[] hashes = new int[FIRST_CAPACITY];
+    /**
+     * A bit for each slot, set when the run has read or written its entry: what the game uses is kept when room is
+     * made. Bits, since a table of a few hundred thousand entries has a million slots.
+     */
+    private long[] used = bits(FIRST_CAPACITY);
     private int count;
     /** Of the file that the lines make, with their line ends. */
     private long bytes;
@@ -40,6 +46,16 @@ final class StoreEntries {
         return slot < 0 ? null : lines[slot];
     }
 
+    /** As {@link #find}, and counts the entry as one that the run uses. */
+    byte[] use(byte[] key, int keyLength) {
+        int slot = slotOf(key, keyLength, hash(key, keyLength));
+        if (slot < 0) {
+            return null;
+        }
+        setUsed(used, slot, true);
+        return lines[slot];
+    }
+
     /** Whether putting the line would keep the entries within their bounds. */
     boolean fits(byte[] line, int keyLength) {
         byte[] before = find(line, keyLength);
@@ -47,27 +63,61 @@ final class StoreEntries {
         return after <= mostBytes && (before != null || count < mostEntries);
     }
 
-    /** Puts the line in place of the one with the same key, whether it fits or not; true when the key is new. */
-    boolean put(byte[] line, int keyLength) {
+    /**
+     * Puts the line in place of the one with the same key, whether it fits or not, and counts it as used when
+     * {@code inUse}; true when the key is new.
+     */
+    boolean put(byte[] line, int keyLength, boolean inUse) {
         int hash = hash(line, keyLength);
         int slot = slotOf(line, keyLength, hash);
         if (slot >= 0) {
             bytes += line.length - lines[slot].length;
             lines[slot] = line;
+            if (inUse) {
+                setUsed(used, slot, true);
+            }
             return false;
         }
         if (2 * (count + 1) > lines.length) {
             grow();
         }
-        slot = home(hash);
-        while (lines[slot] != null) {
-            slot = next(slot);
-        }
-        lines[slot] = line;
-        hashes[slot] = hash;
-        ++count;
-        bytes += line.length + 1;
+        add(line, hash, inUse);
         return true;
+    }
+
+    /**
+     * Keeps at most {@code keptEntries} entries in {@code keptBytes}, with room beside them for {@code line}, whose
+     * key's entry goes: in the order of the file, first those that the run has used, then the others, each while it
+     * fits. Gives how many were left out.
+     */
+    int makeRoom(byte[] line, int keyLength, int keptEntries, long keptBytes) {
+        long roomyBytes = Math.min(keptBytes, mostBytes - line.length - 1);
+        int roomyEntries = Math.min(keptEntries, mostEntries - 1);
+        byte[][] oldLines = lines;
+        int[] oldHashes = hashes;
+        long[] oldUsed = used;
+        int before = count;
+        lines = new byte[oldLines.length][];
+        hashes = new int[oldLines.length];
+        used = bits(oldLines.length);
+        count = 0;
+        bytes = 0;
+        int replaced = 0;
+        for (boolean inUse : new boolean[] {true, false}) {
+            for (int index = 0; index < oldLines.length; ++index) {
+                byte[] kept = oldLines[index];
+                if (kept == null || isUsed(oldUsed, index) != inUse) {
+                    continue;
+                }
+                if (kept.length > keyLength && kept[keyLength] == SEPARATOR
+                        && Arrays.equals(kept, 0, keyLength, line, 0, keyLength)) {
+                    replaced = 1;
+                } else if (count < roomyEntries && bytes + kept.length + 1 <= roomyBytes) {
+                    add(kept, oldHashes[index], inUse);
+                }
+            }
+        }
+        return before - replaced - count;
     }
 
     /**
@@ -96,10 +146,12 @@ final class StoreEntries {
             if (((later - home(hashes[later])) & mask) >= ((later - hole) & mask)) {
                 lines[hole] = lines[later];
                 hashes[hole] = hashes[later];
+                setUsed(used, hole, isUsed(used, later));
                 hole = later;
             }
         }
         lines[hole] = null;
+        setUsed(used, hole, false);
         return true;
     }
 
@@ -120,6 +172,7 @@ final class StoreEntries {
     void clear() {
         lines = new byte[FIRST_CAPACITY][];
         hashes = new int[FIRST_CAPACITY];
+        used = bits(FIRST_CAPACITY);
         count = 0;
         bytes = 0;
     }
@@ -127,7 +180,7 @@ final class StoreEntries {
     private int slotOf(byte[] key, int keyLength, int hash) {
         for (int slot = home(hash); lines[slot] != null; slot = next(slot)) {
             byte[] line = lines[slot];
-            if (hashes[slot] == hash && line.length > keyLength && line[keyLength] == StoreFile.SEPARATOR
+            if (hashes[slot] == hash && line.length > keyLength && line[keyLength] == SEPARATOR
                     && Arrays.equals(line, 0, keyLength, key, 0, keyLength)) {
                 return slot;
             }
@@ -138,17 +191,47 @@ final class StoreEntries {
     private void grow() {
         byte[][] oldLines = lines;
         int[] oldHashes = hashes;
+        long[] oldUsed = used;
         lines = new byte[oldLines.length * 2][];
         hashes = new int[oldLines.length * 2];
+        used = bits(oldLines.length * 2);
         for (int index = 0; index < oldLines.length; ++index) {
             if (oldLines[index] != null) {
-                int slot = home(oldHashes[index]);
-                while (lines[slot] != null) {
-                    slot = next(slot);
-                }
-                lines[slot] = oldLines[index];
-                hashes[slot] = oldHashes[index];
+                place(oldLines[index], oldHashes[index], isUsed(oldUsed, index));
             }
+        }
+    }
+
+    /** Adds a line whose key the table does not hold; the table has room for it. */
+    private void add(byte[] line, int hash, boolean inUse) {
+        place(line, hash, inUse);
+        ++count;
+        bytes += line.length + 1;
+    }
+
+    private void place(byte[] line, int hash, boolean inUse) {
+        int slot = home(hash);
+        while (lines[slot] != null) {
+            slot = next(slot);
+        }
+        lines[slot] = line;
+        hashes[slot] = hash;
+        setUsed(used, slot, inUse);
+    }
+
+    private static long[] bits(int slots) {
+        return new long[(slots + Long.SIZE - 1) / Long.SIZE];
+    }
+
+    private static boolean isUsed(long[] bits, int slot) {
+        return (bits[slot / Long.SIZE] & 1L << slot) != 0;
+    }
+
+    private static void setUsed(long[] bits, int slot, boolean isUsed) {
+        if (isUsed) {
+            bits[slot / Long.SIZE] |= 1L << slot;
+        } else {
+            bits[slot / Long.SIZE] &= ~(1L << slot);
         }
     }
 

@@ -16,12 +16,15 @@ import java.util.regex.Pattern;
  * The Java store's file: a property list of one entry to a line, in UTF-8, after a line with the date, and a last line
  * that says that the file is whole. A text is stored behind a quote; a flag or a number as its JSON literal. Lines are
  * read and written here one at a time, so that neither a file nor a save is ever held whole, and so that a line that
- * is damaged or far too long costs only its own entry.
+ * is damaged or far too long costs only its own entry. Lines are written with a line feed at their end; a file that
+ * an editor has saved with a carriage return before each line feed, or with blank lines after the last line, reads
+ * the same.
  */
 final class StoreFile {
     static final byte SEPARATOR = '=';
     /** The file's last line; without it the file was cut short. */
     static final byte[] END_MARK = {'#', 'e', 'n', 'd', '\n'};
+    private static final int END_MARK_LENGTH = END_MARK.length - 1;
     private static final char TEXT_MARK = '\'';
     private static final int READ_BUFFER_BYTES = 1 << 16;
     private static final int WRITE_CHUNK_BYTES = 1 << 16;
@@ -41,14 +44,12 @@ final class StoreFile {
      * key. It stops at {@code mostFileBytes}, and at the first entry that does not fit in the bounds of the entries,
      * so that a file of millions of lines costs no more than the lines that are kept. A line longer than
      * {@code mostLineBytes} is skipped as it is read, never held. A line that does not end, or that goes on into the
-     * next, was not written by this class.
+     * next, was not written by this class; a carriage return before a line's end belongs to the end.
      */
     static Contents read(InputStream in, StoreEntries entries, int mostLineBytes, long mostFileBytes,
             List<byte[]> added) throws IOException {
         LineReader reader = new LineReader(entries, mostLineBytes, added);
         byte[] buffer = new byte[READ_BUFFER_BYTES];
-        byte[] tail = new byte[END_MARK.length];
-        int tailLength = 0;
         long total = 0;
         boolean isPastBound = false;
         for (int count; (count = in.read(buffer)) >= 0; ) {
@@ -69,18 +70,12 @@ final class StoreFile {
                 }
             }
             reader.append(buffer, start, count);
-            int kept = Math.min(tail.length - Math.min(count, tail.length), tailLength);
-            System.arraycopy(tail, tailLength - kept, tail, 0, kept);
-            int fresh = Math.min(count, tail.length);
-            System.arraycopy(buffer, count - fresh, tail, kept, fresh);
-            tailLength = kept + fresh;
             if (isPastBound) {
                 break;
             }
         }
-        int unread = reader.unreadLines + (reader.hasStarted() ? 1 : 0);
-        boolean isWhole = tailLength == END_MARK.length && Arrays.equals(tail, END_MARK);
-        return new Contents(unread, !isWhole, isPastBound);
+        reader.endFile();
+        return new Contents(reader.unreadLines, !reader.isWhole, isPastBound);
     }
 
     /** Writes the entries as a whole file, gathering lines into large writes. */
@@ -287,15 +282,13 @@ final class StoreFile {
         private boolean hasBytes;
         int unreadLines;
         boolean isPastBound;
+        /** Whether the last line that is not blank is the end mark. */
+        boolean isWhole;
 
         LineReader(StoreEntries entries, int mostLineBytes, List<byte[]> added) {
             this.entries = entries;
             this.mostLineBytes = mostLineBytes;
             this.added = added;
-        }
-
-        boolean hasStarted() {
-            return hasBytes || isTooLong;
         }
 
         void append(byte[] buffer, int from, int to) {
@@ -304,26 +297,71 @@ final class StoreFile {
                 return;
             }
             hasBytes = true;
-            if (length + count > mostLineBytes) {
+            // With room for a carriage return at its end.
+            if (length + count > mostLineBytes + 1) {
                 isTooLong = true;
                 // Only what is needed to read a line of the largest size is kept.
                 line = new byte[256];
                 return;
             }
             if (length + count > line.length) {
-                line = Arrays.copyOf(line, Math.min(mostLineBytes, Math.max(length + count, line.length * 2)));
+                line = Arrays.copyOf(line, Math.min(mostLineBytes + 1, Math.max(length + count, line.length * 2)));
             }
             System.arraycopy(buffer, from, line, length, count);
             length += count;
         }
 
         void endLine() {
-            if (isTooLong || !take()) {
-                ++unreadLines;
+            dropCarriageReturn();
+            if (!isBlank()) {
+                isWhole = isEndMark();
+                if (isTooLong || length > mostLineBytes || !take()) {
+                    ++unreadLines;
+                }
             }
             length = 0;
             isTooLong = false;
             hasBytes = false;
+        }
+
+        /**
+         * The last line, when the file does not end with a line end: it may have been cut short, unless it is blank
+         * or the end mark, which an editor may save without its line end.
+         */
+        void endFile() {
+            if (!hasBytes && !isTooLong) {
+                return;
+            }
+            dropCarriageReturn();
+            if (!isBlank()) {
+                isWhole = isEndMark();
+                if (!isWhole) {
+                    ++unreadLines;
+                }
+            }
+        }
+
+        private void dropCarriageReturn() {
+            if (!isTooLong && length > 0 && line[length - 1] == '\r') {
+                --length;
+            }
+        }
+
+        private boolean isBlank() {
+            if (isTooLong) {
+                return false;
+            }
+            for (int index = 0; index < length; ++index) {
+                if (line[index] != ' ' && line[index] != '\t' && line[index] != '\f') {
+                    return false;
+                }
+            }
+            return true;
+        }
+
+        private boolean isEndMark() {
+            return !isTooLong && length == END_MARK_LENGTH
+                    && Arrays.equals(line, 0, length, END_MARK, 0, END_MARK_LENGTH);
         }
 
         /** False when the line cannot be read. */
@@ -368,7 +406,7 @@ final class StoreFile {
             int keyLength = keyLength(written);
             if (!entries.fits(written, keyLength)) {
                 isPastBound = true;
-            } else if (entries.put(written, keyLength)) {
+            } else if (entries.put(written, keyLength, false)) {
                 added.add(written);
             }
             return true;

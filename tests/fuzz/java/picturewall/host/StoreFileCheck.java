@@ -31,6 +31,10 @@ final class StoreFileCheck {
             throw new AssertionError("the store reads other entries than a property list does: " + values + " "
                     + first.unreadLines() + " in place of " + expected.values + " " + expected.unreadLines);
         }
+        if (first.isCutShort() == expected.isWhole) {
+            throw new AssertionError(expected.isWhole ? "a file that ends with its end mark reads as one cut short"
+                    : "a file whose last line that is not blank is no end mark reads as a whole one");
+        }
         ByteArrayOutputStream written = new ByteArrayOutputStream();
         StoreFile.write(entries, written);
         StoreEntries again = new StoreEntries(KeyValueStore.MOST_ENTRIES, KeyValueStore.MOST_BYTES);
@@ -66,10 +70,16 @@ final class StoreFileCheck {
         return bits;
     }
 
-    /** The store's reading rules on a property list's own loader, one line at a time, as the store once read. */
+    /**
+     * The store's reading rules on a property list's own loader, one line at a time, as the store once read: a line
+     * ends at a line feed, with the carriage return before it; a last line without its end is unread unless it is
+     * blank or the end mark; the file is whole when its last line that is not blank is the end mark.
+     */
     private static final class Reference {
+        private static final byte[] END_MARK = {'#', 'e', 'n', 'd'};
         final Map<String, Object> values = new TreeMap<>();
         int unreadLines;
+        boolean isWhole;
 
         static Reference read(byte[] bytes) {
             Reference reference = new Reference();
@@ -79,12 +89,26 @@ final class StoreFileCheck {
                 while (end < bytes.length && bytes[end] != '\n') {
                     ++end;
                 }
-                if (end == bytes.length || !reference.readLine(Arrays.copyOfRange(bytes, start, end))) {
-                    ++reference.unreadLines;
+                int lineEnd = end > start && bytes[end - 1] == '\r' ? end - 1 : end;
+                byte[] line = Arrays.copyOfRange(bytes, start, lineEnd);
+                if (!isBlank(line)) {
+                    reference.isWhole = Arrays.equals(line, END_MARK);
+                    if (end == bytes.length ? !reference.isWhole : !reference.readLine(line)) {
+                        ++reference.unreadLines;
+                    }
                 }
                 start = end + 1;
             }
             return reference;
+        }
+
+        private static boolean isBlank(byte[] line) {
+            for (byte character : line) {
+                if (" \t\f".indexOf(character) < 0) {
+                    return false;
+                }
+            }
+            return true;
         }
 
         private boolean readLine(byte[] bytes) {
