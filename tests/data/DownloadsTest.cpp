@@ -430,6 +430,15 @@ TEST_F(Downloads, APackWithoutFolderEntriesInstalls) {
     EXPECT_TRUE(g_levelsCfgArr[kElk].isLocal);
 }
 
+// As `zip -fz` makes it, with sizes of 64 bits.
+TEST_F(Downloads, APackWithSixtyFourBitSizesInstalls) {
+    startWithTheOnlineList();
+    servePack(std::string("-fz ") + kWholePack);
+    EXPECT_EQ(download(), kDownloadDone);
+    EXPECT_TRUE(g_levelsCfgArr[kElk].isLocal);
+    EXPECT_TRUE(engine::Image::decode(files().read(g_levelsCfgArr[kElk].picture).value_or("")));
+}
+
 TEST_F(Downloads, EachOfTheFirstFifteenOnlinePicturesCountsItsStartsEndsAndFailures) {
     startWithTheOnlineList();
     ASSERT_EQ(g_data->getLocalJigsawCnt(), kElk);
