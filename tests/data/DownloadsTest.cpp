@@ -506,6 +506,28 @@ TEST_F(Downloads, AKillInMidUnpackLeavesThePictureToBeFetchedAgain) {
     EXPECT_EQ(download(), kDownloadDone);
 }
 
+TEST_F(Downloads, AKillInMidDownloadLeavesNothingAfterTheNextStart) {
+    startWithTheOnlineList();
+    // Bytes that do not compress, so that the archive outgrows the limit below while it arrives.
+    servePack(std::string(kWholePack) + " elk_pieces48/noise", sdk::settings().packPassword,
+              [](const std::string& in) { files().write(in + "noise", randomBytes(3 << 20)); });
+    const Json before = savedState();
+
+    const auto downloadUnderSizeLimit = [this] {
+        const rlimit megabyte{1 << 20, 1 << 20}, nothing{0, 0};
+        setrlimit(RLIMIT_FSIZE, &megabyte);
+        setrlimit(RLIMIT_CORE, &nothing);
+        std::signal(SIGXFSZ, SIG_DFL);
+        download();
+    };
+    ASSERT_EXIT(downloadUnderSizeLimit(), testing::KilledBySignal(SIGXFSZ), "");
+    ASSERT_TRUE(files().exists(files().writablePath() + "elk_pieces48.zip.download"));
+
+    restart();
+    EXPECT_EQ(savedState(), before);
+    EXPECT_EQ(download(), kDownloadDone);
+}
+
 TEST(ServedPacks, HoldWhatTheirListPromises) {
     const Gateway gateway;
     storeRecord({{"_openedJigsawCnt", 21}});
