@@ -117,6 +117,15 @@ protected:
         return reports.empty() ? -1 : reports.back()["status"].int_value();
     }
 
+    /// With files limited to 1 MB, which the system enforces by ending the process.
+    void downloadUnderSizeLimit() {
+        const rlimit megabyte{1 << 20, 1 << 20}, nothing{0, 0};
+        setrlimit(RLIMIT_FSIZE, &megabyte);
+        setrlimit(RLIMIT_CORE, &nothing);
+        std::signal(SIGXFSZ, SIG_DFL);
+        download();
+    }
+
     /// The saved progress, and what lies in the writable folder.
     static Json savedState() {
         return Json::array{storedRecord(), files().list(files().writablePath()),
@@ -489,14 +498,7 @@ TEST_F(Downloads, AKillInMidUnpackLeavesThePictureToBeFetchedAgain) {
     servePack(kWholePack);
     const Json before = savedState();
 
-    // The system ends the process as the large entry outgrows this limit.
-    const auto downloadUnderSizeLimit = [this] {
-        const rlimit megabyte{1 << 20, 1 << 20}, nothing{0, 0};
-        setrlimit(RLIMIT_FSIZE, &megabyte);
-        setrlimit(RLIMIT_CORE, &nothing);
-        std::signal(SIGXFSZ, SIG_DFL);
-        download();
-    };
+    // The system ends the process as the large entry outgrows the limit.
     ASSERT_EXIT(downloadUnderSizeLimit(), testing::KilledBySignal(SIGXFSZ), "");
     ASSERT_NE(savedState(), before);
 
@@ -513,13 +515,6 @@ TEST_F(Downloads, AKillInMidDownloadLeavesNothingAfterTheNextStart) {
               [](const std::string& in) { files().write(in + "noise", randomBytes(3 << 20)); });
     const Json before = savedState();
 
-    const auto downloadUnderSizeLimit = [this] {
-        const rlimit megabyte{1 << 20, 1 << 20}, nothing{0, 0};
-        setrlimit(RLIMIT_FSIZE, &megabyte);
-        setrlimit(RLIMIT_CORE, &nothing);
-        std::signal(SIGXFSZ, SIG_DFL);
-        download();
-    };
     ASSERT_EXIT(downloadUnderSizeLimit(), testing::KilledBySignal(SIGXFSZ), "");
     ASSERT_TRUE(files().exists(files().writablePath() + "elk_pieces48.zip.download"));
 
