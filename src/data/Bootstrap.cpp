@@ -37,6 +37,7 @@ void completePictureCosts(std::vector<int>& costs, std::size_t pictureCount) {
 
 void loadPictures() {
     discardUnfinishedPacks();
+    discardCutDownloads();
     dealLevelsCfg();
     g_bCfg->jigsawCnt = static_cast<int>(g_levelsCfgArr.size());
     completePictureCosts(g_bCfg->jigsawCosts, g_levelsCfgArr.size());

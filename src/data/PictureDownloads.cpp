@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 using engine::files;
 using json11::Json;
@@ -30,6 +31,9 @@ constexpr int kStartedCounters = 200;
 constexpr int kDoneCounters = 240;
 constexpr int kFailedCounters = 260;
 constexpr int kCountedPictures = 15;
+
+/// What the transport names the file of a pack while it arrives.
+constexpr std::string_view kPackDraftSuffix = ".zip.download";
 
 std::string unpackingFolder() {
     return files().writablePath() + "unpacking";
@@ -98,6 +102,13 @@ void storeOnlineList(const std::string& replyText) {
 
 void discardUnfinishedPacks() {
     files().removeDirectory(unpackingFolder());
+}
+
+void discardCutDownloads() {
+    const std::string& folder = files().writablePath();
+    for (const std::string& name : files().list(folder))
+        if (name.ends_with(kPackDraftSuffix))
+            files().removeFile(folder + name);
 }
 
 void downloadJigsaw(const std::string& url, const std::string& name, DownloadCallback callback) {

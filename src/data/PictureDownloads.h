@@ -19,6 +19,10 @@ void downloadJigsaw(const std::string& url, const std::string& name, DownloadCal
 /// Removes what an unpacking left behind when the process ended in the middle of it.
 void discardUnfinishedPacks();
 
+/// Removes the drafts of packs whose download the process ended in the middle of. For the start, while no pack is on
+/// its way: a draft is otherwise kept until its pack is downloaded again, which may be never.
+void discardCutDownloads();
+
 /// The gateway has answered the list request in this run.
 inline bool g_jigsawOnlineCfgUpdated = false;
 

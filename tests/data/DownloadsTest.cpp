@@ -141,6 +141,15 @@ protected:
         return reports.empty() ? -1 : reports.back()["status"].int_value();
     }
 
+    /// With files limited to 1 MB, which the system enforces by ending the process.
+    void downloadUnderSizeLimit() {
+        const rlimit megabyte{1 << 20, 1 << 20}, nothing{0, 0};
+        setrlimit(RLIMIT_FSIZE, &megabyte);
+        setrlimit(RLIMIT_CORE, &nothing);
+        std::signal(SIGXFSZ, SIG_DFL);
+        download();
+    }
+
     /// The saved progress, and what lies in the writable folder.
     static Json savedState() {
         return Json::array{storedRecord(), files().list(files().writablePath()),
@@ -548,6 +557,15 @@ TEST_F(Downloads, APackWithoutFolderEntriesInstalls) {
     EXPECT_TRUE(g_levelsCfgArr[kElk].isLocal);
 }
 
+// As `zip -fz` makes it, with sizes of 64 bits.
+TEST_F(Downloads, APackWithSixtyFourBitSizesInstalls) {
+    startWithTheOnlineList();
+    servePack(std::string("-fz ") + kWholePack);
+    EXPECT_EQ(download(), kDownloadDone);
+    EXPECT_TRUE(g_levelsCfgArr[kElk].isLocal);
+    EXPECT_TRUE(engine::Image::decode(files().read(g_levelsCfgArr[kElk].picture).value_or("")));
+}
+
 TEST_F(Downloads, EachOfTheFirstFifteenOnlinePicturesCountsItsStartsEndsAndFailures) {
     startWithTheOnlineList();
     ASSERT_EQ(g_data->getLocalJigsawCnt(), kElk);
@@ -598,19 +616,27 @@ TEST_F(Downloads, AKillInMidUnpackLeavesThePictureToBeFetchedAgain) {
     servePack(kWholePack);
     const Json before = savedState();
 
-    // The system ends the process as the large entry outgrows this limit.
-    const auto downloadUnderSizeLimit = [this] {
-        const rlimit megabyte{1 << 20, 1 << 20}, nothing{0, 0};
-        setrlimit(RLIMIT_FSIZE, &megabyte);
-        setrlimit(RLIMIT_CORE, &nothing);
-        std::signal(SIGXFSZ, SIG_DFL);
-        download();
-    };
+    // The system ends the process as the large entry outgrows the limit.
     ASSERT_EXIT(downloadUnderSizeLimit(), testing::KilledBySignal(SIGXFSZ), "");
     ASSERT_NE(savedState(), before);
 
     restart();
     EXPECT_FALSE(g_levelsCfgArr[kElk].isLocal);
+    EXPECT_EQ(savedState(), before);
+    EXPECT_EQ(download(), kDownloadDone);
+}
+
+TEST_F(Downloads, AKillInMidDownloadLeavesNothingAfterTheNextStart) {
+    startWithTheOnlineList();
+    // Bytes that do not compress, so that the archive outgrows the limit below while it arrives.
+    servePack(std::string(kWholePack) + " elk_pieces48/noise", sdk::settings().packPassword,
+              [](const std::string& in) { files().write(in + "noise", randomBytes(3 << 20)); });
+    const Json before = savedState();
+
+    ASSERT_EXIT(downloadUnderSizeLimit(), testing::KilledBySignal(SIGXFSZ), "");
+    ASSERT_TRUE(files().exists(files().writablePath() + "elk_pieces48.zip.download"));
+
+    restart();
     EXPECT_EQ(savedState(), before);
     EXPECT_EQ(download(), kDownloadDone);
 }

@@ -63,7 +63,8 @@ class Node:
 class Game:
     """One run of `./run --script` on a data folder. It builds nothing: run `tools/build program` first."""
 
-    def __init__(self, data, *options, seed=1, clock=START_TIME, environment=None):
+    def __init__(self, data, *options, seed=1, clock=START_TIME, environment=None, before_exec=None):
+        """`before_exec` runs in the new process before the program does, as `preexec_fn` of subprocess."""
         self.data = Path(data)
         self.files = self.data / "files"
         self._errors = []
@@ -73,7 +74,7 @@ class Game:
         self.process = subprocess.Popen(
             [ROOT / "run", "--script", "--data", self.data, *seeding, *map(str, options)],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-            env={**ENVIRONMENT, **(environment or {})}, text=True, errors="replace",
+            env={**ENVIRONMENT, **(environment or {})}, text=True, errors="replace", preexec_fn=before_exec,
         )
         self._reader = threading.Thread(target=lambda: self._errors.extend(self.process.stderr), daemon=True)
         self._reader.start()

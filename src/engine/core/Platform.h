@@ -18,6 +18,9 @@ struct Platform {
     std::function<bool(const std::string& url)> openUrl = [](const std::string&) { return false; };
     /// Ends the run after this frame, going to the background first.
     std::function<void()> quit = [] {};
+    /// Keeps what the stores hold and ends the process at once, with `reason` as its one line, for a failure in the
+    /// middle of a frame that cannot be gone around. Empty until the run has a store to keep.
+    std::function<void(const std::string& reason)> endAfterSaving;
 };
 
 Platform& platform();

@@ -83,7 +83,13 @@ int run(JNIEnv* env, const Json& launch) {
         return 1;
     // Never destroyed: the game's singletons hold textures of its window until the process ends.
     static Runtime& runtime = *new Runtime(*Application::current(), std::move(options));
-    return launch["script"].bool_value() ? runScript(runtime) : runInWindow(runtime);
+    try {
+        return launch["script"].bool_value() ? runScript(runtime) : runInWindow(runtime);
+    } catch (const std::exception& failure) {
+        // Memory or a thread refused under a limit that the virtual machine lives with.
+        platform().endAfterSaving(std::string("the game cannot go on: ") + failure.what());
+        return 1;
+    }
 }
 
 } // namespace

@@ -12,13 +12,17 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/store/Store.h"
+#include "engine/text/Typefaces.h"
 
 #include <cstring>
+
+#include <unistd.h>
 
 namespace engine {
 namespace {
 
 constexpr float kPartingSeconds = 2;
+constexpr int kEndedByAFailure = 70;
 
 } // namespace
 
@@ -28,10 +32,21 @@ Runtime::Runtime(Application& application, RunOptions options)
     platform().openUrl = [](const std::string& url) {
         return java::call<bool>("picturewall/Browser", "openPage", url);
     };
+    // The scene may be half built when this comes, so it is not asked to save: the stores keep what they were given.
+    platform().endAfterSaving = [](const std::string& reason) {
+        logError("%s: the game keeps what it has saved and ends", reason.c_str());
+        store().flush();
+        java::call(kHostClass, "save");
+        store().checkpoint();
+        _exit(kEndedByAFailure);
+    };
 }
 
 bool Runtime::start() {
     const auto kind = _options.script ? Window::Kind::Offscreen : Window::Kind::OnScreen;
+    // The text library makes a thread once to read the fonts. Made before the window, which gives the software
+    // renderer a thread a processor, it finds one free under a limit on threads.
+    shapingContext();
     _window = Window::open(kind, _options.screen, _application.surfaceFormat());
     if (!_window || !_application.onLaunch())
         return false;

@@ -7,8 +7,10 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -50,6 +52,15 @@ std::nullptr_t failure(const char* reason) {
     return nullptr;
 }
 
+/// The software renderer starts a thread a processor, and waits for good on one that a limit on threads kept from
+/// starting. Under a limit that low, far below what a desktop sets, it draws on the calling thread instead.
+void keepTheRendererWithinAThreadLimit() {
+    constexpr rlim_t kFewThreads = 1024;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NPROC, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < kFewThreads)
+        setenv("LP_NUM_THREADS", "0", /*overwrite=*/0);
+}
+
 } // namespace
 
 std::unique_ptr<Window> Window::open(Kind kind, Size screen, const SurfaceFormat& format) {
@@ -65,6 +76,7 @@ std::unique_ptr<Window> Window::open(Kind kind, Size screen, const SurfaceFormat
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    keepTheRendererWithinAThreadLimit();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return failure(SDL_GetError());
     if (onScreen && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")

@@ -14,6 +14,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #ifdef __GLIBC__
@@ -100,6 +101,11 @@ public:
 
     std::shared_ptr<Decoding> decode(std::string bytes) {
         auto job = std::make_shared<Decoding>(std::move(bytes));
+        // With no thread to take it, the work is the main thread's.
+        if (_threads.empty()) {
+            job->run();
+            return job;
+        }
         const std::scoped_lock lock(_mutex);
         _jobs.push_back(job);
         _wake.notify_one();
@@ -134,8 +140,14 @@ private:
         // sound. Decoding an image asks, so the answer is settled here, before any loading thread starts.
         SDL_SIMDGetAlignment();
         std::vector<std::jthread> threads;
-        for (int thread = 0; thread < kThreads; ++thread)
-            threads.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        try {
+            for (int thread = 0; thread < kThreads; ++thread)
+                threads.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        } catch (const std::system_error& error) {
+            // A limit on threads or on memory: those that started do the work, or else the main thread does.
+            logError("%zu of the %d threads that load pictures could be started (%s)", threads.size(), kThreads,
+                     error.what());
+        }
         return threads;
     }
 };

@@ -1,6 +1,7 @@
 #include "engine/text/Typefaces.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
 #include "engine/file/Files.h"
 #include "engine/file/Path.h"
 
@@ -11,6 +12,8 @@
 #include <unistd.h>
 
 #include <map>
+#include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -103,3 +106,32 @@ const PangoFontDescription* typeface(const std::string& font) {
 }
 
 } // namespace engine
+
+// The text library looks fonts up on threads of its own, made through GLib, which ends the process with a trap when
+// one cannot be made: under a limit on threads the game died in the middle of a frame, with the values of that frame
+// unsaved. This definition comes before GLib's for the libraries that the engine loads. A font look-up whose thread
+// cannot be made runs at once on the caller's thread, which would only have waited for it. The thread that reads the
+// fonts cannot be run so, since it and its caller would wait on each other: then the game keeps what it has and ends
+// with one line. The text library is used on the main thread only; a thread that anything else asks for fails as it
+// would with GLib's own definition.
+extern "C" __attribute__((visibility("default"))) GThread* g_thread_new(const gchar* name, GThreadFunc work,
+                                                                        gpointer data) {
+    constexpr std::string_view kTextLibraryThreads = "[pango] ";
+    constexpr std::string_view kFontLookUps = "[pango] FcFontSet";
+    GError* error = nullptr;
+    if (GThread* thread = g_thread_try_new(name, work, data, &error))
+        return thread;
+    const std::string what = std::string(name ? name : "") + " (" + error->message + ")";
+    g_error_free(error);
+    if (!std::string_view(what).starts_with(kFontLookUps)) {
+        if (std::string_view(what).starts_with(kTextLibraryThreads) && engine::platform().endAfterSaving)
+            engine::platform().endAfterSaving("no thread could be made for " + what);
+        g_error("creating thread %s", what.c_str());
+    }
+    static bool logged = false;
+    if (!std::exchange(logged, true))
+        engine::logError("no thread could be made for %s: font look-ups run on the main thread", what.c_str());
+    work(data);
+    // The text library lets go of its threads at once; a reference to this one gives it something to let go of.
+    return g_thread_ref(g_thread_self());
+}

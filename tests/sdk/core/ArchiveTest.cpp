@@ -1,5 +1,7 @@
 #include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
+#include "TorvaneSdk/TorVaneClass/Tool/ZipEntry.h"
 #include "engine/file/Files.h"
+#include "support/LogCapture.h"
 #include "support/Sandbox.h"
 
 #include <gmock/gmock.h>
@@ -78,6 +80,47 @@ TEST_F(ArchiveTest, AnArchiveOfFilesOnlyGetsItsFoldersMade) {
         "', 'w'); a.writestr('fox/parts', 'a file'); a.writestr('fox/parts/picture', 'x'); a.close()\"");
     EXPECT_FALSE(tool.loadZIP("fox.zip", "", "fox"));
     EXPECT_EQ(files().read(writable + "fox/parts"), "a file");
+}
+
+// With sizes of 64 bits, as `zip -fz` writes them: the directory gives 4294967295 and the real size further on.
+TEST_F(ArchiveTest, AnArchiveWithSixtyFourBitSizesUnpacks) {
+    for (const std::string options : {"-fz -P secret", "-fz -0 -P secret", "-fz -D"}) {
+        SCOPED_TRACE(options);
+        zipTo(archive, options);
+        expectFoxUnpackedWhole();
+        files().removeDirectory(writable + "fox");
+    }
+
+    // Such sizes are held to the same bounds, and a refusal says so whatever the kit's log mode.
+    run("head -c 9000000 /dev/zero > '" + source + "fox/parts/zeros'");
+    zipTo(archive, "-fz -P secret");
+    const test::LogCapture log;
+    EXPECT_FALSE(tool.loadZIP("fox.zip", "secret", "fox"));
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("fox/parts/zeros holds 9000000 bytes")));
+}
+
+TEST(ZipSizes, ASaturatedSizeIsTakenFromItsSixtyFourBitField) {
+    using namespace std::string_literals;
+    constexpr std::uint64_t kSaturated = 0xffffffff;
+    // An extra block of another kind, then the block of wide sizes with 5,000 and 6,000.
+    const std::string other = "\x75\x78\x03\x00"s + "abc";
+    const std::string wide = "\x01\x00\x10\x00"s + "\x88\x13\0\0\0\0\0\0"s + "\x70\x17\0\0\0\0\0\0"s;
+    const std::tuple<sdk::ZipSizes, std::string, std::optional<std::pair<std::uint64_t, std::uint64_t>>> cases[] = {
+        {{12, 34}, "", std::pair(12, 34)},
+        {{12, kSaturated}, other + wide, std::pair(12, 5000)},
+        {{kSaturated, kSaturated}, other + wide, std::pair(6000, 5000)},
+        {{kSaturated, 34}, wide, std::pair(5000, 34)},
+        {{kSaturated, kSaturated}, wide.substr(0, 12), std::nullopt},
+        {{12, kSaturated}, other, std::nullopt},
+        {{12, kSaturated}, wide.substr(0, 10), std::nullopt},
+    };
+    for (const auto& [recorded, extra, expected] : cases) {
+        const auto sizes = sdk::readZipSizes(recorded, extra);
+        ASSERT_EQ(sizes.has_value(), expected.has_value()) << recorded.compressed << ", " << recorded.uncompressed;
+        if (sizes) {
+            EXPECT_EQ(std::pair(sizes->compressed, sizes->uncompressed), *expected);
+        }
+    }
 }
 
 TEST_F(ArchiveTest, APasswordOpensAPlainArchiveToo) {

@@ -46,7 +46,12 @@ final class Gallery {
             // A script's time is not the encoder's, so it waits here to get the same frames in every run.
             encoding.run();
         } else {
-            new Thread(encoding, "video encoder").start();
+            try {
+                new Thread(encoding, "video encoder").start();
+            } catch (OutOfMemoryError noThread) {
+                // A limit on threads: the encoding is this thread's, as in a script, rather than never done.
+                encoding.run();
+            }
         }
     }
 

@@ -59,7 +59,49 @@ std::optional<std::string> inflateExactly(std::string& packed, std::size_t size)
     return whole ? std::optional(std::move(content)) : std::nullopt;
 }
 
+std::uint64_t littleEndian(std::string_view bytes) {
+    std::uint64_t value = 0;
+    for (std::size_t index = bytes.size(); index-- > 0;)
+        value = value << 8 | static_cast<std::uint8_t>(bytes[index]);
+    return value;
+}
+
+/// The data of the extra block that holds sizes of 64 bits; nothing when there is none.
+std::optional<std::string_view> wideSizesBlock(std::string_view extraField) {
+    constexpr std::uint64_t kWideSizesId = 1;
+    constexpr std::size_t kBlockHeaderBytes = 4;
+    while (extraField.size() >= kBlockHeaderBytes) {
+        const std::uint64_t id = littleEndian(extraField.substr(0, 2));
+        const std::size_t length = littleEndian(extraField.substr(2, 2));
+        extraField.remove_prefix(kBlockHeaderBytes);
+        if (length > extraField.size())
+            return std::nullopt;
+        if (id == kWideSizesId)
+            return extraField.substr(0, length);
+        extraField.remove_prefix(length);
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+std::optional<ZipSizes> readZipSizes(ZipSizes recorded, std::string_view extraField) {
+    constexpr std::uint64_t kSaturated = 0xffffffff;
+    constexpr std::size_t kWideBytes = 8;
+    if (recorded.uncompressed != kSaturated && recorded.compressed != kSaturated)
+        return recorded;
+    auto block = wideSizesBlock(extraField);
+    // The format puts the uncompressed size first, and each of the two only when its record's field is saturated.
+    for (std::uint64_t* size : {&recorded.uncompressed, &recorded.compressed}) {
+        if (*size != kSaturated)
+            continue;
+        if (!block || block->size() < kWideBytes)
+            return std::nullopt;
+        *size = littleEndian(block->substr(0, kWideBytes));
+        block->remove_prefix(kWideBytes);
+    }
+    return recorded;
+}
 
 std::optional<std::string> decodeZipEntry(const ZipEntry& entry, std::string raw, std::string_view password) {
     if (entry.enciphered && password.empty())
