@@ -104,6 +104,9 @@ void CVossaBoard3D::gameOver(int reason) {
         engine::store().flush();
     }
     onLvlFinish();
+    // Stored with the pieces that it won, in one save, so that no later start plays it on and wins them again.
+    if (!_guided)
+        engine::store().setString(getGameProfileKey(), getStateData().dump());
     _scene.keepWonPieces();
     once("tilesAniDelay", reason == kLingering ? kLingerSeconds : 0, [this] { openOver(0, "overDelay"); });
 }

@@ -174,6 +174,9 @@ def test_pieces_won_are_kept_from_the_moment_the_popup_shows_them(launch, end):
 
     again = launch().start()
     assert progress(again)["_jigsawPiecesLeft"] == 3, "the pieces that the popup showed are lost"
+    # A game stored before its end would be played on, and win its pieces a second time.
+    stored = again.get(SAVE_KEY)
+    assert not stored or json.loads(stored).get("over"), "the finished game is stored as one to play on"
 
 
 @pytest.mark.parametrize("held, landings, saved", [
