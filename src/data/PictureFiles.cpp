@@ -24,8 +24,9 @@ namespace {
 
 /// Kept in a pack's folder: what its files were when they were checked.
 constexpr const char* kFindingsFile = ".installed";
-/// Set in the findings since sounds are decoded: findings without it were made when sounds only had to read.
-constexpr const char* kSoundsDecoded = "soundsDecoded";
+/// Set in the findings since sounds are weighed by what they decode to: findings without it were made when a sound
+/// only had to read, or decode however long it played.
+constexpr const char* kSoundsWeighed = "soundsWeighed";
 
 /// A picture fills the 756 x 1008 play area, and the build that uses paint resources has pictures of twice that each
 /// way. The sheet of a picture is the picture.
@@ -136,10 +137,11 @@ std::optional<NeededFiles> findNeededFiles(jigsawLevelCfg picture, const Picture
         picture.dealSpineJsonFile(spineFile);
 
     // The wall frame shows a still copy of every record, and an animated picture's own frame besides.
-    std::vector<std::pair<std::string, std::size_t>> images{
-        {picture.picture, kLargestPicturePixels},         {picture.lockImage, kLargestFrameImagePixels},
-        {picture.unlockImage, kLargestFrameImagePixels},  {picture.maskImage, kLargestFrameImagePixels},
-        {picture.overlayImage, kLargestFrameImagePixels}};
+    std::vector<std::pair<std::string, std::size_t>> images{{picture.picture, kLargestPicturePixels},
+                                                            {picture.lockImage, kLargestFrameImagePixels},
+                                                            {picture.unlockImage, kLargestFrameImagePixels},
+                                                            {picture.maskImage, kLargestFrameImagePixels},
+                                                            {picture.overlayImage, kLargestFrameImagePixels}};
     std::set<std::string> skeletons(picture.spineAniFiles.begin(), picture.spineAniFiles.end());
     for (const sceneSpineCfg& spine : picture.sceneSpines)
         skeletons.insert(spine.name);
@@ -283,15 +285,21 @@ bool checkUnpackedPack(const jigsawLevelCfg& picture, const std::string& folder)
                 return refuse(folder, name + " is damaged");
             imageSizes.emplace(file, *size);
         }
-        if (needed->sounds.contains(file) && !engine::isPlayableSound(*bytes))
-            return refuse(folder, name + " is no sound that plays");
+        if (needed->sounds.contains(file)) {
+            const engine::SoundVerdict verdict = engine::judgeSound(*bytes);
+            if (verdict == engine::SoundVerdict::TooLong)
+                return refuse(folder, name + " plays longer than the " + std::to_string(engine::kLongestSoundSeconds) +
+                                          " s that a sound may");
+            if (verdict != engine::SoundVerdict::Plays)
+                return refuse(folder, name + " is no sound that plays");
+        }
         findings.emplace(name, fingerprintOf(*bytes));
     }
     for (const Skeleton& skeleton : needed->skeletons) {
         if (!readsWhole(skeleton, imageSizes))
             return refuse(folder, "the skeleton " + skeleton.file + " is damaged");
     }
-    const Json whole = Json::object{{"whole", true}, {"files", findings}, {kSoundsDecoded, true}};
+    const Json whole = Json::object{{"whole", true}, {"files", findings}, {kSoundsWeighed, true}};
     return files().write(folder + "/" + kFindingsFile, whole.dump());
 }
 
@@ -307,7 +315,7 @@ bool isPackWhole(const jigsawLevelCfg& picture, const std::string& folder) {
     if (!findings["whole"].bool_value() || pack.inPack(record).empty() || !needed)
         return false;
     const auto inPack = [&pack](const std::string& file) { return !pack.inPack(file).empty(); };
-    if (!findings[kSoundsDecoded].bool_value() && std::ranges::any_of(needed->sounds, inPack))
+    if (!findings[kSoundsWeighed].bool_value() && std::ranges::any_of(needed->sounds, inPack))
         return checkUnpackedPack(picture, folder);
 
     // Read, not decoded: a file that changed or went since it was checked no longer counts.

@@ -8,6 +8,7 @@
 #include "support/Gateway.h"
 #include "support/ImageFiles.h"
 #include "support/LogCapture.h"
+#include "support/Sounds.h"
 
 #include <gmock/gmock.h>
 
@@ -285,10 +286,12 @@ TEST_F(Downloads, AFailureLeavesNothingBehindAndCanBeTriedAgain) {
         {"a lock image larger than the picture",
          [&] { serveAlteredPack([](auto& in) { writePngOfSize(in + "elk_lock.webp", 1024, 1024); }); }},
         {"atlas pages that together have more pixels than a pack may have",
-         [&] { servePack(whole + " elk_pieces48/elk_pieces48_alive.atlas elk_pieces48/elk_pieces48_alive.skel"
-                                 " elk_pieces48/page0.png elk_pieces48/page1.png elk_pieces48/page2.png"
-                                 " elk_pieces48/page3.png elk_pieces48/page4.png",
-                         sdk::settings().packPassword, [](const std::string& in) { writePagesOfSize(in, 5, 2000); }); }},
+         [&] {
+             servePack(whole + " elk_pieces48/elk_pieces48_alive.atlas elk_pieces48/elk_pieces48_alive.skel"
+                               " elk_pieces48/page0.png elk_pieces48/page1.png elk_pieces48/page2.png"
+                               " elk_pieces48/page3.png elk_pieces48/page4.png",
+                       sdk::settings().packPassword, [](const std::string& in) { writePagesOfSize(in, 5, 2000); });
+         }},
         {"an entry beside its folder", [&] { servePack(whole + " list-online.json"); }},
         {"an entry further up", [&] { servePack(whole + " elk_pieces48/../../escaped"); }},
         {"cut off",
@@ -310,6 +313,23 @@ TEST_F(Downloads, AFailureLeavesNothingBehindAndCanBeTriedAgain) {
         g_levelsCfgArr[kElk].music.clear();
     }
     EXPECT_EQ(download(), kDownloadDone);
+}
+
+// A few kilobytes that would decode to gigabytes, in the frame in which the download ends.
+TEST_F(Downloads, MusicThatPlaysLongerThanASoundMayIsRefusedWithOneLine) {
+    startWithTheOnlineList();
+    const std::pair<const char*, std::string> tunes[] = {
+        {"an hour", silence(3600, kFlacOfFewBytes)},
+        {"twenty minutes whose header claims one second", withOneSecondClaimed(silence(20 * 60, kFlacOfFewBytes))},
+    };
+    for (const auto& [name, tune] : tunes) {
+        serveTune(tune);
+        const LogCapture log;
+        EXPECT_EQ(download(), kDownloadFailed) << name;
+        EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr("elk_tune.mp3 plays longer than the 300 s"))) << name;
+        EXPECT_FALSE(files().exists(files().writablePath() + g_levelsCfgArr[kElk].name)) << name;
+        EXPECT_FALSE(g_levelsCfgArr[kElk].isLocal) << name;
+    }
 }
 
 TEST_F(Downloads, APackWithItsOwnMusicInstallsWithASoundCardOrWithout) {
@@ -385,7 +405,7 @@ TEST_F(Downloads, APackInstalledBeforeItsFilesWereCheckedIsCheckedAtTheNextStart
     EXPECT_TRUE(engine::Image::decode(files().read(folder + "elk_pieces48_bk.webp").value_or("")));
 }
 
-TEST_F(Downloads, APackCheckedBeforeSoundsWereDecodedHasItsMusicDecodedAtTheNextStart) {
+TEST_F(Downloads, APackCheckedBeforeSoundsWereWeighedHasItsMusicWeighedAtTheNextStart) {
     files().write(served + "list-online.json",
                   R"({"version": "2", "downloadUrlPrefix": "", "list": [["elk", "elk_tune.mp3", ""]]})");
     startWithTheOnlineList();
@@ -393,7 +413,7 @@ TEST_F(Downloads, APackCheckedBeforeSoundsWereDecodedHasItsMusicDecodedAtTheNext
     serveTune(tune);
     ASSERT_EQ(download(), kDownloadDone);
     const std::string folder = files().writablePath() + "elk_pieces48/";
-    // As the findings were when a sound only had to read: its size and FNV-1a-64 hash, and no word of decoding.
+    // As the findings were when a sound only had to decode, however long it played: its size and FNV-1a-64 hash.
     const auto asFoundBefore = [&folder](const std::string& bytes) {
         std::uint64_t hash = 0xcbf29ce484222325;
         for (const char byte : bytes)
@@ -404,7 +424,8 @@ TEST_F(Downloads, APackCheckedBeforeSoundsWereDecodedHasItsMusicDecodedAtTheNext
         Json::object checked = findings["files"].object_items();
         checked["elk_tune.mp3"] = fingerprint;
         findings["files"] = checked;
-        findings.erase("soundsDecoded");
+        findings.erase("soundsWeighed");
+        findings["soundsDecoded"] = true;
         files().write(folder + "elk_tune.mp3", bytes);
         files().write(folder + ".installed", Json(findings).dump());
     };
@@ -412,9 +433,9 @@ TEST_F(Downloads, APackCheckedBeforeSoundsWereDecodedHasItsMusicDecodedAtTheNext
     asFoundBefore(tune);
     restart();
     EXPECT_TRUE(g_levelsCfgArr[kElk].isLocal);
-    EXPECT_TRUE(Json::parse(*files().read(folder + ".installed"))["soundsDecoded"].bool_value());
+    EXPECT_TRUE(Json::parse(*files().read(folder + ".installed"))["soundsWeighed"].bool_value());
 
-    asFoundBefore(randomBytes(200000));
+    asFoundBefore(silence(3600, kFlacOfFewBytes));
     restart();
     EXPECT_FALSE(g_levelsCfgArr[kElk].isLocal);
     serveTune(tune);

@@ -63,9 +63,13 @@ public:
             return nullptr;
         if (!std::exchange(_cardIsOpen, true))
             soundCard::open();
-        auto clip = Clip::decode(std::move(*bytes));
+        SoundVerdict verdict = SoundVerdict::NotASound;
+        auto clip = Clip::decode(std::move(*bytes), &verdict);
         if (clip)
             clipsByPath[path] = clip;
+        else if (verdict == SoundVerdict::TooLong)
+            logError("%s plays longer than the %d s that a sound may, and is not played", file.c_str(),
+                     kLongestSoundSeconds);
         else
             logError("%s is not a sound", file.c_str());
         return clip;
@@ -214,8 +218,8 @@ Audio& audio() {
     return instance;
 }
 
-bool isPlayableSound(std::string bytes) {
-    return Clip::isSound(std::move(bytes));
+SoundVerdict judgeSound(std::string bytes) {
+    return Clip::judge(std::move(bytes));
 }
 
 } // namespace engine
