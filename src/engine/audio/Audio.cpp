@@ -11,6 +11,7 @@
 #include <deque>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -185,8 +186,22 @@ void Audio::preload(const std::string& file, std::function<void(bool)> done) {
 }
 
 void Audio::unload(const std::string& file) {
-    if (const auto entry = _mixer->clipsByPath.extract(files().fullPath(preferredFile(file))))
+    const std::string chosen = preferredFile(file);
+    // One still waiting would be loaded after this, and then held for as long as the program runs.
+    std::vector<Preload> dropped;
+    for (auto waiting = _mixer->preloads.begin(); waiting != _mixer->preloads.end();) {
+        if (waiting->file == chosen) {
+            dropped.push_back(std::move(*waiting));
+            waiting = _mixer->preloads.erase(waiting);
+        } else {
+            ++waiting;
+        }
+    }
+    if (const auto entry = _mixer->clipsByPath.extract(files().fullPath(chosen)))
         _mixer->stopWhere([&](const Voice& voice) { return voice.clip == entry.mapped(); });
+    for (const Preload& preload : dropped)
+        if (preload.done)
+            preload.done(false);
 }
 
 void Audio::setSuspended(bool suspended) {

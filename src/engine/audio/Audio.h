@@ -40,7 +40,7 @@ public:
 
     /// Loads the file on a later frame, one file a frame, and then calls `done`.
     void preload(const std::string& file, std::function<void(bool loaded)> done = nullptr);
-    /// Stops the file's sounds and frees it.
+    /// Stops the file's sounds and frees it. A preload of it that still waits is dropped, and told that nothing loaded.
     void unload(const std::string& file);
 
     /// Silences everything while the game is in the background, without changing any sound's state.

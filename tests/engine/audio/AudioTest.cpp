@@ -115,4 +115,14 @@ TEST(Audio, ASoundIsJudgedByHowLongItPlays) {
     }
 }
 
+// As a house ad's screen does when it closes before its sounds are loaded.
+TEST(Audio, AnUnloadDropsAPreloadThatStillWaits) {
+    std::vector<std::pair<std::string, bool>> done;
+    for (const char* file : {"popup.mp3", "move.mp3"})
+        audio().preload(file, [&done, file](bool loaded) { done.emplace_back(file, loaded); });
+    audio().unload("popup.mp3");
+    test::runFor(3);
+    EXPECT_THAT(done, testing::ElementsAre(testing::Pair("popup.mp3", false), testing::Pair("move.mp3", true)));
+}
+
 } // namespace
