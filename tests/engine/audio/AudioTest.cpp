@@ -4,6 +4,7 @@
 #include "engine/file/Files.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
+#include "support/Printers.h"
 #include "support/Sandbox.h"
 #include "support/Sounds.h"
 
