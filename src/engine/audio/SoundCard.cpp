@@ -203,7 +203,13 @@ SoundVerdict Clip::_weigh() {
     if (_bytes.empty())
         return SoundVerdict::NotASound;
     _streamReader = readerOver(_bytes);
-    _stream = Mix_LoadMUS_RW(_streamReader, SDL_FALSE);
+    {
+        // A reader may allocate what a field of the header claims: a wave's chunk of metadata, of gigabytes.
+        const AllocationBudget budget(kMostBytesWhileDecoding);
+        _stream = Mix_LoadMUS_RW(_streamReader, SDL_FALSE);
+        if (budget.passed())
+            return SoundVerdict::TooLong;
+    }
     const double claimed = _stream ? Mix_MusicDuration(_stream) : 0;
     if (isLongerThanASoundMayBe(claimed))
         return SoundVerdict::TooLong;

@@ -102,6 +102,8 @@ TEST(Audio, ASoundIsJudgedByHowLongItPlays) {
          test::withOneSecondClaimed(test::silence(20 * 60, test::kFlacOfFewBytes))},
         {"a module that loops for ever", test::moduleThatLoops()},
         {"50 KB of a wave at 1 Hz", test::waveOfSilence(1, 50'000)},
+        {"a wave whose chunk of metadata claims 2 GB",
+         test::waveOfSilence(8000, 1000).insert(36, std::string("LIST\0\0\0\x80", 8))},
     };
     EXPECT_EQ(judgeSound(test::silence(4 * 60, "-c:a libvorbis -q:a -1 -f ogg")), SoundVerdict::Plays);
     for (const auto& [name, bytes] : tooLong) {
