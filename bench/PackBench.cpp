@@ -4,6 +4,7 @@
 #include "engine/file/Files.h"
 #include "support/ImageFiles.h"
 #include "support/Sandbox.h"
+#include "support/Sounds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -95,6 +96,23 @@ void BM_CheckAtInstallWithMusic(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CheckAtInstallWithMusic)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+/// Music of a few kilobytes that plays for an hour, or whose header says a second while it holds twenty minutes: the
+/// time until the pack is refused.
+void BM_CheckAPackWithMusicOfAnHour(benchmark::State& state) {
+    ServedPack pack;
+    pack.picture.music = pack.picture.name + "_music.mp3";
+    const std::string hour = test::silence(3600, test::kFlacOfFewBytes);
+    files().write(pack.folder() + "/" + pack.picture.music,
+                  state.range(0) == 0 ? hour
+                                      : test::withOneSecondClaimed(test::silence(20 * 60, test::kFlacOfFewBytes)));
+    for (auto _ : state) {
+        files().removeFile(pack.folder() + "/.installed");
+        if (checkUnpackedPack(pack.picture, pack.folder()))
+            state.SkipWithError("the pack with music of an hour is taken");
+    }
+}
+BENCHMARK(BM_CheckAPackWithMusicOfAnHour)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 void BM_CheckAtEachStart(benchmark::State& state) {
     const ServedPack pack;

@@ -28,8 +28,9 @@ namespace {
 
 /// Kept in a pack's folder: what its files were when they were checked.
 constexpr const char* kFindingsFile = ".installed";
-/// Set in the findings since sounds are decoded: findings without it were made when sounds only had to read.
-constexpr const char* kSoundsDecoded = "soundsDecoded";
+/// Set in the findings since sounds are weighed by what they decode to: findings without it were made when a sound
+/// only had to read, or decode however long it played.
+constexpr const char* kSoundsWeighed = "soundsWeighed";
 /// Set in the findings since images are measured against their sheet and their use: a pack checked before may hold one
 /// that decodes whole and yet shows broken, or files that another picture owns.
 constexpr const char* kImagesMeasured = "imagesMeasured";
@@ -400,8 +401,14 @@ bool checkUnpackedPack(const jigsawLevelCfg& picture, const std::string& folder)
                 return refuse(folder, name + " is damaged");
             imageSizes.emplace(file, *size);
         }
-        if (needed->sounds.contains(file) && !engine::isPlayableSound(*bytes))
-            return refuse(folder, name + " is no sound that plays");
+        if (needed->sounds.contains(file)) {
+            const engine::SoundVerdict verdict = engine::judgeSound(*bytes);
+            if (verdict == engine::SoundVerdict::TooLong)
+                return refuse(folder, name + " plays longer than the " + std::to_string(engine::kLongestSoundSeconds) +
+                                          " s that a sound may");
+            if (verdict != engine::SoundVerdict::Plays)
+                return refuse(folder, name + " is no sound that plays");
+        }
         findings.emplace(name, fingerprintOf(*bytes));
     }
     for (const Skeleton& skeleton : needed->skeletons) {
@@ -411,7 +418,7 @@ bool checkUnpackedPack(const jigsawLevelCfg& picture, const std::string& folder)
     if (const std::string misfit = misfitOf(*needed, pack, imageSizes); !misfit.empty())
         return refuse(folder, misfit);
     const Json whole =
-        Json::object{{"whole", true}, {"files", findings}, {kSoundsDecoded, true}, {kImagesMeasured, true}};
+        Json::object{{"whole", true}, {"files", findings}, {kSoundsWeighed, true}, {kImagesMeasured, true}};
     return files().write(folder + "/" + kFindingsFile, whole.dump());
 }
 
@@ -427,7 +434,7 @@ bool isPackWhole(const jigsawLevelCfg& picture, const std::string& folder) {
     if (!findings["whole"].bool_value() || pack.inPack(record).empty() || !needed)
         return false;
     const auto inPack = [&pack](const std::string& file) { return !pack.inPack(file).empty(); };
-    if (!findings[kSoundsDecoded].bool_value() && std::ranges::any_of(needed->sounds, inPack))
+    if (!findings[kSoundsWeighed].bool_value() && std::ranges::any_of(needed->sounds, inPack))
         return checkUnpackedPack(picture, folder);
     if (!findings[kImagesMeasured].bool_value())
         return checkUnpackedPack(picture, folder);

@@ -8,6 +8,7 @@
 #include "support/Gateway.h"
 #include "support/ImageFiles.h"
 #include "support/LogCapture.h"
+#include "support/Sounds.h"
 
 #include <gmock/gmock.h>
 
@@ -416,6 +417,23 @@ TEST_F(Downloads, APacksFilesServeItsOwnPictureAlone) {
     }
 }
 
+// A few kilobytes that would decode to gigabytes, in the frame in which the download ends.
+TEST_F(Downloads, MusicThatPlaysLongerThanASoundMayIsRefusedWithOneLine) {
+    startWithTheOnlineList();
+    const std::pair<const char*, std::string> tunes[] = {
+        {"an hour", silence(3600, kFlacOfFewBytes)},
+        {"twenty minutes whose header claims one second", withOneSecondClaimed(silence(20 * 60, kFlacOfFewBytes))},
+    };
+    for (const auto& [name, tune] : tunes) {
+        serveTune(tune);
+        const LogCapture log;
+        EXPECT_EQ(download(), kDownloadFailed) << name;
+        EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr("elk_tune.mp3 plays longer than the 300 s"))) << name;
+        EXPECT_FALSE(files().exists(files().writablePath() + g_levelsCfgArr[kElk].name)) << name;
+        EXPECT_FALSE(g_levelsCfgArr[kElk].isLocal) << name;
+    }
+}
+
 TEST_F(Downloads, APackWithItsOwnMusicInstallsWithASoundCardOrWithout) {
     startWithTheOnlineList();
     const std::pair<const char*, bool> cases[] = {
@@ -489,7 +507,7 @@ TEST_F(Downloads, APackInstalledBeforeItsFilesWereCheckedIsCheckedAtTheNextStart
     EXPECT_TRUE(engine::Image::decode(files().read(folder + "elk_pieces48_bk.webp").value_or("")));
 }
 
-TEST_F(Downloads, APackCheckedBeforeSoundsWereDecodedHasItsMusicDecodedAtTheNextStart) {
+TEST_F(Downloads, APackCheckedBeforeSoundsWereWeighedHasItsMusicWeighedAtTheNextStart) {
     files().write(served + "list-online.json",
                   R"({"version": "2", "downloadUrlPrefix": "", "list": [["elk", "elk_tune.mp3", ""]]})");
     startWithTheOnlineList();
@@ -497,13 +515,14 @@ TEST_F(Downloads, APackCheckedBeforeSoundsWereDecodedHasItsMusicDecodedAtTheNext
     serveTune(tune);
     ASSERT_EQ(download(), kDownloadDone);
     const std::string folder = files().writablePath() + "elk_pieces48/";
-    // As the findings were when a sound only had to read: its size and FNV-1a-64 hash, and no word of decoding.
+    // As the findings were when a sound only had to decode, however long it played: its size and FNV-1a-64 hash.
     const auto asFoundBefore = [&folder](const std::string& bytes) {
         Json::object findings = Json::parse(*files().read(folder + ".installed")).object_items();
         Json::object checked = findings["files"].object_items();
         checked["elk_tune.mp3"] = fingerprintOf(bytes);
         findings["files"] = checked;
-        findings.erase("soundsDecoded");
+        findings.erase("soundsWeighed");
+        findings["soundsDecoded"] = true;
         files().write(folder + "elk_tune.mp3", bytes);
         files().write(folder + ".installed", Json(findings).dump());
     };
@@ -511,9 +530,9 @@ TEST_F(Downloads, APackCheckedBeforeSoundsWereDecodedHasItsMusicDecodedAtTheNext
     asFoundBefore(tune);
     restart();
     EXPECT_TRUE(g_levelsCfgArr[kElk].isLocal);
-    EXPECT_TRUE(Json::parse(*files().read(folder + ".installed"))["soundsDecoded"].bool_value());
+    EXPECT_TRUE(Json::parse(*files().read(folder + ".installed"))["soundsWeighed"].bool_value());
 
-    asFoundBefore(randomBytes(200000));
+    asFoundBefore(silence(3600, kFlacOfFewBytes));
     restart();
     EXPECT_FALSE(g_levelsCfgArr[kElk].isLocal);
     serveTune(tune);

@@ -11,6 +11,7 @@
 #include <deque>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -63,9 +64,13 @@ public:
             return nullptr;
         if (!std::exchange(_cardIsOpen, true))
             soundCard::open();
-        auto clip = Clip::decode(std::move(*bytes));
+        SoundVerdict verdict = SoundVerdict::NotASound;
+        auto clip = Clip::decode(std::move(*bytes), &verdict);
         if (clip)
             clipsByPath[path] = clip;
+        else if (verdict == SoundVerdict::TooLong)
+            logError("%s plays longer than the %d s that a sound may, and is not played", file.c_str(),
+                     kLongestSoundSeconds);
         else
             logError("%s is not a sound", file.c_str());
         return clip;
@@ -181,8 +186,22 @@ void Audio::preload(const std::string& file, std::function<void(bool)> done) {
 }
 
 void Audio::unload(const std::string& file) {
-    if (const auto entry = _mixer->clipsByPath.extract(files().fullPath(preferredFile(file))))
+    const std::string chosen = preferredFile(file);
+    // One still waiting would be loaded after this, and then held for as long as the program runs.
+    std::vector<Preload> dropped;
+    for (auto waiting = _mixer->preloads.begin(); waiting != _mixer->preloads.end();) {
+        if (waiting->file == chosen) {
+            dropped.push_back(std::move(*waiting));
+            waiting = _mixer->preloads.erase(waiting);
+        } else {
+            ++waiting;
+        }
+    }
+    if (const auto entry = _mixer->clipsByPath.extract(files().fullPath(chosen)))
         _mixer->stopWhere([&](const Voice& voice) { return voice.clip == entry.mapped(); });
+    for (const Preload& preload : dropped)
+        if (preload.done)
+            preload.done(false);
 }
 
 void Audio::setSuspended(bool suspended) {
@@ -214,8 +233,8 @@ Audio& audio() {
     return instance;
 }
 
-bool isPlayableSound(std::string bytes) {
-    return Clip::isSound(std::move(bytes));
+SoundVerdict judgeSound(std::string bytes) {
+    return Clip::judge(std::move(bytes));
 }
 
 } // namespace engine

@@ -6,6 +6,12 @@
 
 namespace engine {
 
+/// No sound plays longer than this: the longest music of the game lasts under a minute. One that would is refused
+/// unplayed, whatever its file claims, and decoding a sound whole costs no more than one of this length.
+inline constexpr int kLongestSoundSeconds = 5 * 60;
+
+enum class SoundVerdict { Plays, NotASound, TooLong };
+
 /// Plays sounds and music by id. An id is never 0, and one that is unknown or has ended is ignored.
 /// A sound ends with the frames, not with the sound card, so a machine without one behaves the same, silently.
 class Audio {
@@ -16,7 +22,7 @@ public:
     Audio();
     ~Audio();
 
-    /// `kFailed` when the file is missing or damaged, or too many sounds are playing.
+    /// `kFailed` when the file is missing, damaged or too long, or too many sounds are playing.
     int play(const std::string& file, bool loop = false, float volume = 1);
     void pause(int id);
     void resume(int id);
@@ -34,7 +40,7 @@ public:
 
     /// Loads the file on a later frame, one file a frame, and then calls `done`.
     void preload(const std::string& file, std::function<void(bool loaded)> done = nullptr);
-    /// Stops the file's sounds and frees it.
+    /// Stops the file's sounds and frees it. A preload of it that still waits is dropped, and told that nothing loaded.
     void unload(const std::string& file);
 
     /// Silences everything while the game is in the background, without changing any sound's state.
@@ -48,7 +54,7 @@ private:
 
 Audio& audio();
 
-/// Whether `play` would play a file of these bytes, decided as it decides, on a machine with a sound card or without.
-bool isPlayableSound(std::string bytes);
+/// What `play` finds a file of these bytes to be, decided as it decides, on a machine with a sound card or without.
+SoundVerdict judgeSound(std::string bytes);
 
 } // namespace engine

@@ -4,9 +4,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -14,11 +17,109 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kSpeakers = 2;
 constexpr int kBufferFrames = 1024;
-constexpr int kSilentBufferFrames = 64;
 constexpr float kBytesPerSecond = kSampleRate * kSpeakers * sizeof(Sint16);
 
 // Decoding more than this at once would hold up a frame.
 constexpr std::size_t kStreamFromBytes = 96 << 10;
+
+/// What decoding the longest sound whole holds at its peak: its samples twice over, as the mixer converts them, and a
+/// quarter more for what it keeps beside them.
+constexpr std::size_t kMostBytesWhileDecoding =
+    kLongestSoundSeconds * static_cast<std::size_t>(kBytesPerSecond) * 9 / 4;
+
+/// Holds what SDL allocates on this thread, while one lives, to `most` bytes in all, and fails what would pass them.
+/// Every decoder that the mixer drives writes into memory of SDL's, so this bounds a whole decode by what it holds,
+/// whatever the file's header says: one that gives a fraction of its length, or a module that loops for ever.
+class AllocationBudget {
+public:
+    explicit AllocationBudget(std::size_t most) : _most(most), _outer(std::exchange(_current, this)) {
+        [[maybe_unused]] static const bool counted = countAllocations();
+    }
+    AllocationBudget(const AllocationBudget&) = delete;
+    AllocationBudget& operator=(const AllocationBudget&) = delete;
+    ~AllocationBudget() { _current = _outer; }
+
+    bool passed() const { return _passed; }
+
+private:
+    struct Allocator {
+        SDL_malloc_func malloc = nullptr;
+        SDL_calloc_func calloc = nullptr;
+        SDL_realloc_func realloc = nullptr;
+        SDL_free_func free = nullptr;
+    };
+
+    /// SDL's own functions go on doing the work, so that memory that they allocated before is freed as ever.
+    static bool countAllocations() {
+        Allocator& own = underlying();
+        SDL_GetMemoryFunctions(&own.malloc, &own.calloc, &own.realloc, &own.free);
+        return SDL_SetMemoryFunctions(&countedMalloc, &countedCalloc, &countedRealloc, &countedFree) == 0;
+    }
+
+    static Allocator& underlying() {
+        static Allocator allocator;
+        return allocator;
+    }
+
+    /// Whether `bytes` more fit; when they do not, the budget counts as passed.
+    static bool fits(std::size_t bytes) {
+        if (!_current || bytes <= _current->_most - std::min(_current->_held, _current->_most))
+            return true;
+        _current->_passed = true;
+        return false;
+    }
+
+    static void take(void* memory) {
+        if (_current && memory)
+            _current->_held += malloc_usable_size(memory);
+    }
+
+    static void give(void* memory) {
+        if (_current && memory)
+            _current->_held -= std::min(_current->_held, malloc_usable_size(memory));
+    }
+
+    static void* countedMalloc(std::size_t bytes) {
+        void* memory = fits(bytes) ? underlying().malloc(bytes) : nullptr;
+        take(memory);
+        return memory;
+    }
+
+    static void* countedCalloc(std::size_t count, std::size_t size) {
+        const bool overflows = size != 0 && count > SIZE_MAX / size;
+        void* memory = !overflows && fits(count * size) ? underlying().calloc(count, size) : nullptr;
+        take(memory);
+        return memory;
+    }
+
+    static void* countedRealloc(void* memory, std::size_t bytes) {
+        const std::size_t before = memory ? malloc_usable_size(memory) : 0;
+        if (bytes > before && !fits(bytes - before))
+            return nullptr;
+        give(memory);
+        void* moved = underlying().realloc(memory, bytes);
+        take(moved ? moved : bytes == 0 ? nullptr : memory);
+        return moved;
+    }
+
+    static void countedFree(void* memory) {
+        give(memory);
+        underlying().free(memory);
+    }
+
+    static thread_local AllocationBudget* _current;
+
+    std::size_t _most;
+    std::size_t _held = 0;
+    bool _passed = false;
+    AllocationBudget* _outer;
+};
+
+thread_local AllocationBudget* AllocationBudget::_current = nullptr;
+
+bool isLongerThanASoundMayBe(double seconds) {
+    return seconds > kLongestSoundSeconds;
+}
 
 SDL_RWops* readerOver(const std::string& bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -46,8 +147,9 @@ public:
                 _chosenDriver = chosen;
             SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         }
-        // A short buffer: closing waits for the one being mixed.
-        _opened = openDevice(kSilentBufferFrames);
+        // The card's own buffer: the mixer decodes a sound whole in steps of it, and with much shorter ones it loses
+        // every sample of some that it resamples.
+        _opened = openDevice();
         _failed = !_opened;
     }
     SilentCardWhileNoneIsOpen(const SilentCardWhileNoneIsOpen&) = delete;
@@ -75,41 +177,77 @@ private:
 
 } // namespace
 
-bool Clip::isSound(std::string bytes) {
+SoundVerdict Clip::judge(std::string bytes) {
     // The mixer decodes only for an open card, even a silent one.
     const SilentCardWhileNoneIsOpen card;
     if (card.failed()) {
         logInfo("No mixer opens, not even a silent one: sounds are taken as they are, since none is ever heard");
-        return true;
+        return SoundVerdict::Plays;
     }
-    return decode(std::move(bytes)) != nullptr;
+    SoundVerdict verdict = SoundVerdict::NotASound;
+    decode(std::move(bytes), &verdict);
+    return verdict;
 }
 
-std::shared_ptr<Clip> Clip::decode(std::string bytes) {
+std::shared_ptr<Clip> Clip::decode(std::string bytes, SoundVerdict* verdict) {
     auto clip = std::make_shared<Clip>(std::move(bytes));
-    if (clip->_bytes.size() >= kStreamFromBytes) {
-        clip->_streamReader = readerOver(clip->_bytes);
-        clip->_stream = Mix_LoadMUS_RW(clip->_streamReader, SDL_FALSE);
-        if (clip->_stream)
-            clip->_seconds = static_cast<float>(Mix_MusicDuration(clip->_stream));
-    } else if (!clip->_bytes.empty() && clip->samples()) {
-        clip->_seconds = static_cast<float>(clip->_samples->alen) / kBytesPerSecond;
+    const SoundVerdict found = clip->_weigh();
+    if (verdict)
+        *verdict = found;
+    return found == SoundVerdict::Plays ? clip : nullptr;
+}
+
+// Opening a stream reads no more than the header and what it takes to find the length, so every sound is opened as
+// one first, and one that owns up to its length is weighed by it.
+SoundVerdict Clip::_weigh() {
+    if (_bytes.empty())
+        return SoundVerdict::NotASound;
+    _streamReader = readerOver(_bytes);
+    {
+        // A reader may allocate what a field of the header claims: a wave's chunk of metadata, of gigabytes.
+        const AllocationBudget budget(kMostBytesWhileDecoding);
+        _stream = Mix_LoadMUS_RW(_streamReader, SDL_FALSE);
+        if (budget.passed())
+            return SoundVerdict::TooLong;
     }
-    return clip->_seconds > 0 ? clip : nullptr;
+    const double claimed = _stream ? Mix_MusicDuration(_stream) : 0;
+    if (isLongerThanASoundMayBe(claimed))
+        return SoundVerdict::TooLong;
+    if (_bytes.size() >= kStreamFromBytes) {
+        _seconds = static_cast<float>(claimed);
+        return _seconds > 0 ? SoundVerdict::Plays : SoundVerdict::NotASound;
+    }
+    // A short one plays from its samples alone, which are weighed as they are decoded.
+    _closeStream();
+    if (!samples())
+        return *_samplesRefused;
+    _seconds = static_cast<float>(_samples->alen) / kBytesPerSecond;
+    return _seconds > 0 ? SoundVerdict::Plays : SoundVerdict::NotASound;
+}
+
+void Clip::_closeStream() {
+    Mix_FreeMusic(std::exchange(_stream, nullptr));
+    if (_streamReader)
+        SDL_RWclose(std::exchange(_streamReader, nullptr));
 }
 
 Clip::~Clip() {
     Mix_FreeChunk(_samples);
-    Mix_FreeMusic(_stream);
-    if (_streamReader)
-        SDL_RWclose(_streamReader);
+    _closeStream();
 }
 
 Mix_Chunk* Clip::samples() {
-    if (!_samples) {
-        SDL_RWops* reader = readerOver(_bytes);
-        _samples = Mix_LoadWAV_RW(reader, SDL_FALSE);
-        SDL_RWclose(reader);
+    if (_samples || _samplesRefused)
+        return _samples;
+    const AllocationBudget budget(kMostBytesWhileDecoding);
+    SDL_RWops* reader = readerOver(_bytes);
+    _samples = Mix_LoadWAV_RW(reader, SDL_FALSE);
+    SDL_RWclose(reader);
+    if (budget.passed() || (_samples && isLongerThanASoundMayBe(_samples->alen / kBytesPerSecond))) {
+        Mix_FreeChunk(std::exchange(_samples, nullptr));
+        _samplesRefused = SoundVerdict::TooLong;
+    } else if (!_samples) {
+        _samplesRefused = SoundVerdict::NotASound;
     }
     return _samples;
 }

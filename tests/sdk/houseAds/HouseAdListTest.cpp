@@ -10,11 +10,14 @@
 #include "support/JavaRecorder.h"
 #include "support/LogCapture.h"
 #include "support/Printers.h"
+#include "support/Sandbox.h"
+#include "support/Sounds.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 using namespace testing;
 using engine::files;
@@ -42,13 +45,14 @@ protected:
         return gateway.url() + "/" + name + ".zip";
     }
 
-    /// Serves a whole ad that also holds the image file `image`, and gives its address.
-    std::string serveWithImage(const std::string& name, const std::string& image) const {
+    /// Serves a whole ad that also holds the file `extra` under the name `as`, and gives its address.
+    std::string serveWithImage(const std::string& name, const std::string& extra,
+                               const std::string& as = "scene.png") const {
         std::string command = "/usr/bin/python3 -c \"import sys, zipfile; a = zipfile.ZipFile(sys.argv[1], 'w'); "
                               "[a.writestr(n, 'MoskInterstitialAd\\n  sprite scene.png' if n.endswith('Ad.ccbi') "
                               "else '') for n in sys.argv[4:]]; a.write(sys.argv[2], sys.argv[3]); "
                               "a.close()\" '" +
-                              served + name + ".zip' '" + image + "' '" + name + "/scene.png'";
+                              served + name + ".zip' '" + extra + "' '" + name + "/" + as + "'";
         for (const std::string& entry : completeAd(name))
             command += " '" + entry + "'";
         EXPECT_EQ(std::system(command.c_str()), 0);
@@ -379,6 +383,29 @@ TEST_F(HouseAdListTest, AnAdWithAnImageLargerThanADownloadMayHaveIsRefused) {
     file.setAdDataArrayString("many", R"([["app","id","many"]])");
     TorvaneAd many("many");
     EXPECT_TRUE(many.getAdResData(0).is_null());
+    EXPECT_THAT(files().list(houseAds), ElementsAre(".staging", "fine"));
+}
+
+// The screen preloads an ad's sounds as it opens, each decoded whole: a few kilobytes may decode to gigabytes.
+TEST_F(HouseAdListTest, AnAdWithASoundLongerThanASoundMayBeIsRefusedWithOneLine) {
+    const std::string sounds = test::scratchFolder("sounds");
+    ASSERT_TRUE(files().write(sounds + "hour.mp3", test::silence(3600, test::kFlacOfFewBytes)));
+    const std::string shipped = test::projectRoot() + "/build/assets/popup.mp3";
+    std::optional<test::LogCapture> log(std::in_place);
+    fetch(list, {serveWithImage("long", sounds + "hour.mp3", "tune.mp3"), serveWithImage("fine", shipped, "tune.mp3")});
+    EXPECT_THAT(log->lines, ElementsAre(HasSubstr("tune.mp3 plays longer than the 300 s")));
+    EXPECT_TRUE(list.getAdResData(0).is_null());
+    EXPECT_EQ(list.getAdResData(2)[TorvaneAd::kSounds].dump(), R"(["tune.mp3"])");
+    EXPECT_THAT(files().list(houseAds), ElementsAre(".staging", "fine"));
+
+    // One that an earlier version installed is refused when it is next examined, and removed.
+    put(completeAd("old"), houseAds);
+    ASSERT_TRUE(files().write(houseAds + "old/tune.mp3", *files().read(sounds + "hour.mp3")));
+    file.setAdDataArrayString("stored", R"([["app","id","old"]])");
+    TorvaneAd stored("stored");
+    log.emplace();
+    EXPECT_TRUE(stored.getAdResData(0).is_null());
+    EXPECT_THAT(log->lines, ElementsAre(HasSubstr("tune.mp3 plays longer than the 300 s")));
     EXPECT_THAT(files().list(houseAds), ElementsAre(".staging", "fine"));
 }
 

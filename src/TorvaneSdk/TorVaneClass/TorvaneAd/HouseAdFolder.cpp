@@ -1,6 +1,7 @@
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/HouseAdFolder.h"
 
 #include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Options.h"
 #include "engine/file/Files.h"
@@ -71,6 +72,30 @@ bool imagesFitTheirBound(const std::string& folder) {
     return imagesFitTheirBound(folder, 0, pixels);
 }
 
+/// The names under which the screen and its layouts play sounds.
+bool isNamedAsASound(const std::string& name) {
+    return name.ends_with(".mp3") || name.ends_with(".ogg");
+}
+
+/// Whether no sound in `folder` plays longer than a sound may. The screen preloads the ad's sounds as it opens, and
+/// each would be decoded whole; one that is no sound at all only stays silent.
+bool soundsFitTheirBound(const std::string& folder, int depth = 0) {
+    constexpr int kDeepestFolder = 8;
+    for (const std::string& name : files().list(folder)) {
+        const std::string path = folder + "/" + name;
+        if (files().isDirectory(path)) {
+            if (depth == kDeepestFolder || !soundsFitTheirBound(path, depth + 1))
+                return false;
+        } else if (isNamedAsASound(name) &&
+                   engine::judgeSound(files().read(path).value_or("")) == engine::SoundVerdict::TooLong) {
+            engine::logError("the house ad's sound %s plays longer than the %d s that a sound may", name.c_str(),
+                             engine::kLongestSoundSeconds);
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<HouseAdFolder> HouseAdFolder::ofUrl(const std::string& url) {
@@ -118,6 +143,10 @@ bool HouseAdFolder::hasImagesWithinTheirBound() const {
     return imagesFitTheirBound(path());
 }
 
+bool HouseAdFolder::hasSoundsWithinTheirBound() const {
+    return soundsFitTheirBound(path());
+}
+
 bool HouseAdFolder::install() const {
     const std::string unpacked = stagingFolder() + _name;
     const std::string archive = unpacked + kArchiveSuffix;
@@ -125,7 +154,7 @@ bool HouseAdFolder::install() const {
     // Without its layout, the folder could later not be told from a picture pack, and so never be removed.
     if (!exists() && TorvaneTool::getInstance()->unCompress(archive.c_str(), "", _name) &&
         files().exists(unpacked + "/" + kHouseAdLayout) && imagesFitTheirBound(unpacked) &&
-        files().createDirectory(adsFolder()))
+        soundsFitTheirBound(unpacked) && files().createDirectory(adsFolder()))
         files().rename(unpacked, path());
     files().removeDirectory(unpacked);
     files().removeFile(archive);

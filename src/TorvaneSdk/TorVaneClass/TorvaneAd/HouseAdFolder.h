@@ -39,6 +39,8 @@ public:
     /// ad of a few kilobytes could cost gigabytes; the texture cache refuses such an image, and the ad would show
     /// without it.
     bool hasImagesWithinTheirBound() const;
+    /// Whether no sound in it plays longer than a sound may, which the screen would decode whole as it opens.
+    bool hasSoundsWithinTheirBound() const;
 
     /// Where to download the archive to.
     std::string prepareDownload() const;

@@ -38,8 +38,9 @@ bool posesAsGameLayout(const std::string& name) {
 
 /// The files that the screen needs loaded, by kind; null when the folder cannot be shown.
 Json listResources(const HouseAdFolder& folder) {
-    // One that an earlier version installed may hold an image that is refused now.
-    if (!files().exists(folder.layoutPath()) || !folder.hasImagesWithinTheirBound())
+    // One that an earlier version installed may hold an image or a sound that is refused now.
+    if (!files().exists(folder.layoutPath()) || !folder.hasImagesWithinTheirBound() ||
+        !folder.hasSoundsWithinTheirBound())
         return {};
     const TorvaneTool* tool = TorvaneTool::getInstance();
     std::map<std::string, Json::array> bySuffix;
