@@ -48,9 +48,11 @@ protected:
     /// Serves a whole ad that also holds the file `extra` under the name `as`, and gives its address.
     std::string serveWithImage(const std::string& name, const std::string& extra,
                                const std::string& as = "scene.png") const {
+        // The screen's layout leads to the file, so that it is kept: a sound by its opening timeline.
+        const std::string uses = as.ends_with(".mp3") ? "\\ntimeline inAni\\n  sound 0:" + as : "";
         std::string command = "/usr/bin/python3 -c \"import sys, zipfile; a = zipfile.ZipFile(sys.argv[1], 'w'); "
-                              "[a.writestr(n, 'MoskInterstitialAd\\n  sprite scene.png' if n.endswith('Ad.ccbi') "
-                              "else '') for n in sys.argv[4:]]; a.write(sys.argv[2], sys.argv[3]); "
+                              "[a.writestr(n, 'MoskInterstitialAd\\n  sprite scene.png" + uses +
+                              "' if n.endswith('Ad.ccbi') else '') for n in sys.argv[4:]]; a.write(sys.argv[2], sys.argv[3]); "
                               "a.close()\" '" +
                               served + name + ".zip' '" + extra + "' '" + name + "/" + as + "'";
         for (const std::string& entry : completeAd(name))
