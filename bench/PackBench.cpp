@@ -43,13 +43,14 @@ public:
             const std::string name = "extra" + std::to_string(animation);
             std::string atlas;
             for (int page = 0; page < 15; ++page) {
-                const std::string image = name + "_" + std::to_string(page) + ".png";
+                // Named for the picture, since a pack lends no other file.
+                const std::string image = picture.framePrefix + name + "_" + std::to_string(page) + ".png";
                 test::writePngOfSize(folder() + "/" + image, 2048, 2048);
                 atlas += "page " + image + "\n";
             }
             files().write(folder() + "/" + picture.framePrefix + name + ".atlas", atlas);
             files().write(folder() + "/" + picture.framePrefix + name + ".skel",
-                          "slot " + name + "_0\n");
+                          "slot " + picture.framePrefix + name + "_0\n");
             animations += (animations.empty() ? "\"" : ", \"") + name + "\"";
         }
         files().write(folder() + "/" + picture.name + ".json", "{\"动画列表\": [" + animations + "]}");

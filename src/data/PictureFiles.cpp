@@ -1,5 +1,6 @@
 #include "data/PictureFiles.h"
 
+#include "data/PictureList.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Options.h"
@@ -7,7 +8,10 @@
 #include "engine/file/Path.h"
 #include "engine/layout/TextFormat.h"
 #include "engine/render/Image.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "framework/BuildSwitches.h"
+#include "framework/GameConfig.h"
 
 #include <algorithm>
 #include <cinttypes>
@@ -26,6 +30,9 @@ namespace {
 constexpr const char* kFindingsFile = ".installed";
 /// Set in the findings since sounds are decoded: findings without it were made when sounds only had to read.
 constexpr const char* kSoundsDecoded = "soundsDecoded";
+/// Set in the findings since images are measured against their sheet and their use: a pack checked before may hold one
+/// that decodes whole and yet shows broken, or files that another picture owns.
+constexpr const char* kImagesMeasured = "imagesMeasured";
 
 /// A picture fills the 756 x 1008 play area, and the build that uses paint resources has pictures of twice that each
 /// way. The sheet of a picture is the picture.
@@ -36,27 +43,60 @@ constexpr std::size_t kLargestFrameImagePixels = 756 * 1008;
 /// All images of a pack together, which a puzzle holds at once: the largest real pack has 3.3 million.
 constexpr std::size_t kMostPackPixels = 4 * kLargestDownloadedImagePixels;
 
-/// Looks for a picture's files where the game would find them once its pack is installed.
+/// The names that a picture's record gives its files, and those that begin with its prefix, as its animations do.
+bool claims(const jigsawLevelCfg& picture, const std::string& file) {
+    if (file.empty())
+        return false;
+    if (!picture.framePrefix.empty() && file.starts_with(picture.framePrefix))
+        return true;
+    const std::string* const given[] = {&picture.picture,        &picture.lockImage,    &picture.unlockImage,
+                                        &picture.maskImage,      &picture.overlayImage, &picture.music,
+                                        &picture.spineLockImage, &picture.spineMask,    &picture.spineOverlay,
+                                        &picture.spineBackImage};
+    return std::ranges::any_of(given, [&file](const std::string* name) { return *name == file; }) ||
+           std::ranges::find(picture.plists, file) != picture.plists.end() ||
+           (file.starts_with(picture.name) && file.substr(picture.name.size()) == ".json");
+}
+
+/// A name that two pictures of the lists claim is neither's: it can only be shipped.
+bool owns(const jigsawLevelCfg& picture, const std::string& file) {
+    const auto claimsToo = [&](const jigsawLevelCfg& other) {
+        return other.name != picture.name && claims(other, file);
+    };
+    return claims(picture, file) && std::ranges::none_of(g_levelsCfgArr, claimsToo);
+}
+
+/// Where the game ships a file among its assets; empty when it does not.
+std::string shippedPath(const std::string& file) {
+    for (const std::string& searchPath : files().searchPaths()) {
+        if (searchPath.starts_with(engine::Files::kAssetRoot)) {
+            if (std::string shipped = files().fullPath(searchPath + file); !shipped.empty())
+                return shipped;
+        }
+    }
+    return {};
+}
+
+/// Looks for a picture's files where the game finds them once its pack is installed: what the game ships, else in the
+/// pack what the picture owns. Nothing else is ever taken from a pack, nor from another.
 class PictureFolder {
 public:
-    PictureFolder(const std::string& packFolder, const std::string& name) {
+    PictureFolder(const std::string& packFolder, const jigsawLevelCfg& picture) : _picture(picture) {
         if (!packFolder.empty())
-            _folders = {packFolder + "/", packFolder + "/" + name + "/"};
+            _folders = {packFolder + "/", packFolder + "/" + picture.name + "/"};
     }
 
     /// Empty when it is nowhere.
     std::string find(const std::string& file) const {
+        if (_folders.empty())
+            return files().fullPath(file);
+        if (std::string shipped = shippedPath(file); !shipped.empty() || !owns(_picture, path::fileName(file)))
+            return shipped;
         for (const std::string& folder : _folders) {
             if (files().exists(folder + file))
                 return folder + file;
         }
-        return files().fullPath(file);
-    }
-
-    /// An image that a sheet or an atlas names, beside it or where the others are.
-    std::string findBeside(const std::string& owner, const std::string& image) const {
-        const std::string beside = path::directory(owner) + image;
-        return path::isPlainName(image) && files().exists(beside) ? beside : find(image);
+        return {};
     }
 
     /// The part of `file` inside the pack; empty when it lies elsewhere, as the shipped files do.
@@ -64,7 +104,11 @@ public:
         return !_folders.empty() && file.starts_with(_folders[0]) ? file.substr(_folders[0].size()) : std::string();
     }
 
+    const jigsawLevelCfg& picture() const { return _picture; }
+
 private:
+    /// Its names, which are all that ownership looks at.
+    jigsawLevelCfg _picture;
     std::vector<std::string> _folders;
 };
 
@@ -85,6 +129,16 @@ struct NeededFiles {
     std::set<std::string> sounds;
     std::vector<Skeleton> skeletons;
 
+    struct Sheet {
+        std::string file;
+        Json description;
+        std::string image;
+    };
+    std::vector<Sheet> sheets;
+    std::string wholePicture;
+    /// Images that must measure what another does: a frame's pictures, as much as the mask that clips them.
+    std::vector<std::pair<std::string, std::string>> sameSizes;
+
     void addImage(const std::string& file, std::size_t largestPixels) {
         std::size_t& largest = images[file];
         largest = std::max(largest, largestPixels);
@@ -97,9 +151,10 @@ bool addSheet(const PictureFolder& folder, const std::string& sheet, NeededFiles
         return false;
     const json11::Json description = files().readPropertyList(file);
     const std::string image = path::fileName(description["metadata"]["textureFileName"].string_value());
-    const std::string imageFile = folder.findBeside(file, image.empty() ? path::withExtension(sheet, ".png") : image);
+    const std::string imageFile = folder.find(image.empty() ? path::withExtension(sheet, ".png") : image);
     needed.others.insert(file);
     needed.addImage(imageFile, kLargestPicturePixels);
+    needed.sheets.push_back({file, description, imageFile});
     return description.is_object() && !imageFile.empty();
 }
 
@@ -113,9 +168,10 @@ bool addSkeleton(const PictureFolder& folder, const std::string& name, NeededFil
     try {
         const engine::AtlasData atlas = engine::readAtlas(engine::format::readOutline(skeleton.atlas));
         for (const engine::AtlasData::Page& page : atlas.pages) {
-            std::string image = folder.findBeside(skeleton.atlas, page.file.text);
+            // As the engine finds a page: along the search paths, since the atlas is named without a folder.
+            std::string image = folder.find(page.file.text);
             if (image.empty() && engine::options().webpFallback)
-                image = folder.findBeside(skeleton.atlas, path::withExtension(page.file.text, ".webp"));
+                image = folder.find(path::withExtension(page.file.text, ".webp"));
             if (image.empty())
                 return false;
             skeleton.pages.push_back(image);
@@ -136,10 +192,11 @@ std::optional<NeededFiles> findNeededFiles(jigsawLevelCfg picture, const Picture
         picture.dealSpineJsonFile(spineFile);
 
     // The wall frame shows a still copy of every record, and an animated picture's own frame besides.
-    std::vector<std::pair<std::string, std::size_t>> images{
-        {picture.picture, kLargestPicturePixels},         {picture.lockImage, kLargestFrameImagePixels},
-        {picture.unlockImage, kLargestFrameImagePixels},  {picture.maskImage, kLargestFrameImagePixels},
-        {picture.overlayImage, kLargestFrameImagePixels}};
+    std::vector<std::pair<std::string, std::size_t>> images{{picture.picture, kLargestPicturePixels},
+                                                            {picture.lockImage, kLargestFrameImagePixels},
+                                                            {picture.unlockImage, kLargestFrameImagePixels},
+                                                            {picture.maskImage, kLargestFrameImagePixels},
+                                                            {picture.overlayImage, kLargestFrameImagePixels}};
     std::set<std::string> skeletons(picture.spineAniFiles.begin(), picture.spineAniFiles.end());
     for (const sceneSpineCfg& spine : picture.sceneSpines)
         skeletons.insert(spine.name);
@@ -164,6 +221,15 @@ std::optional<NeededFiles> findNeededFiles(jigsawLevelCfg picture, const Picture
         needed.sounds.insert(file);
         return !file.empty();
     };
+    needed.wholePicture = folder.find(picture.picture);
+    std::vector<std::pair<std::string, std::string>> framed{{picture.lockImage, picture.maskImage},
+                                                            {picture.unlockImage, picture.maskImage}};
+    if (picture.frameMode != kFrameStill)
+        framed.emplace_back(picture.spineLockImage, picture.spineMask);
+    for (const auto& [image, mask] : framed) {
+        if (!image.empty() && !mask.empty())
+            needed.sameSizes.emplace_back(folder.find(image), folder.find(mask));
+    }
     const bool found =
         std::ranges::all_of(images, addImage) && (picture.music.empty() || addSound(picture.music)) &&
         std::ranges::all_of(picture.plists, [&](const auto& sheet) { return addSheet(folder, sheet, needed); }) &&
@@ -209,6 +275,57 @@ std::optional<engine::Size> wholeImageSize(std::string_view bytes) {
     return engine::Size{static_cast<float>(image->width()), static_cast<float>(image->height())};
 }
 
+std::string sizeText(engine::Size size) {
+    return std::to_string(static_cast<long>(size.width)) + " x " + std::to_string(static_cast<long>(size.height));
+}
+
+/// The size of the play area, which the whole picture fills pixel for pixel, or twice that each way in the build that
+/// uses paint resources.
+engine::Size wholePictureSize() {
+    const float scale = g_isUsePaintResource ? 2 : 1;
+    return {kJigsawAreaWidth * scale, kJigsawAreaHeight * scale};
+}
+
+/// Why an image of the pack does not measure what its sheet or its use requires, or why a sheet of the pack names
+/// frames that are not its picture's; empty when all is as it should be. `decoded` has the pack's images.
+std::string misfitOf(const NeededFiles& needed, const PictureFolder& pack,
+                     const std::map<std::string, engine::Size>& decoded) {
+    const auto sizeOf = [&decoded](const std::string& file) -> std::optional<engine::Size> {
+        if (const auto image = decoded.find(file); image != decoded.end())
+            return image->second;
+        const auto claimed = engine::Image::sizeIn(files().read(file).value_or(""));
+        return claimed ? std::optional(
+                             engine::Size{static_cast<float>(claimed->first), static_cast<float>(claimed->second)})
+                       : std::nullopt;
+    };
+    const auto named = [&](const std::string& file) {
+        return pack.inPack(file).empty() ? path::fileName(file) : pack.inPack(file);
+    };
+    const auto inPack = [&pack](const std::string& file) { return !pack.inPack(file).empty(); };
+
+    if (const auto size = sizeOf(needed.wholePicture); inPack(needed.wholePicture) && size != wholePictureSize())
+        return named(needed.wholePicture) + " is " + sizeText(size.value_or(engine::Size{})) +
+               " pixels; a whole picture has " + sizeText(wholePictureSize());
+    for (const NeededFiles::Sheet& sheet : needed.sheets) {
+        if (!inPack(sheet.file) && !inPack(sheet.image))
+            continue;
+        for (const auto& frame : sheet.description["frames"].object_items()) {
+            // Frames are known by name alone, so another's would take that one's place wherever it is shown.
+            if (inPack(sheet.file) && !owns(pack.picture(), frame.first))
+                return named(sheet.file) + " names a frame that is not its picture's: " + frame.first;
+        }
+        if (const auto size = sizeOf(sheet.image); !size || !engine::isSheetOfImage(sheet.description, *size))
+            return named(sheet.file) + " does not describe its image " + named(sheet.image) + " of " +
+                   sizeText(size.value_or(engine::Size{})) + " pixels";
+    }
+    for (const auto& [image, measure] : needed.sameSizes) {
+        if (const auto size = sizeOf(image); inPack(image) && size != sizeOf(measure))
+            return named(image) + " is " + sizeText(size.value_or(engine::Size{})) + " pixels; the mask " +
+                   named(measure) + " of its frame has " + sizeText(sizeOf(measure).value_or(engine::Size{}));
+    }
+    return {};
+}
+
 /// Whether the skeleton reads, and each of its regions lies inside its page.
 bool readsWhole(const Skeleton& skeleton, const std::map<std::string, engine::Size>& imageSizes) {
     try {
@@ -252,12 +369,12 @@ Json readFindings(const std::string& folder) {
 } // namespace
 
 bool hasAllPictureFiles(jigsawLevelCfg picture, const std::string& packFolder) {
-    const PictureFolder folder(packFolder, picture.name);
+    const PictureFolder folder(packFolder, picture);
     return findNeededFiles(std::move(picture), folder).has_value();
 }
 
 bool checkUnpackedPack(const jigsawLevelCfg& picture, const std::string& folder) {
-    const PictureFolder pack(folder, picture.name);
+    const PictureFolder pack(folder, picture);
     // The record gives the animations: without it, a finished picture would stand still.
     const std::string record = pack.find(picture.name + ".json");
     if (pack.inPack(record).empty() || !Json::parse(files().read(record).value_or("")).is_object())
@@ -291,7 +408,10 @@ bool checkUnpackedPack(const jigsawLevelCfg& picture, const std::string& folder)
         if (!readsWhole(skeleton, imageSizes))
             return refuse(folder, "the skeleton " + skeleton.file + " is damaged");
     }
-    const Json whole = Json::object{{"whole", true}, {"files", findings}, {kSoundsDecoded, true}};
+    if (const std::string misfit = misfitOf(*needed, pack, imageSizes); !misfit.empty())
+        return refuse(folder, misfit);
+    const Json whole =
+        Json::object{{"whole", true}, {"files", findings}, {kSoundsDecoded, true}, {kImagesMeasured, true}};
     return files().write(folder + "/" + kFindingsFile, whole.dump());
 }
 
@@ -301,13 +421,15 @@ bool isPackWhole(const jigsawLevelCfg& picture, const std::string& folder) {
     const Json findings = readFindings(folder);
     if (!findings.is_object())
         return checkUnpackedPack(picture, folder);
-    const PictureFolder pack(folder, picture.name);
+    const PictureFolder pack(folder, picture);
     const std::string record = pack.find(picture.name + ".json");
     const auto needed = findNeededFiles(picture, pack);
     if (!findings["whole"].bool_value() || pack.inPack(record).empty() || !needed)
         return false;
     const auto inPack = [&pack](const std::string& file) { return !pack.inPack(file).empty(); };
     if (!findings[kSoundsDecoded].bool_value() && std::ranges::any_of(needed->sounds, inPack))
+        return checkUnpackedPack(picture, folder);
+    if (!findings[kImagesMeasured].bool_value())
         return checkUnpackedPack(picture, folder);
 
     // Read, not decoded: a file that changed or went since it was checked no longer counts.
@@ -320,4 +442,14 @@ bool isPackWhole(const jigsawLevelCfg& picture, const std::string& folder) {
         return name.empty() || checked.contains(name);
     };
     return std::ranges::all_of(checked, unchanged) && std::ranges::all_of(allOf(*needed, record), wasChecked);
+}
+
+std::set<std::string> packFilesOf(const jigsawLevelCfg& picture, const std::string& folder) {
+    std::set<std::string> lent;
+    const Json findings = readFindings(folder);
+    for (const auto& [name, fingerprint] : findings["files"].object_items()) {
+        if (owns(picture, path::fileName(name)))
+            lent.insert(name);
+    }
+    return lent;
 }

@@ -1,5 +1,6 @@
 #include "data/jigsawLevelCfg.h"
 
+#include "data/PictureFiles.h"
 #include "engine/file/Files.h"
 #include "engine/file/Path.h"
 #include "framework/GameConfig.h"
@@ -116,8 +117,15 @@ void jigsawLevelCfg::dealSpineJsonFile(const std::string& file) {
 void jigsawLevelCfg::checkAddSearchPath() {
     if (!isLocal)
         return;
+    // Only the files of this picture, so that neither another picture nor the game can take one from its pack.
     const std::string folder = files().writablePath() + name;
-    files().addSearchPath(folder);
-    files().addSearchPath(folder + "/" + name);
+    const std::set<std::string> own = packFilesOf(*this, folder);
+    std::set<std::string> inner;
+    for (const std::string& file : own) {
+        if (file.starts_with(name + "/"))
+            inner.insert(file.substr(name.size() + 1));
+    }
+    files().addLendingSearchPath(folder, own);
+    files().addLendingSearchPath(folder + "/" + name, std::move(inner));
     dealSpineJsonFile();
 }

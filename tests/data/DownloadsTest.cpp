@@ -77,12 +77,12 @@ protected:
     static void writePagesOfSize(const std::string& folder, int count, int side) {
         std::string atlas;
         for (int page = 0; page < count; ++page) {
-            const std::string image = "page" + std::to_string(page) + ".png";
+            const std::string image = "elk_pieces48_page" + std::to_string(page) + ".png";
             writePngOfSize(folder + image, side, side);
             atlas += "page " + image + "\n";
         }
         files().write(folder + "elk_pieces48_alive.atlas", atlas);
-        files().write(folder + "elk_pieces48_alive.skel", "slot page0\n");
+        files().write(folder + "elk_pieces48_alive.skel", "slot elk_pieces48_page0\n");
         files().write(folder + "elk_pieces48.json", R"({"动画列表": ["alive"]})");
     }
 
@@ -109,10 +109,34 @@ protected:
         return bytes;
     }
 
+    /// Serves the whole pack of the online picture `base`, its images all of one colour, after `alter` has had its
+    /// way with its folder.
+    void serveWholePack(const std::string& base, engine::Color colour,
+                        const std::function<void(const std::string& folder)>& alter = {}) {
+        const std::string name = base + "_pieces48";
+        files().removeDirectory(served + "whole");
+        writePictureFiles(served + "whole/" + name + "/", base, colour);
+        if (alter)
+            alter(served + "whole/" + name + "/");
+        const std::string command = "cd " + served + "whole && rm -f ../" + name + ".zip && zip -qr -P " +
+                                    sdk::settings().packPassword + " ../" + name + ".zip " + name;
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+
+    /// As the findings of an installed pack give a file: its size and FNV-1a-64 hash.
+    static std::string fingerprintOf(const std::string& bytes) {
+        std::uint64_t hash = 0xcbf29ce484222325;
+        for (const char byte : bytes)
+            hash = (hash ^ static_cast<std::uint8_t>(byte)) * 0x100000001b3;
+        char fingerprint[48];
+        std::snprintf(fingerprint, sizeof fingerprint, "%zu:%016" PRIx64, bytes.size(), hash);
+        return fingerprint;
+    }
+
     /// Gives the last status reported.
-    int download() {
+    int download(int index = kElk) {
         reports.clear();
-        g_data->checkDownloadJigsawsByIdx(kElk);
+        g_data->checkDownloadJigsawsByIdx(index);
         runFrames(2);
         return reports.empty() ? -1 : reports.back()["status"].int_value();
     }
@@ -284,11 +308,48 @@ TEST_F(Downloads, AFailureLeavesNothingBehindAndCanBeTriedAgain) {
          [&] { serveAlteredPack([](auto& in) { writePngOfSize(in + "elk_pieces48_bk.webp", 1600, 2048); }); }},
         {"a lock image larger than the picture",
          [&] { serveAlteredPack([](auto& in) { writePngOfSize(in + "elk_lock.webp", 1024, 1024); }); }},
+        {"a picture of 2 x 3 pixels",
+         [&] { serveAlteredPack([](auto& in) { noiseImage(2, 3).save(in + "elk_pieces48_bk.webp"); }); }},
+        {"a picture whose sheet is as small as it is",
+         [&] {
+             serveAlteredPack([](const std::string& in) {
+                 noiseImage(378, 504).save(in + "elk_pieces48_bk.webp");
+                 files().write(in + "elk_pieces48.plist", sheetOfOnePicture("elk_pieces48_bk.webp", 378, 504));
+             });
+         }},
+        {"a sheet whose frame reaches past its picture",
+         [&] {
+             serveAlteredPack([](const std::string& in) {
+                 files().write(in + "elk_pieces48.plist", sheetOfOnePicture("elk_pieces48_bk.webp", 756, 1100));
+             });
+         }},
+        {"a sheet that names a frame of the game's",
+         [&] {
+             serveAlteredPack([](const std::string& in) {
+                 std::string sheet = sheetOfOnePicture("elk_pieces48_bk.webp");
+                 const std::string frame = "<key>wall_start.png</key><dict><key>frame</key><string>{{0,0},{8,8}}"
+                                           "</string></dict>";
+                 files().write(in + "elk_pieces48.plist", sheet.insert(sheet.find("<key>elk"), frame));
+             });
+         }},
+        {"a lock image that fills a corner of its frame",
+         [&] { serveAlteredPack([](auto& in) { noiseImage(2, 3).save(in + "elk_lock.webp"); }); }},
+        {"an unlocked image larger than its frame",
+         [&] { serveAlteredPack([](auto& in) { noiseImage(300, 400).save(in + "elk_unlock.webp"); }); }},
         {"atlas pages that together have more pixels than a pack may have",
          [&] { servePack(whole + " elk_pieces48/elk_pieces48_alive.atlas elk_pieces48/elk_pieces48_alive.skel"
-                                 " elk_pieces48/page0.png elk_pieces48/page1.png elk_pieces48/page2.png"
-                                 " elk_pieces48/page3.png elk_pieces48/page4.png",
+                                 " elk_pieces48/elk_pieces48_page0.png elk_pieces48/elk_pieces48_page1.png"
+                                 " elk_pieces48/elk_pieces48_page2.png elk_pieces48/elk_pieces48_page3.png"
+                                 " elk_pieces48/elk_pieces48_page4.png",
                          sdk::settings().packPassword, [](const std::string& in) { writePagesOfSize(in, 5, 2000); }); }},
+        {"a sheet whose picture is another's",
+         [&] {
+             servePack(whole + " elk_pieces48/fir_pieces48_bk.webp", sdk::settings().packPassword,
+                       [](const std::string& in) {
+                           noiseImage(756, 1008).save(in + "fir_pieces48_bk.webp");
+                           files().write(in + "elk_pieces48.plist", sheetOfOnePicture("fir_pieces48_bk.webp"));
+                       });
+         }},
         {"an entry beside its folder", [&] { servePack(whole + " list-online.json"); }},
         {"an entry further up", [&] { servePack(whole + " elk_pieces48/../../escaped"); }},
         {"cut off",
@@ -310,6 +371,40 @@ TEST_F(Downloads, AFailureLeavesNothingBehindAndCanBeTriedAgain) {
         g_levelsCfgArr[kElk].music.clear();
     }
     EXPECT_EQ(download(), kDownloadDone);
+}
+
+// What a pack holds beside the files of its own picture is found nowhere: neither another picture's file, in that
+// run or after a restart, nor one that the game has, nor one that nothing needs.
+TEST_F(Downloads, APacksFilesServeItsOwnPictureAlone) {
+    files().write(served + "list-online.json",
+                  R"({"version": "2", "downloadUrlPrefix": "", "list": [["elk", "", ""], ["fir", "", ""]]})");
+    startWithTheOnlineList();
+    constexpr int kFir = kElk + 1;
+    const engine::Color red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    serveWholePack("elk", red, [&red](const std::string& in) {
+        engine::Image(756, 1008, red).save(in + "fir_pieces48_bk.webp");
+        engine::Image(285, 380, red).save(in + "fir_lock.webp");
+        engine::Image(285, 380, red).save(in + "zhezhao.png");
+        engine::Image(8, 8, red).save(in + "notes.png");
+    });
+    ASSERT_EQ(download(kElk), kDownloadDone);
+    serveWholePack("fir", blue);
+    ASSERT_EQ(download(kFir), kDownloadDone);
+
+    const auto colourOf = [](const std::string& file) {
+        const auto image = engine::Image::decode(files().read(file).value_or(""));
+        return image ? image->pixel(0, 0) : engine::Color{};
+    };
+    for (const char* run : {"in the run of the downloads", "after a restart"}) {
+        const jigsawLevelCfg& fir = g_levelsCfgArr.at(kFir);
+        ASSERT_TRUE(fir.isLocal && g_levelsCfgArr[kElk].isLocal) << run;
+        EXPECT_EQ(colourOf(fir.picture), blue) << run;
+        EXPECT_EQ(colourOf(fir.lockImage), blue) << run;
+        EXPECT_EQ(colourOf(g_levelsCfgArr[kElk].picture), red) << run;
+        EXPECT_THAT(files().fullPath("zhezhao.png"), testing::StartsWith("assets/")) << run;
+        EXPECT_FALSE(files().exists("notes.png")) << run;
+        restart();
+    }
 }
 
 TEST_F(Downloads, APackWithItsOwnMusicInstallsWithASoundCardOrWithout) {
@@ -395,14 +490,9 @@ TEST_F(Downloads, APackCheckedBeforeSoundsWereDecodedHasItsMusicDecodedAtTheNext
     const std::string folder = files().writablePath() + "elk_pieces48/";
     // As the findings were when a sound only had to read: its size and FNV-1a-64 hash, and no word of decoding.
     const auto asFoundBefore = [&folder](const std::string& bytes) {
-        std::uint64_t hash = 0xcbf29ce484222325;
-        for (const char byte : bytes)
-            hash = (hash ^ static_cast<std::uint8_t>(byte)) * 0x100000001b3;
-        char fingerprint[48];
-        std::snprintf(fingerprint, sizeof fingerprint, "%zu:%016" PRIx64, bytes.size(), hash);
         Json::object findings = Json::parse(*files().read(folder + ".installed")).object_items();
         Json::object checked = findings["files"].object_items();
-        checked["elk_tune.mp3"] = fingerprint;
+        checked["elk_tune.mp3"] = fingerprintOf(bytes);
         findings["files"] = checked;
         findings.erase("soundsDecoded");
         files().write(folder + "elk_tune.mp3", bytes);
@@ -420,6 +510,34 @@ TEST_F(Downloads, APackCheckedBeforeSoundsWereDecodedHasItsMusicDecodedAtTheNext
     serveTune(tune);
     EXPECT_EQ(download(), kDownloadDone);
     EXPECT_EQ(files().read(folder + "elk_tune.mp3"), tune);
+}
+
+// Its images were decoded whole then, but not measured against their sheet and their use.
+TEST_F(Downloads, APackCheckedBeforeImagesWereMeasuredIsMeasuredAtTheNextStart) {
+    startWithTheOnlineList();
+    servePack(kWholePack);
+    ASSERT_EQ(download(), kDownloadDone);
+    const std::string folder = files().writablePath() + "elk_pieces48/";
+    const auto asFoundBefore = [&folder](const std::function<void()>& alter) {
+        alter();
+        Json::object findings = Json::parse(*files().read(folder + ".installed")).object_items();
+        Json::object checked = findings["files"].object_items();
+        for (auto& [name, fingerprint] : checked)
+            fingerprint = fingerprintOf(files().read(folder + name).value_or(""));
+        findings["files"] = checked;
+        findings.erase("imagesMeasured");
+        files().write(folder + ".installed", Json(findings).dump());
+    };
+
+    asFoundBefore([] {});
+    restart();
+    EXPECT_TRUE(g_levelsCfgArr[kElk].isLocal);
+    EXPECT_TRUE(Json::parse(*files().read(folder + ".installed"))["imagesMeasured"].bool_value());
+
+    asFoundBefore([&folder] { noiseImage(2, 3).save(folder + "elk_pieces48_bk.webp"); });
+    restart();
+    EXPECT_FALSE(g_levelsCfgArr[kElk].isLocal);
+    EXPECT_EQ(download(), kDownloadDone);
 }
 
 // As `zip` makes an archive from a list of file names.

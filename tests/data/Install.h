@@ -50,18 +50,28 @@ inline std::map<int, int> usageCounters() {
     return counters;
 }
 
+/// The frame that a sheet of one whole picture gives it, as the real packs' sheets do.
+inline std::string sheetOfOnePicture(const std::string& image, int width = 756, int height = 1008) {
+    const std::string size = "{" + std::to_string(width) + "," + std::to_string(height) + "}";
+    return "<plist version=\"1.0\"><dict><key>frames</key><dict><key>" + image +
+           "</key><dict><key>frame</key><string>{{0,0}," + size +
+           "}</string></dict></dict><key>metadata</key><dict>"
+           "<key>size</key><string>" +
+           size + "</string><key>textureFileName</key><string>" + image + "</string></dict></dict></plist>";
+}
+
 /// Writes into `folder` what the picture of a list entry [base] needs beside the shipped assets: the whole picture,
-/// its sheet, the two images of its wall frame, and its record. Gives the names written.
-inline std::vector<std::string> writePictureFiles(const std::string& folder, const std::string& base) {
+/// its sheet, the two images of its wall frame, and its record, each of the size that the game shows it at. Gives the
+/// names written.
+inline std::vector<std::string> writePictureFiles(const std::string& folder, const std::string& base,
+                                                  engine::Color colour = engine::Color{200, 120, 40, 255}) {
     const std::string name = base + "_pieces48";
     const std::vector<std::string> images{name + "_bk.webp", base + "_lock.webp", base + "_unlock.webp"};
     engine::files().createDirectory(folder);
-    for (const std::string& image : images)
-        engine::Image(6, 8, engine::Color{200, 120, 40, 255}).save(folder + image);
-    engine::files().write(folder + name + ".plist",
-                          "<plist version=\"1.0\"><dict><key>frames</key><dict/><key>metadata</key><dict>"
-                          "<key>textureFileName</key><string>" +
-                              images[0] + "</string></dict></dict></plist>");
+    engine::Image(756, 1008, colour).save(folder + images[0]);
+    for (const std::string& image : {images[1], images[2]})
+        engine::Image(285, 380, colour).save(folder + image);
+    engine::files().write(folder + name + ".plist", sheetOfOnePicture(images[0]));
     engine::files().write(folder + name + ".json", "{}");
     return {images[0], images[1], images[2], name + ".plist", name + ".json"};
 }

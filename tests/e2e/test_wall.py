@@ -214,6 +214,36 @@ def test_a_pack_is_downloaded_on_the_second_try_and_stays(launch, gateway):
     wall.play(FIRST_PACK)
 
 
+def test_a_finished_picture_whose_pack_is_gone_is_fetched_again_and_stays_finished(launch, gateway, tmp_path):
+    # As after a start that found a file of the installed pack changed: finished, and not there.
+    progress = {"opened": FIRST_PACK + 1, "finished": range(1, FIRST_PACK + 1)}
+    with launch("--services", gateway.url) as game:
+        open_wall(game, **progress)
+
+    with launch("--services", gateway.url) as game:
+        wall = open_wall(game, **progress)
+        frame = wall.scroll_to(FIRST_PACK)
+        game.wait(0.5)
+        game.shot(tmp_path / "offered.png")
+        assert (frame.state, frame.mark) == ("opened", "download")
+        assert frame.node.find(image="lock_preDownload.jpg")
+        assert game.missing_assets() == []
+
+        wall.press(FIRST_PACK)
+        game.wait_until(lambda: wall.frame(FIRST_PACK).mark is None)
+        frame = wall.frame(FIRST_PACK)
+        assert (frame.state, frame.mark) == ("finished", None)
+        assert saved_progress(game)["_everFinishedJigsawDic"][str(FIRST_PACK)] == 1
+        game.wait_until(lambda: wall.frame(FIRST_PACK).is_animated)
+        game.wait(1)
+        game.shot(tmp_path / "fetched.png")
+        assert game.missing_assets() == []
+
+    wall = Wall(launch().start()).arrive()
+    assert wall.scroll_to(FIRST_PACK).state == "finished"
+    wall.play(FIRST_PACK)
+
+
 def wall_at_first_pack(launch, gateway):
     """A wall whose online list has come, scrolled to its first pack, which is not yet downloaded."""
     progress = {"opened": FIRST_PACK, "finished": range(1, FIRST_PACK)}
@@ -265,13 +295,49 @@ def test_a_pack_without_its_pictures_files_is_refused_and_fetched_again(launch, 
         assert len(gateway.requests("files")) == 2
 
 
-def write_png_of_size(path, width, height):
-    """A black PNG that is a few kilobytes on disk and a quarter of a gigabyte once decoded, made row by row."""
+def red_share(path):
+    """The share of a screenshot that is plain red."""
+    from PIL import Image
+    pixels = list(Image.open(path).convert("RGB").getdata())
+    return sum(1 for r, g, b in pixels if r > 200 and g < 40 and b < 40) / len(pixels)
+
+
+def test_a_packs_extra_file_never_stands_in_for_another_pictures(launch, tmp_path):
+    served = tmp_path / "served"
+    shutil.copytree(PROJECT_ROOT / "build" / "served", served)
+    password = "kpw417Mosaic860Harbinx"
+    pack = served / "packs" / "parrot_pieces48.zip"
+    subprocess.run(["unzip", "-q", "-P", password, pack], cwd=tmp_path, check=True)
+    write_png_of_size(tmp_path / "parrot_pieces48" / "whale_pieces48_bk.webp", 756, 1008, red=True)
+    zip_of_file_names(pack, tmp_path / "parrot_pieces48", password)
+
+    progress = {"opened": FIRST_PACK + 1, "finished": range(1, FIRST_PACK)}
+    with Gateway(served) as gateway:
+        with launch("--services", gateway.url) as game:
+            open_wall(game, **progress)
+        with launch("--services", gateway.url) as game:
+            wall = open_wall(game, **progress)
+            for number in (FIRST_PACK, FIRST_PACK + 1):
+                wall.press(number)
+                game.wait_until(lambda: wall.frame(number).mark is None)
+            wall.play(FIRST_PACK + 1)
+            game.wait(1)
+            assert red_share(game.shot(tmp_path / "in_the_run.png")) < 0.05
+
+    game = launch().start()
+    Wall(game).arrive().play(FIRST_PACK + 1)
+    game.wait(1)
+    assert red_share(game.shot(tmp_path / "after_a_restart.png")) < 0.05
+    assert game.missing_assets() == []
+
+
+def write_png_of_size(path, width, height, red=False):
+    """A black (or red) PNG that is a few kilobytes on disk and a quarter of a gigabyte once decoded, made row by row."""
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-    packer, row = zlib.compressobj(9), bytes(width + 1)
+    packer, row = zlib.compressobj(9), b"\0" + (b"\xff\0\0" * width if red else bytes(width))
     pixels = b"".join(packer.compress(row) for _ in range(height)) + packer.flush()
-    header = struct.pack(">IIBBBBB", width, height, 8, 0, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", width, height, 8, 2 if red else 0, 0, 0, 0)
     path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", pixels) + chunk(b"IEND", b""))
 
 
@@ -289,6 +355,7 @@ DAMAGES = {
     "a picture cut off": lambda folder: (folder / "parrot_pieces48_bk.webp").write_bytes(
         (folder / "parrot_pieces48_bk.webp").read_bytes()[:50000]),
     "no record": lambda folder: (folder / "parrot_pieces48.json").unlink(),
+    "a picture of 2 x 3 pixels": lambda folder: write_png_of_size(folder / "parrot_pieces48_bk.webp", 2, 3),
 }
 
 

@@ -155,8 +155,15 @@ void Files::addSearchPath(std::string_view path, bool first) {
         _searchPaths.insert(first ? _searchPaths.begin() : _searchPaths.end(), folder);
 }
 
+void Files::addLendingSearchPath(std::string_view path, std::set<std::string> lentNames) {
+    addSearchPath(path);
+    _lentNames[asSearchPath(path)] = std::move(lentNames);
+}
+
 void Files::removeSearchPath(std::string_view path) {
-    std::erase(_searchPaths, asSearchPath(path));
+    const std::string folder = asSearchPath(path);
+    std::erase(_searchPaths, folder);
+    _lentNames.erase(folder);
 }
 
 std::string Files::fullPath(std::string_view name) const {
@@ -317,6 +324,9 @@ std::vector<std::string> Files::list(const std::string& path) const {
 }
 
 std::string Files::locate(std::string_view searchPath, std::string_view name) const {
+    if (const auto lent = _lentNames.find(searchPath);
+        lent != _lentNames.end() && !lent->second.contains(std::string(name)))
+        return {};
     std::string directory = std::string(searchPath) + path::directory(name);
     std::string fileName = path::fileName(name);
     if (_index && directory.starts_with(kAssetRoot))

@@ -3,7 +3,9 @@
 #include "engine/core/Json.h"
 
 #include <cstdio>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +44,9 @@ public:
 
     /// At first just "assets/". A relative path lies under it; a path is never there twice.
     void addSearchPath(std::string_view path, bool first = false);
+    /// At the end, a folder that lends only the files of these names, relative to it, whatever else it holds. Given
+    /// again, the names replace those it had.
+    void addLendingSearchPath(std::string_view path, std::set<std::string> lentNames);
     void removeSearchPath(std::string_view path);
     const std::vector<std::string>& searchPaths() const { return _searchPaths; }
 
@@ -89,6 +94,8 @@ private:
     std::string _assetFolder;
     std::string _writable;
     std::vector<std::string> _searchPaths{std::string(kAssetRoot)};
+    /// By search path, for those that lend only some of their files.
+    std::map<std::string, std::set<std::string>, std::less<>> _lentNames;
     AssetIndex* _index = nullptr;
     bool _canWrite = false;
 };

@@ -93,6 +93,17 @@ std::optional<Frames> readSheet(const std::string& file, const json11::Json& she
 
 } // namespace
 
+bool isSheetOfImage(const json11::Json& sheet, Size imageSize) {
+    const json11::Json& stated = sheet["metadata"]["size"];
+    if (const auto size = numbersIn<2>(stated);
+        !stated.is_null() && (!size || Size{(*size)[0], (*size)[1]} != imageSize))
+        return false;
+    return sheet["frames"].is_object() &&
+           std::ranges::all_of(sheet["frames"].object_items(), [imageSize](const auto& frame) {
+               return readGeometry(frame.second, imageSize).has_value();
+           });
+}
+
 SpriteFrameCache& spriteFrames() {
     static auto* const instance = new SpriteFrameCache;
     return *instance;

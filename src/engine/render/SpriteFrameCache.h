@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Json.h"
 #include "engine/render/SpriteFrame.h"
 
 #include <map>
@@ -9,6 +10,10 @@
 #include <vector>
 
 namespace engine {
+
+/// Whether a sheet describes an image of this size, as adding it needs: every frame lies within it, and the size that
+/// the sheet states, when it states one, is that size.
+bool isSheetOfImage(const json11::Json& sheet, Size imageSize);
 
 /// The frames of the loaded sprite sheets, by name. A sheet is an XML property list: a dictionary "frames" of
 /// name → {"frame", "offset", "rotated", "sourceSize", and optionally "color", "{r, g, b}", the frame's tint}, and

@@ -95,7 +95,9 @@ void CJigsawFrame::playState(const std::string& timeline) {
 }
 
 void CJigsawFrame::updateUI(bool justFinished, bool firstFinish) {
-    const bool finished = wasEverFinished();
+    // A finished picture whose pack is gone shows as an unfinished one, which offers the download; it stays finished
+    // in the progress, and shows so again once its pack is back.
+    const bool finished = wasEverFinished() && record().isLocal;
     if (!isOpened())
         playState(wall::kLocked);
     else if (finished)

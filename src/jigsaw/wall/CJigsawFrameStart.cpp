@@ -86,7 +86,11 @@ void CJigsawFrame::onDownloadEvent(const json11::Json& event) {
         return onDownloadProgress(event["progress"].int_value());
     case kDownloadDone:
         g_data->setOnlineJigsawScanedVideoAd(_index);
-        return updateUI(false, false);
+        updateUI(false, false);
+        // A picture finished before its pack went comes back as it was: animated, when it is near the view.
+        if (isInSkeletonWindow())
+            checkCreateOverSpineASync();
+        return;
     case kDownloadFailed:
         playState(wall::kOpened);
         return _mapLayer->showWifiLayer();

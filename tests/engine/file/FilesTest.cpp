@@ -37,6 +37,23 @@ TEST_F(FileService, LooksAlongTheSearchPathsAndRemembersNoFailure) {
     EXPECT_FALSE(service.exists("a.txt\0.png"s));
 }
 
+TEST_F(FileService, AFolderThatLendsSomeOfItsFilesHidesTheOthers) {
+    const std::string folder = service.writablePath() + "pack/";
+    for (const char* name : {"own.png", "other.png", "inner/own.png"})
+        ASSERT_TRUE(service.createDirectory(folder + "inner") && service.write(folder + name, name));
+    service.addLendingSearchPath(folder, {"own.png", "inner/own.png"});
+    EXPECT_EQ(service.read("own.png"), "own.png");
+    EXPECT_EQ(service.read("inner/own.png"), "inner/own.png");
+    EXPECT_FALSE(service.exists("other.png"));
+    EXPECT_EQ(service.read(folder + "other.png"), "other.png") << "by its full path";
+
+    service.addLendingSearchPath(folder, {"other.png"});
+    EXPECT_EQ(std::pair(service.exists("own.png"), service.exists("other.png")), std::pair(false, true));
+    service.removeSearchPath(folder);
+    service.addSearchPath(folder);
+    EXPECT_TRUE(service.exists("own.png")) << "a folder added anew lends all";
+}
+
 TEST_F(FileService, GoesThroughTheAssetIndex) {
     struct Index : AssetIndex {
         void remap(std::string& directory, std::string& name) override {
