@@ -16,7 +16,7 @@ from bench.screens import MOST_RESIDENT_MB, resident_mb
 from gateway.client import PROJECT_ROOT, Gateway
 from sliding_bot import SlidingBot
 from test_ads import past_the_ad_free_levels
-from test_wall import FIRST_PACK, zip_of_file_names
+from test_wall import FIRST_PACK, red_share, zip_of_file_names
 from wall_steps import Wall
 
 PASSWORD = "kpw417Mosaic860Harbinx"
@@ -108,12 +108,6 @@ class HostileContent:
             write_archive(self.served / "houseAds" / f"{name}.zip", entries)
             listed.append(ad(f"com.other.{name}", number, name))
         return listed
-
-
-def red_share(screenshot):
-    """The share of a screenshot that is plain red."""
-    pixels = list(Image.open(screenshot).convert("RGB").getdata())
-    return sum(1 for r, g, b in pixels if r > 200 and g < 40 and b < 40) / len(pixels)
 
 
 def colour_of(image):
