@@ -100,6 +100,9 @@ class HostileContent:
             return {"productId": product, "adsId": str(number), "Path": f"{base_url}/houseAds/{name}.zip"}
 
         listed = [ad(f"com.torvane.{name.lower()}", number, name) for number, name in enumerate((COMET, POND), 101)]
+        # The last list's, which no list names any more.
+        for archive in (self.served / "houseAds").glob("ad*n*.zip"):
+            archive.unlink()
         for number in range(NEW_ADS):
             name = f"ad{start}n{number:02}"
             entries = {entry.replace(COMET, name): data.replace(COMET.encode(), name.encode())
