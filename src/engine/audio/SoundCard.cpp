@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -79,27 +80,37 @@ private:
             _current->_held -= std::min(_current->_held, malloc_usable_size(memory));
     }
 
-    static void* countedMalloc(std::size_t bytes) {
-        void* memory = fits(bytes) ? underlying().malloc(bytes) : nullptr;
-        take(memory);
+    /// Every block ends in zero bytes past what was asked: the mixer's reader of a wave's text chunks copies them as
+    /// C strings, and reads the size and text of the last one up to a word past its chunk when the file cuts it short.
+    static constexpr std::size_t kZeroedTail = 8;
+
+    static void* ended(void* memory, std::size_t bytes) {
+        if (memory)
+            std::memset(static_cast<char*>(memory) + bytes, 0, kZeroedTail);
         return memory;
     }
 
+    static void* countedMalloc(std::size_t bytes) {
+        void* memory = bytes <= SIZE_MAX - kZeroedTail && fits(bytes) ? underlying().malloc(bytes + kZeroedTail) : nullptr;
+        take(memory);
+        return ended(memory, bytes);
+    }
+
     static void* countedCalloc(std::size_t count, std::size_t size) {
-        const bool overflows = size != 0 && count > SIZE_MAX / size;
-        void* memory = !overflows && fits(count * size) ? underlying().calloc(count, size) : nullptr;
+        const bool overflows = size != 0 && count > (SIZE_MAX - kZeroedTail) / size;
+        void* memory = !overflows && fits(count * size) ? underlying().calloc(count * size + kZeroedTail, 1) : nullptr;
         take(memory);
         return memory;
     }
 
     static void* countedRealloc(void* memory, std::size_t bytes) {
         const std::size_t before = memory ? malloc_usable_size(memory) : 0;
-        if (bytes > before && !fits(bytes - before))
+        if (bytes > SIZE_MAX - kZeroedTail || (bytes > before && !fits(bytes - before)))
             return nullptr;
         give(memory);
-        void* moved = underlying().realloc(memory, bytes);
-        take(moved ? moved : bytes == 0 ? nullptr : memory);
-        return moved;
+        void* moved = underlying().realloc(memory, bytes + kZeroedTail);
+        take(moved ? moved : memory);
+        return ended(moved, bytes);
     }
 
     static void countedFree(void* memory) {
