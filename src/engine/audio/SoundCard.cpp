@@ -7,8 +7,11 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -79,27 +82,37 @@ private:
             _current->_held -= std::min(_current->_held, malloc_usable_size(memory));
     }
 
-    static void* countedMalloc(std::size_t bytes) {
-        void* memory = fits(bytes) ? underlying().malloc(bytes) : nullptr;
-        take(memory);
+    /// Every block ends in zero bytes past what was asked: the mixer's reader of a wave's text chunks copies them as
+    /// C strings, and reads the size and text of the last one up to a word past its chunk when the file cuts it short.
+    static constexpr std::size_t kZeroedTail = 8;
+
+    static void* ended(void* memory, std::size_t bytes) {
+        if (memory)
+            std::memset(static_cast<char*>(memory) + bytes, 0, kZeroedTail);
         return memory;
     }
 
+    static void* countedMalloc(std::size_t bytes) {
+        void* memory = bytes <= SIZE_MAX - kZeroedTail && fits(bytes) ? underlying().malloc(bytes + kZeroedTail) : nullptr;
+        take(memory);
+        return ended(memory, bytes);
+    }
+
     static void* countedCalloc(std::size_t count, std::size_t size) {
-        const bool overflows = size != 0 && count > SIZE_MAX / size;
-        void* memory = !overflows && fits(count * size) ? underlying().calloc(count, size) : nullptr;
+        const bool overflows = size != 0 && count > (SIZE_MAX - kZeroedTail) / size;
+        void* memory = !overflows && fits(count * size) ? underlying().calloc(count * size + kZeroedTail, 1) : nullptr;
         take(memory);
         return memory;
     }
 
     static void* countedRealloc(void* memory, std::size_t bytes) {
         const std::size_t before = memory ? malloc_usable_size(memory) : 0;
-        if (bytes > before && !fits(bytes - before))
+        if (bytes > SIZE_MAX - kZeroedTail || (bytes > before && !fits(bytes - before)))
             return nullptr;
         give(memory);
-        void* moved = underlying().realloc(memory, bytes);
-        take(moved ? moved : bytes == 0 ? nullptr : memory);
-        return moved;
+        void* moved = underlying().realloc(memory, bytes + kZeroedTail);
+        take(moved ? moved : memory);
+        return ended(moved, bytes);
     }
 
     static void countedFree(void* memory) {
@@ -116,6 +129,53 @@ private:
 };
 
 thread_local AllocationBudget* AllocationBudget::_current = nullptr;
+
+std::uint32_t littleEndian(std::string_view bytes, std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int index = size - 1; index >= 0; --index)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(index)]);
+    return value;
+}
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int index = 0; index < size; ++index)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(index)]);
+    return value;
+}
+
+/// False for a wave or AIFF file whose format gives no channels, samples or rate: the mixer's readers divide by them
+/// before they look, and a division by zero ends the whole program. Other files are left to the mixer.
+bool hasASampleFormat(std::string_view bytes) {
+    const bool isWave = bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WAVE";
+    const bool isAiff = bytes.size() >= 12 && bytes.starts_with("FORM") &&
+                        (bytes.substr(8, 4) == "AIFF" || bytes.substr(8, 4) == "AIFC");
+    if (!isWave && !isAiff)
+        return true;
+    const auto number = isWave ? littleEndian : bigEndian;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::string_view id = bytes.substr(at, 4);
+        const std::size_t size = number(bytes, at + 4, 4);
+        const std::size_t body = at + 8;
+        if (isWave && id == "fmt ") {
+            if (size < 16 || body + 16 > bytes.size())
+                return false;
+            // Channels, rate, bytes a second, bytes a frame, bits a sample.
+            return number(bytes, body + 2, 2) && number(bytes, body + 4, 4) && number(bytes, body + 12, 2) &&
+                   number(bytes, body + 14, 2);
+        }
+        if (isAiff && id == "COMM") {
+            if (size < 18 || body + 18 > bytes.size())
+                return false;
+            // Channels, bits a sample, and the rate's exponent and leading digits.
+            return number(bytes, body, 2) && number(bytes, body + 6, 2) && number(bytes, body + 8, 4);
+        }
+        if (size > bytes.size() - body)
+            break;
+        at = body + size + (size & 1);
+    }
+    return true;
+}
 
 bool isLongerThanASoundMayBe(double seconds) {
     return seconds > kLongestSoundSeconds;
@@ -200,7 +260,7 @@ std::shared_ptr<Clip> Clip::decode(std::string bytes, SoundVerdict* verdict) {
 // Opening a stream reads no more than the header and what it takes to find the length, so every sound is opened as
 // one first, and one that owns up to its length is weighed by it.
 SoundVerdict Clip::_weigh() {
-    if (_bytes.empty())
+    if (_bytes.empty() || !hasASampleFormat(_bytes))
         return SoundVerdict::NotASound;
     _streamReader = readerOver(_bytes);
     {
