@@ -411,6 +411,17 @@ TEST_F(HouseAdListTest, AnAdWithASoundLongerThanASoundMayBeIsRefusedWithOneLine)
     EXPECT_THAT(files().list(houseAds), ElementsAre(".staging", "fine"));
 }
 
+// As `zip -fz` writes it: the directory gives each size as 4294967295, and the real one in a field of 64 bits.
+TEST_F(HouseAdListTest, AnAdZippedWithSixtyFourBitSizesInstalls) {
+    const std::string source = test::scratchFolder("wide");
+    put(completeAd("wide"), source);
+    ASSERT_EQ(std::system(("cd '" + source + "' && zip -qr -fz '" + served + "wide.zip' wide").c_str()), 0);
+    const test::LogCapture log;
+    fetch(list, {gateway.url() + "/wide.zip"});
+    EXPECT_THAT(log.lines, IsEmpty());
+    EXPECT_EQ(list.getAdResData(0)[TorvaneAd::kFolder].string_value(), houseAds + "wide");
+}
+
 TEST_F(HouseAdListTest, ListsWaitForTheDeviceIdAndUnknownPositionsUseZero) {
     TorvaneAdController& controller = *TorvaneAdController::getInstance();
     gateway.set({{"house_ads", Json::array{Json::object{{"Path", serve("a", completeAd("a"))}}}}});
