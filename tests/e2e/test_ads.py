@@ -302,9 +302,11 @@ def comet_after_a_sliding_puzzle(launch, gateway):
     changing_the_close(lambda line: line + "\n    sprite cometCourier_scene.jpg at=50%,50%"),
     changing_the_close(lambda line: "    clip size=50%,100%\n  " + line.replace("at=100%-60", "at=580")),
     changing_the_close(lambda line: line.replace(f"{COMET}_close.png", 'size=96,96 title=" "')),
+    changing_the_close(lambda line: line.replace(f"{COMET}_close.png", "size=96,96")
+                       + f"\n      clip size=1,1\n        sprite {COMET}_close.png at=48,48"),
 ], ids=["its picture is missing", "its sheet has a frame outside its picture", "it is hidden", "it is off the screen",
         "it calls nothing and a speck closes", "another button takes its touches", "a picture is drawn over it",
-        "a clip cuts it away", "its title is a blank"])
+        "a clip cuts it away", "its title is a blank", "a clip of its own cuts its picture away"])
 def test_a_house_ad_whose_close_cannot_be_used_gets_one_of_the_games_own(launch, broken_comet_gateway, change):
     gateway = broken_comet_gateway(change)
     game = comet_after_a_sliding_puzzle(launch, gateway)

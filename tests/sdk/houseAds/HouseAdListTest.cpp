@@ -49,7 +49,7 @@ protected:
     std::string serveWithImage(const std::string& name, const std::string& extra,
                                const std::string& as = "scene.png") const {
         // The screen's layout leads to the file, so that it is kept: a sound by its opening timeline.
-        const std::string uses = as.ends_with(".mp3") ? "\\ntimeline inAni\\n  sound 0:" + as : "";
+        const std::string uses = !as.ends_with(".png") ? "\\ntimeline inAni\\n  sound 0:" + as : "";
         std::string command = "/usr/bin/python3 -c \"import sys, zipfile; a = zipfile.ZipFile(sys.argv[1], 'w'); "
                               "[a.writestr(n, 'MoskInterstitialAd\\n  sprite scene.png" + uses +
                               "' if n.endswith('Ad.ccbi') else '') for n in sys.argv[4:]]; a.write(sys.argv[2], sys.argv[3]); "
@@ -394,10 +394,14 @@ TEST_F(HouseAdListTest, AnAdWithASoundLongerThanASoundMayBeIsRefusedWithOneLine)
     ASSERT_TRUE(files().write(sounds + "hour.mp3", test::silence(3600, test::kFlacOfFewBytes)));
     const std::string shipped = test::projectRoot() + "/build/assets/popup.mp3";
     std::optional<test::LogCapture> log(std::in_place);
-    fetch(list, {serveWithImage("long", sounds + "hour.mp3", "tune.mp3"), serveWithImage("fine", shipped, "tune.mp3")});
-    EXPECT_THAT(log->lines, ElementsAre(HasSubstr("tune.mp3 plays longer than the 300 s")));
+    // A layout's timeline plays a sound by any name: the mixer knows its kind by its bytes.
+    fetch(list, {serveWithImage("long", sounds + "hour.mp3", "tune.mp3"),
+                 serveWithImage("wave", sounds + "hour.mp3", "tune.wav"), serveWithImage("fine", shipped, "tune.mp3")});
+    EXPECT_THAT(log->lines, ElementsAre(HasSubstr("tune.mp3 plays longer than the 300 s"),
+                                        HasSubstr("tune.wav plays longer than the 300 s")));
     EXPECT_TRUE(list.getAdResData(0).is_null());
-    EXPECT_EQ(list.getAdResData(2)[TorvaneAd::kSounds].dump(), R"(["tune.mp3"])");
+    EXPECT_TRUE(list.getAdResData(2).is_null());
+    EXPECT_EQ(list.getAdResData(4)[TorvaneAd::kSounds].dump(), R"(["tune.mp3"])");
     EXPECT_THAT(files().list(houseAds), ElementsAre(".staging", "fine"));
 
     // One that an earlier version installed is refused when it is next examined, and removed.
@@ -409,6 +413,17 @@ TEST_F(HouseAdListTest, AnAdWithASoundLongerThanASoundMayBeIsRefusedWithOneLine)
     EXPECT_TRUE(stored.getAdResData(0).is_null());
     EXPECT_THAT(log->lines, ElementsAre(HasSubstr("tune.mp3 plays longer than the 300 s")));
     EXPECT_THAT(files().list(houseAds), ElementsAre(".staging", "fine"));
+}
+
+// As `zip -fz` writes it: the directory gives each size as 4294967295, and the real one in a field of 64 bits.
+TEST_F(HouseAdListTest, AnAdZippedWithSixtyFourBitSizesInstalls) {
+    const std::string source = test::scratchFolder("wide");
+    put(completeAd("wide"), source);
+    ASSERT_EQ(std::system(("cd '" + source + "' && zip -qr -fz '" + served + "wide.zip' wide").c_str()), 0);
+    const test::LogCapture log;
+    fetch(list, {gateway.url() + "/wide.zip"});
+    EXPECT_THAT(log.lines, IsEmpty());
+    EXPECT_EQ(list.getAdResData(0)[TorvaneAd::kFolder].string_value(), houseAds + "wide");
 }
 
 TEST_F(HouseAdListTest, ListsWaitForTheDeviceIdAndUnknownPositionsUseZero) {

@@ -392,6 +392,11 @@ constexpr UnusableClose kUnusableCloses[] = {
     // Wholly on the window, but less than a fingertip of it inside the clip.
     {"MostlyClippedAway", "  clip size=100%-40,100%\n"
                           "    button cometCourier_close.png @btnClose at=610,100%-58 tap=onCloseClick"},
+    // Its picture is its child, but lies off the window, or inside a clip of its own that shows none of it.
+    {"PictureOffTheWindow", "  button @btnClose size=96,96 at=100%-60,100%-58 tap=onCloseClick\n"
+                            "    sprite cometCourier_close.png at=-2000,48"},
+    {"PictureClippedAwayInside", "  button @btnClose size=96,96 at=100%-60,100%-58 tap=onCloseClick\n"
+                                 "    clip size=1,1\n      sprite cometCourier_close.png at=48,48"},
     {"TitledWithABlank", "  button @btnClose size=96,96 at=100%-60,100%-58 title=\"  \" tap=onCloseClick"},
     {"TitledThreePointsHigh",
      "  button @btnClose size=96,96 at=100%-60,100%-58 title=\"Close\" fontSize=3 tap=onCloseClick"},
@@ -424,6 +429,8 @@ constexpr UnusableClose kUsableCloses[] = {
                     "    button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick"},
     {"PartlyClipped", "  clip size=100%-20,100%\n"
                       "    button cometCourier_close.png @btnClose at=100%-40,100%-58 tap=onCloseClick"},
+    {"APictureAsItsChild", "  button @btnClose size=96,96 at=100%-60,100%-58 tap=onCloseClick\n"
+                           "    sprite cometCourier_close.png at=48,48"},
     {"ATitleAlone", "  button @btnClose size=96,96 at=100%-60,100%-58 title=\"Close\" fontSize=28 tap=onCloseClick"},
 };
 INSTANTIATE_TEST_SUITE_P(, UsableCloseTest, ValuesIn(kUsableCloses), [](const auto& info) { return info.param.name; });

@@ -1,16 +1,19 @@
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/HouseAdDisk.h"
 
+#include "TorvaneSdk/TorVaneClass/Tool/ZipEntry.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/HouseAdFolder.h"
 #include "engine/core/Log.h"
 #include "engine/file/Files.h"
 
 #include <minizip/unzip.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 using engine::files;
 namespace fs = std::filesystem;
@@ -113,11 +116,19 @@ bool unpacksWithinAnAd(const std::string& archive, const std::string& adName) {
     if (!zip)
         return true;
     std::uint64_t bytes = 0;
+    std::vector<char> extraField(0xffff);
     for (int status = unzGoToFirstFile(zip.get()); status == UNZ_OK; status = unzGoToNextFile(zip.get())) {
         unz_file_info64 entry{};
-        if (unzGetCurrentFileInfo64(zip.get(), &entry, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+        if (unzGetCurrentFileInfo64(zip.get(), &entry, nullptr, 0, extraField.data(), extraField.size(), nullptr, 0) !=
+            UNZ_OK)
             return true;
-        if ((bytes += entry.uncompressed_size) > kMostBytesOfAnAd) {
+        // The system's reader leaves sizes of 64 bits at 0xffffffff.
+        const auto sizes =
+            readZipSizes({.compressed = entry.compressed_size, .uncompressed = entry.uncompressed_size},
+                         {extraField.data(), std::min<std::size_t>(entry.size_file_extra, extraField.size())});
+        if (!sizes)
+            return true;
+        if ((bytes += sizes->uncompressed) > kMostBytesOfAnAd) {
             engine::logError("the house ad %s unpacks to more than the %zu MB that an ad may hold; it is not kept",
                              adName.c_str(), kMostBytesOfAnAd / kMegabyte);
             return false;

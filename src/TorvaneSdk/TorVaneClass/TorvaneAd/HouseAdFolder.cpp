@@ -72,9 +72,13 @@ bool imagesFitTheirBound(const std::string& folder) {
     return imagesFitTheirBound(folder, 0, pixels);
 }
 
-/// The names under which the screen and its layouts play sounds.
-bool isNamedAsASound(const std::string& name) {
-    return name.ends_with(".mp3") || name.ends_with(".ogg");
+/// Whether a file may be played as a sound. A layout's timeline plays one by any name, since the mixer knows a sound
+/// by its bytes, so only the files that the screen reads as something else are left out: its images, by their bytes,
+/// and its layouts, sheets and descriptions.
+bool mayPlayAsASound(const std::string& name, const std::string& bytes) {
+    static constexpr std::string_view kReadAsText[] = {".ccbi", ".plist", ".atlas", ".fnt", ".json"};
+    return std::ranges::none_of(kReadAsText, [&name](std::string_view suffix) { return name.ends_with(suffix); }) &&
+           !engine::Image::sizeIn(bytes);
 }
 
 /// Whether no sound in `folder` plays longer than a sound may. The screen preloads the ad's sounds as it opens, and
@@ -86,8 +90,9 @@ bool soundsFitTheirBound(const std::string& folder, int depth = 0) {
         if (files().isDirectory(path)) {
             if (depth == kDeepestFolder || !soundsFitTheirBound(path, depth + 1))
                 return false;
-        } else if (isNamedAsASound(name) &&
-                   engine::judgeSound(files().read(path).value_or("")) == engine::SoundVerdict::TooLong) {
+        } else if (std::string bytes = files().read(path).value_or("");
+                   mayPlayAsASound(name, bytes) &&
+                   engine::judgeSound(std::move(bytes)) == engine::SoundVerdict::TooLong) {
             engine::logError("the house ad's sound %s plays longer than the %d s that a sound may", name.c_str(),
                              engine::kLongestSoundSeconds);
             return false;

@@ -67,16 +67,22 @@ bool isClippedAwayAt(const Node& node, Vec2 point) {
     return false;
 }
 
-/// Letters smaller than this cannot be made out: a title of such is no close that a player finds.
+/// Letters smaller than this cannot be made out: a title of such is no close that a player finds. Nor is a picture of
+/// which less shows, each way.
 constexpr float kLeastLetterHeight = 12;
 
-/// `seen` is the part of the window in which the close shows.
+/// `seen` is the part of the window in which the close shows; a clip inside the close narrows it for what it holds.
 bool drawsSomething(const Node& node, Rect seen) {
     if (!node.isVisible())
         return false;
+    if (const auto region = clipRegion(node))
+        seen = seen.intersection(*region);
     if (node.shownOpacity() >= kLeastSeenOpacity) {
-        if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && showsPicture(*sprite))
-            return true;
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && showsPicture(*sprite)) {
+            const Rect shown = node.boxInWorld().intersection(seen);
+            if (shown.size.width >= kLeastLetterHeight && shown.size.height >= kLeastLetterHeight)
+                return true;
+        }
         if (const auto* label = dynamic_cast<const Label*>(&node)) {
             const Rect ink = node.transformToWorld().apply(label->inkedArea()).intersection(seen);
             if (ink.size.width > 0 && ink.size.height >= kLeastLetterHeight)
