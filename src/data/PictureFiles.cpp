@@ -238,16 +238,6 @@ std::optional<NeededFiles> findNeededFiles(jigsawLevelCfg picture, const Picture
     return found ? std::optional(std::move(needed)) : std::nullopt;
 }
 
-/// What a file held, in a few bytes: its size and a 64-bit FNV-1a hash of its bytes.
-std::string fingerprintOf(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const char byte : bytes)
-        hash = (hash ^ static_cast<std::uint8_t>(byte)) * 0x100000001b3;
-    char text[48];
-    std::snprintf(text, sizeof text, "%zu:%016" PRIx64, bytes.size(), hash);
-    return text;
-}
-
 /// Why the pack's images claim more pixels than they may, by their headers alone, before any is decoded; empty when
 /// they do not.
 std::string excessOfPixels(const NeededFiles& needed, const PictureFolder& pack) {
@@ -368,6 +358,15 @@ Json readFindings(const std::string& folder) {
 }
 
 } // namespace
+
+std::string fingerprintOf(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char byte : bytes)
+        hash = (hash ^ static_cast<std::uint8_t>(byte)) * 0x100000001b3;
+    char text[48];
+    std::snprintf(text, sizeof text, "%zu:%016" PRIx64, bytes.size(), hash);
+    return text;
+}
 
 bool hasAllPictureFiles(jigsawLevelCfg picture, const std::string& packFolder) {
     const PictureFolder folder(packFolder, picture);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <set>
 #include <string>
+#include <string_view>
 
 /// Images of packs and house ads are decoded whole, so one that claims more pixels than this is refused unread. It is
 /// the most that any of them may have: an atlas page of a picture's animations, the largest of which, 2330 x 1012,
@@ -18,6 +19,9 @@ constexpr std::size_t kLargestDownloadedImagePixels = 2048 * 2048;
 /// search paths. The record's spine file is read first, since it names the skeletons. Sheets, atlases and skeletons
 /// must also read, and name images that are there.
 bool hasAllPictureFiles(jigsawLevelCfg picture, const std::string& packFolder = {});
+
+/// What a pack's findings keep of a file, in a few bytes: its size and a 64-bit FNV-1a hash of its bytes.
+std::string fingerprintOf(std::string_view bytes);
 
 /// Whether the pack unpacked to `folder` holds its record and all else that `picture` needs, and every file of it that
 /// the picture needs reads and decodes: images whole and of the size that their sheet and their use require,

@@ -1,5 +1,6 @@
 #include "Install.h"
 #include "data/PictureDownloads.h"
+#include "data/PictureFiles.h"
 #include "data/PictureList.h"
 #include "engine/audio/SoundCard.h"
 #include "engine/core/Events.h"
@@ -14,9 +15,7 @@
 
 #include <SDL_mixer.h>
 
-#include <cinttypes>
 #include <csignal>
-#include <cstdio>
 #include <random>
 #include <regex>
 #include <sys/resource.h>
@@ -122,16 +121,6 @@ protected:
         const std::string command = "cd " + served + "whole && rm -f ../" + name + ".zip && zip -qr -P " +
                                     sdk::settings().packPassword + " ../" + name + ".zip " + name;
         ASSERT_EQ(std::system(command.c_str()), 0);
-    }
-
-    /// As the findings of an installed pack give a file: its size and FNV-1a-64 hash.
-    static std::string fingerprintOf(const std::string& bytes) {
-        std::uint64_t hash = 0xcbf29ce484222325;
-        for (const char byte : bytes)
-            hash = (hash ^ static_cast<std::uint8_t>(byte)) * 0x100000001b3;
-        char fingerprint[48];
-        std::snprintf(fingerprint, sizeof fingerprint, "%zu:%016" PRIx64, bytes.size(), hash);
-        return fingerprint;
     }
 
     /// Gives the last status reported.
