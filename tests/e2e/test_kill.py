@@ -286,3 +286,5 @@ def test_a_data_folder_that_takes_nothing_more_keeps_the_old_saves(launch, small
     game = launch(data=data)
     assert stored(game, SAVES) == saves
     assert game.start().tree().children
+    # Before the disk goes.
+    assert game.close() == 0
