@@ -179,9 +179,10 @@ public final class KeyValueStore {
         return StoreFile.parseLiteral(literal);
     }
 
-    void flush() {
+    /** Whether every change is on the disk afterwards. */
+    boolean flush() {
         if (!changed || unread) {
-            return;
+            return !changed;
         }
         try {
             DataFiles.replace(file, out -> StoreFile.write(entries, out));
@@ -194,6 +195,7 @@ public final class KeyValueStore {
             }
             failing = true;
         }
+        return !changed;
     }
 
     /** One line for each key whose value is too large. */
