@@ -1,9 +1,10 @@
 // Packs and house ads bring sounds of their own: a damaged one is no sound, none plays past the longest sound, and
-// no header ends the decoders. Half of the mutations set a field of a header, which the mixer divides by or sizes its
+// none that ends a decoder ends the program. Half of the mutations set a field of a header, which the mixer divides by or sizes its
 // buffers from, to a value at the edge of what it takes: byte flips alone seldom reach a count of 256 channels.
 #include "Fuzz.h"
 
 #include "engine/audio/SoundCard.h"
+#include "engine/audio/SoundJudge.h"
 
 #include <algorithm>
 #include <cstring>
@@ -82,12 +83,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Opened once, so that each input costs its decoding alone.
     [[maybe_unused]] static const bool opened = (engine::soundCard::open(), true);
     const std::string bytes = fuzz::text(data, size);
-    const engine::SoundJudgement weighed = engine::Clip::weigh(bytes);
-    fuzz::check(weighed.verdict != engine::SoundVerdict::EndsItsDecoder, "a verdict that only a judging process gives");
-    fuzz::check(weighed.plays() == weighed.finding.empty(), "a finding for every refusal, and for it alone");
-    fuzz::check(!weighed.plays() || (weighed.seconds > 0 && weighed.seconds <= engine::kLongestSoundSeconds),
+    // As the game takes a sound from outside: judged apart, where a fault of a decoder ends only the judging.
+    const engine::SoundJudgement judged = engine::soundJudge::now(bytes);
+    fuzz::check(judged.plays() == judged.finding.empty(), "a finding for every refusal, and for it alone");
+    fuzz::check(!judged.plays() || (judged.seconds > 0 && judged.seconds <= engine::kLongestSoundSeconds),
                 "sound length");
-    // As the game plays what was judged: once more, as a stream or decoded whole.
+    if (judged.verdict == engine::SoundVerdict::EndsItsDecoder)
+        return 0;
+    // What the judging survived, this process does too, and finds the same; then it plays as it was judged to.
+    const engine::SoundJudgement weighed = engine::Clip::weigh(bytes);
+    fuzz::check(weighed.verdict == judged.verdict && weighed.seconds == judged.seconds, "the verdict of the judging");
     if (weighed.plays())
         fuzz::check(engine::Clip::open(bytes, weighed.seconds) != nullptr, "a sound that plays as it was judged to");
     engine::SoundJudgement decoded;

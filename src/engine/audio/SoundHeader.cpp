@@ -122,6 +122,28 @@ Reason chunkedFormat(std::string_view bytes, bool isWave) {
     return formatFound ? std::nullopt : Reason("has no format of its samples");
 }
 
+/// The first frame's own fields, which the decoder writes by while the mixer has sized its buffers by the stream's.
+Reason flacFirstFrame(std::string_view bytes, std::uint64_t channels, std::uint64_t rate, std::uint64_t bits) {
+    std::size_t at = 4;
+    for (bool last = false; !last && at + 4 <= bytes.size(); at += 4 + bigEndian(bytes, at + 1, 3))
+        last = (bytes[at] & 0x80) != 0;
+    if (at + 4 > bytes.size() || (bigEndian(bytes, at, 2) & 0xfffe) != 0xfff8)
+        return std::nullopt;
+    static constexpr std::uint64_t kRates[] = {0, 88200, 176400, 192000, 8000, 16000, 22050, 24000, 32000, 44100, 48000, 96000};
+    static constexpr std::uint64_t kBits[] = {0, 8, 12, 0, 16, 20, 24, 32};
+    const auto rateCode = static_cast<std::size_t>(bytes[at + 2] & 0x0f);
+    const auto assignment = static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at + 3]) >> 4);
+    const auto bitsCode = static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 3]) >> 1 & 7);
+    const std::uint64_t frameChannels = assignment < 8 ? assignment + 1 : 2;
+    if (frameChannels != channels)
+        return "has frames of " + number(frameChannels) + " channels in a stream of " + number(channels);
+    if (rateCode >= 1 && rateCode < std::size(kRates) && kRates[rateCode] != rate)
+        return "has frames of " + number(kRates[rateCode]) + " samples a second in a stream of " + number(rate);
+    if (kBits[bitsCode] != 0 && kBits[bitsCode] != bits)
+        return "has frames of " + number(kBits[bitsCode]) + " bits a sample in a stream of " + number(bits);
+    return std::nullopt;
+}
+
 Reason flacFormat(std::string_view bytes) {
     // The stream's information comes first: after the marker, a block header of four bytes.
     constexpr std::size_t kInfo = 8;
@@ -135,7 +157,7 @@ Reason flacFormat(std::string_view bytes) {
         return reason;
     if (bits < 4)
         return "gives " + number(bits) + " bits a sample";
-    return std::nullopt;
+    return flacFirstFrame(bytes, channels, rate, bits);
 }
 
 Reason oggFormat(std::string_view bytes) {
