@@ -90,8 +90,9 @@ Reason aiffFormat(std::string_view bytes, std::size_t body, std::uint64_t size) 
         return "has a format of " + number(size) + " bytes, where one takes 18";
     if (const Reason reason = channelsAndRate(bigEndian(bytes, body, 2), aiffRate(bytes, body + 8)))
         return reason;
+    // Compressed AIFC files give up to 64, for samples of floating point.
     const std::uint64_t bits = bigEndian(bytes, body + 6, 2);
-    if (bits == 0 || bits > 32)
+    if (bits == 0 || bits > 64)
         return "gives " + number(bits) + " bits a sample";
     return std::nullopt;
 }
