@@ -1,5 +1,7 @@
 #include "engine/audio/SoundHeader.h"
 
+#include "engine/core/ByteOrder.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -8,20 +10,6 @@ namespace engine {
 namespace {
 
 using Reason = std::optional<std::string>;
-
-std::uint64_t littleEndian(std::string_view bytes, std::size_t at, int size) {
-    std::uint64_t value = 0;
-    for (int index = size - 1; index >= 0; --index)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(index)]);
-    return value;
-}
-
-std::uint64_t bigEndian(std::string_view bytes, std::size_t at, int size) {
-    std::uint64_t value = 0;
-    for (int index = 0; index < size; ++index)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(index)]);
-    return value;
-}
 
 std::string number(std::uint64_t value) {
     return std::to_string(value);
