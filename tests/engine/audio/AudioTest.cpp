@@ -15,6 +15,7 @@
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
 #include <unistd.h>
 
@@ -169,6 +170,8 @@ void endTheDecoder(std::string_view bytes) {
         std::raise(SIGFPE);
     if (bytes.starts_with("RIFF") && bytes.find("raise 11") != std::string_view::npos)
         *static_cast<volatile int*>(nullptr) = 0;
+    while (bytes.starts_with("RIFF") && bytes.find("never ends") != std::string_view::npos)
+        pause();
 }
 
 // The decoders are C libraries with faults of their own: a sound from outside that ends whatever decodes it costs that
@@ -205,6 +208,16 @@ TEST(Audio, ASoundThatEndsItsDecoderEndsOnlyTheProcessThatJudgesIt) {
     setDecoderHook(nullptr);
     EXPECT_EQ(judgeSound(test::waveOfSilence(8000, 4000) + "raise 11"), SoundVerdict::EndsItsDecoder);
     EXPECT_GT(audio().play("popup.mp3"), 0);
+}
+
+TEST(Audio, ASoundWhoseJudgingNeverEndsIsRefusedInTime) {
+    setDecoderHook(&endTheDecoder);
+    const auto began = std::chrono::steady_clock::now();
+    const SoundJudgement judged = judgeSoundBytes(test::waveOfSilence(8000, 4000) + "never ends");
+    EXPECT_EQ(judged.verdict, SoundVerdict::EndsItsDecoder);
+    EXPECT_EQ(judged.finding, "does not finish being judged within 10 s");
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(soundJudge::kMostSeconds + 2));
+    setDecoderHook(nullptr);
 }
 
 // A header may give no length at all, as a FLAC stream's of "unknown" length does: it is weighed by what it holds.
