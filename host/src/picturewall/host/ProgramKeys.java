@@ -1,7 +1,6 @@
 package picturewall.host;
 
 import java.util.Set;
-import java.util.regex.Pattern;
 
 /**
  * The keys of the Java store that the program itself reads: the library's SDK through the platform class, and this
@@ -30,29 +29,71 @@ final class ProgramKeys {
             "adsource.facebookReferrer", "adsource.playReferrer", "adsource.referrerBroadcast", "adsource_idfa_real",
             "platform.deviceId");
 
-    /**
-     * The keys that carry a number: one to a level, a day or a list's item. Each pattern takes a time in proportion to
-     * the key, however long: no quantifier stands inside another.
-     */
-    private static final Pattern FAMILIES = Pattern.compile(String.join("|",
-            "TorvaneServerConfig\\d+", "PlayNumForLevel:-?\\d+", "-?\\d+levelFailNum", "-?\\d+levelQuitNum",
-            // A level report's mode, level and type, one after the other.
-            "[-0-9]*[0-9]", "-?\\d+LevelAdClick", "-?\\d+IsLevelAdClickSend", "AdDayShowNum-?\\d+",
-            "-?\\d+SendScreenRecordFinished", "ReturnUseTime_-?\\d+", "ReturnLoginDay_-?\\d+",
-            "ReturnUnitLoginDay2_\\d+", "Return_IntSpareList_\\d+", "Return_StringSpareList_\\d+"));
+    /** Families of keys, one to a level, a day or a list's item: a name, then a number. */
+    private static final String[] NUMBERED = {"TorvaneServerConfig", "PlayNumForLevel:", "AdDayShowNum",
+            "ReturnUseTime_", "ReturnLoginDay_", "ReturnUnitLoginDay2_", "Return_IntSpareList_",
+            "Return_StringSpareList_"};
+    /** A number, then a name. */
+    private static final String[] NUMBER_FIRST = {"levelFailNum", "levelQuitNum", "LevelAdClick",
+            "IsLevelAdClickSend", "SendScreenRecordFinished"};
     /** This host's own groups of keys. */
-    private static final String[] PREFIXES = {"app/", "activity/"};
+    private static final String[] GROUPS = {"app/", "activity/"};
     /** A placement's last list of house ads. */
     private static final String AD_LIST = "TorvaneAdDataArrayString";
 
     private ProgramKeys() {}
 
+    /** Looked up for every entry when a full store is cut, so without patterns to match. */
     static boolean contains(String key) {
-        for (String prefix : PREFIXES) {
-            if (key.startsWith(prefix)) {
+        if (NAMES.contains(key) || key.endsWith(AD_LIST)) {
+            return true;
+        }
+        for (String name : NUMBERED) {
+            if (key.startsWith(name) && isNumber(key, name.length(), key.length())) {
                 return true;
             }
         }
-        return NAMES.contains(key) || key.endsWith(AD_LIST) || FAMILIES.matcher(key).matches();
+        for (String name : NUMBER_FIRST) {
+            if (key.endsWith(name) && isNumber(key, 0, key.length() - name.length())) {
+                return true;
+            }
+        }
+        for (String group : GROUPS) {
+            if (key.startsWith(group)) {
+                return true;
+            }
+        }
+        // A level report's mode, level and type, written one after the other.
+        return isNumbers(key);
+    }
+
+    private static boolean isNumber(String key, int from, int to) {
+        int first = from < to && key.charAt(from) == '-' ? from + 1 : from;
+        return first < to && isDigits(key, first, to);
+    }
+
+    /** Numbers written one after the other, each with its sign. */
+    private static boolean isNumbers(String key) {
+        for (int index = 0; index < key.length(); ++index) {
+            char character = key.charAt(index);
+            boolean startsANumber = character == '-' && index + 1 < key.length() && isDigit(key.charAt(index + 1));
+            if (!isDigit(character) && !startsANumber) {
+                return false;
+            }
+        }
+        return !key.isEmpty();
+    }
+
+    private static boolean isDigits(String key, int from, int to) {
+        for (int index = from; index < to; ++index) {
+            if (!isDigit(key.charAt(index))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    private static boolean isDigit(char character) {
+        return character >= '0' && character <= '9';
     }
 }

@@ -129,12 +129,16 @@ final class StoreEntries {
 
     /**
      * Removes the entries of the lines in {@code added}, from its end, until at most {@code keptEntries} entries in
-     * {@code keptBytes} are left.
+     * {@code keptBytes} are left: first those that are not {@code keptFirst}, then the others.
      */
-    void removeLastAdded(List<byte[]> added, int keptEntries, long keptBytes) {
-        for (int index = added.size() - 1; index >= 0 && (count > keptEntries || bytes > keptBytes); --index) {
-            byte[] line = added.get(index);
-            remove(line, StoreFile.keyLength(line));
+    void removeLastAdded(List<byte[]> added, int keptEntries, long keptBytes, Predicate<byte[]> keptFirst) {
+        for (boolean isFirst : new boolean[] {false, true}) {
+            for (int index = added.size() - 1; index >= 0 && (count > keptEntries || bytes > keptBytes); --index) {
+                byte[] line = added.get(index);
+                if (keptFirst.test(line) == isFirst) {
+                    remove(line, StoreFile.keyLength(line));
+                }
+            }
         }
     }
 
