@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/text/ShapedText.h"
 
 #include <algorithm>
 #include <utility>
@@ -73,8 +74,13 @@ void preloadMultiTexturesAsync(const std::vector<std::string>& names, std::funct
 void preloadWhileResting(const std::vector<std::string>& images) {
     static auto* const watch = new RestWatch;
     textures().preload(images);
-    scheduler().every(watch, kPreloadTimer, 0, [] {
-        if (watch->isResting() && !textures().advancePreloads(kBytesPerFrame))
+    scheduler().every(watch, kPreloadTimer, 0, [textPrepared = false]() mutable {
+        if (!watch->isResting())
+            return;
+        // The layouts' own font, looked up the first time that a text is laid out.
+        if (!std::exchange(textPrepared, true))
+            ShapedText::prepare({});
+        else if (!textures().advancePreloads(kBytesPerFrame))
             scheduler().cancel(watch, kPreloadTimer);
     });
 }
