@@ -182,7 +182,12 @@ TEST(Audio, ASoundThatEndsItsDecoderEndsOnlyTheProcessThatJudgesIt) {
         const std::string bytes = test::waveOfSilence(8000, 4000) + signal;
         const SoundJudgement judged = judgeSoundBytes(bytes);
         EXPECT_EQ(judged.verdict, SoundVerdict::EndsItsDecoder) << signal;
+#ifdef __SANITIZE_ADDRESS__
+        // The sanitizer's own handler takes the fault and ends the process with a status instead.
+        EXPECT_THAT(judged.finding, testing::StartsWith("ends the decoder that judges it, with "));
+#else
         EXPECT_EQ(judged.finding, "ends the decoder that judges it, with signal " + std::string(signal).substr(6));
+#endif
         EXPECT_EQ(soundJudge::recalled(soundJudge::fingerprintOf(bytes))->verdict, SoundVerdict::EndsItsDecoder);
         test::writeFile("ends.mp3", bytes);
         const test::LogCapture log;
@@ -191,9 +196,8 @@ TEST(Audio, ASoundThatEndsItsDecoderEndsOnlyTheProcessThatJudgesIt) {
     }
     // Judged later, no frame waits for it; what was judged is remembered and told at once.
     std::vector<SoundVerdict> told;
-    judgeSoundLater(test::waveOfSilence(8000, 4000) + "raise 8 again", [&](SoundJudgement judged) {
-        told.push_back(judged.verdict);
-    });
+    judgeSoundLater(test::waveOfSilence(8000, 4000) + "raise 8 again",
+                    [&](SoundJudgement judged) { told.push_back(judged.verdict); });
     judgeSoundLater(files().read("popup.mp3").value(), [&](SoundJudgement judged) { told.push_back(judged.verdict); });
     EXPECT_TRUE(told.empty());
     for (int frame = 0; frame < 600 && told.size() < 2; ++frame) {
