@@ -14,11 +14,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <chrono>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
-#include <cerrno>
 #include <cstring>
 #include <deque>
 #include <random>
@@ -126,8 +126,8 @@ private:
             }
         }
         const bool exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        const bool valid = reported && reported->verdict >= SoundVerdict::Plays &&
-                           reported->verdict <= SoundVerdict::EndsItsDecoder;
+        const bool valid =
+            reported && reported->verdict >= SoundVerdict::Plays && reported->verdict <= SoundVerdict::EndsItsDecoder;
         if (kills)
             _result = std::move(reported);
         else if (valid && exited)
