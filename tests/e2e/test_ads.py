@@ -1,5 +1,6 @@
 """Ads in the real program. Without --local-services the test itself plays the networks, through the natives."""
 
+import io
 import json
 import random
 import re
@@ -7,6 +8,7 @@ import shutil
 import zipfile
 
 import pytest
+from PIL import Image
 
 from driver import ROOT, START_TIME
 from gateway.client import Gateway
@@ -199,6 +201,8 @@ def house_ad_after_a_sliding_puzzle(launch, gateway, layout_change):
     Wall(game).arrive().play(2)
     screen = game.files / "houseAds/cometCourier/MoskInterstitialAd.ccbi"
     screen.write_text(layout_change(screen.read_text()))
+    # As an ad that an earlier version installed, checked when it next shows: one that changed since is refused.
+    (screen.parent / ".checked").unlink()
     SlidingBot(game).arrive().back()
     return game
 
@@ -284,6 +288,18 @@ def close_in_a_sheet_with_a_frame_outside_its_picture(files):
     changing_the_close(lambda line: line.replace("_close.png", "_cross.png"))(files)
 
 
+def close_drawn_in_transparent_pixels(files):
+    """The close's frame in the sheet of the ad's parts, every pixel of it of alpha 0: a picture of nothing."""
+    sheet = files[f"{COMET}_parts.plist"].decode()
+    frame = re.search(rf"<key>{COMET}_close.png</key>\s*<dict>\s*<key>frame</key>\s*<string>([^<]*)</string>", sheet)
+    x, y, width, height = map(int, re.findall(r"\d+", frame[1]))
+    parts = Image.open(io.BytesIO(files[f"{COMET}_parts.png"])).convert("RGBA")
+    parts.paste((255, 255, 255, 0), (x, y, x + width, y + height))
+    written = io.BytesIO()
+    parts.save(written, "PNG")
+    files[f"{COMET}_parts.png"] = written.getvalue()
+
+
 def comet_after_a_sliding_puzzle(launch, gateway):
     game = launch("--local-services", "--services", gateway.url)
     game.start(SLIDING_GROUP, g_guideOver=True, **past_the_ad_free_levels(opened=2, finished=[1]))
@@ -304,9 +320,11 @@ def comet_after_a_sliding_puzzle(launch, gateway):
     changing_the_close(lambda line: line.replace(f"{COMET}_close.png", 'size=96,96 title=" "')),
     changing_the_close(lambda line: line.replace(f"{COMET}_close.png", "size=96,96")
                        + f"\n      clip size=1,1\n        sprite {COMET}_close.png at=48,48"),
+    close_drawn_in_transparent_pixels,
 ], ids=["its picture is missing", "its sheet has a frame outside its picture", "it is hidden", "it is off the screen",
         "it calls nothing and a speck closes", "another button takes its touches", "a picture is drawn over it",
-        "a clip cuts it away", "its title is a blank", "a clip of its own cuts its picture away"])
+        "a clip cuts it away", "its title is a blank", "a clip of its own cuts its picture away",
+        "its picture is drawn in transparent pixels"])
 def test_a_house_ad_whose_close_cannot_be_used_gets_one_of_the_games_own(launch, broken_comet_gateway, change):
     gateway = broken_comet_gateway(change)
     game = comet_after_a_sliding_puzzle(launch, gateway)

@@ -1,4 +1,5 @@
 #include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
+#include "TorvaneSdk/TorVaneClass/TorvaneAd/HouseAdFolder.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneAdController.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneIconAdController.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvaneFile.h"
@@ -15,7 +16,10 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -347,6 +351,9 @@ TEST_F(HouseAdListTest, SortsAFoldersFilesAndRemovesIncompleteAds) {
     put(completeAd("a"), houseAds);
     put({"a/s.plist", "a/b.jpg", "a/m.mp3", "a/p.png", "a/s_moskAdPng.png", "a/a_adIcon.png", "a/B.PNG"}, houseAds);
     put({"noLayout/", "noLayout/noLayout_adIcon.ccbi", "noIcon/", "noIcon/MoskInterstitialAd.ccbi"}, houseAds);
+    // Which leads to all of them, so that none goes unused.
+    ASSERT_TRUE(files().write(houseAds + "a/MoskInterstitialAd.ccbi",
+                              "MoskInterstitialAd s.plist b.jpg m.mp3 p.png s_moskAdPng.png a_adIcon.png B.PNG"));
     file.setAdDataArrayString("icons", R"([["p","1","noLayout"],["p","2","noIcon"],["p","3","a"],["p","3","a"]])");
     TorvaneIconAdController& icons = *TorvaneIconAdController::getInstance();
     EXPECT_EQ(icons.getNextIconPath().adIndex, -1);
@@ -426,6 +433,31 @@ TEST_F(HouseAdListTest, AnAdZippedWithSixtyFourBitSizesInstalls) {
     EXPECT_EQ(list.getAdResData(0)[TorvaneAd::kFolder].string_value(), houseAds + "wide");
 }
 
+// The check of an ad's bytes took an archive that it could not read as one that fits, and opened a path that was no
+// regular file, which the unpacker then refused in silence.
+TEST_F(HouseAdListTest, AnArchiveThatCannotBeReadIsRefusedWithOneLine) {
+    const auto ad = *sdk::HouseAdFolder::named("ad");
+    const std::string archive = ad.prepareDownload();
+    const std::string source = test::scratchFolder("whole");
+    put(completeAd("ad"), source);
+    ASSERT_EQ(std::system(("cd '" + source + "' && zip -qr '" + source + "ad.zip' ad").c_str()), 0);
+    const std::string whole = *files().read(source + "ad.zip");
+    const std::pair<const char*, std::function<void()>> archives[] = {
+        {"no archive", [&] { ASSERT_TRUE(files().write(archive, "no archive at all")); }},
+        {"cut short", [&] { ASSERT_TRUE(files().write(archive, whole.substr(0, whole.size() - 30))); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(archive.c_str(), 0600), 0); }},
+        {"a folder", [&] { ASSERT_TRUE(files().createDirectory(archive)); }},
+    };
+    for (const auto& [kind, make] : archives) {
+        make();
+        const test::LogCapture log;
+        EXPECT_FALSE(ad.install()) << kind;
+        EXPECT_THAT(log.lines, ElementsAre(HasSubstr("is refused"))) << kind;
+        EXPECT_FALSE(ad.exists()) << kind;
+        std::filesystem::remove_all(archive);
+    }
+}
+
 TEST_F(HouseAdListTest, ListsWaitForTheDeviceIdAndUnknownPositionsUseZero) {
     TorvaneAdController& controller = *TorvaneAdController::getInstance();
     gateway.set({{"house_ads", Json::array{Json::object{{"Path", serve("a", completeAd("a"))}}}}});
@@ -500,7 +532,7 @@ TEST_F(HouseAdListTest, AnAdKeepsOnlyTheFilesThatItsLayoutsLeadTo) {
                                    {"deep/filler.jpg", "random:100000"}})});
 
     EXPECT_THAT(files().list(houseAds + "ad"),
-                UnorderedElementsAre("MoskInterstitialAd.ccbi", "ad_adIcon.ccbi", "ad_adIcon.plist", "ad_adIcon.png",
+                UnorderedElementsAre(".checked", "MoskInterstitialAd.ccbi", "ad_adIcon.ccbi", "ad_adIcon.plist", "ad_adIcon.png",
                                      "scene.jpg", "my picture.png", "parts.plist", "parts.png", "chime.mp3",
                                      "words.ttf", "fox.atlas", "fox.png", "fox.skel"));
     std::vector<std::string> pngs;

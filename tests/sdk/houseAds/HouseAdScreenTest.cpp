@@ -11,6 +11,7 @@
 #include "TorvaneSdk/TorVaneClass/ad/AdConditionGameResume.h"
 #include "engine/core/Options.h"
 #include "engine/file/Files.h"
+#include "engine/render/Image.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/widget/ControlButton.h"
@@ -74,9 +75,12 @@ protected:
         return findAll<ControlButton>(scene, MoskInterstitialAdLayer::kOwnCloseName);
     }
     static int indexOnScreen() { return MoskAdLayerController::getInstance()->getCurAdIndex(); }
-    void replaceLayout(const std::string& text) const {
-        ASSERT_TRUE(files().write(comet + "MoskInterstitialAd.ccbi", text));
+    /// As an ad that an earlier version installed, whose check is still to come.
+    void writeInAd(const std::string& name, const std::string& text) const {
+        ASSERT_TRUE(files().write(comet + name, text));
+        files().removeFile(comet + ".checked");
     }
+    void replaceLayout(const std::string& text) const { writeInAd("MoskInterstitialAd.ccbi", text); }
 
     /// The ad shows, with a close button of the game's own over it in the top right corner, which closes it as the
     /// ad's own close would.
@@ -342,7 +346,7 @@ class UnusableCloseTest : public HouseAdScreenTest, public WithParamInterface<Un
 
 TEST_P(UnusableCloseTest, GetsACloseButtonOfTheGamesOwn) {
     // One frame outside the picture drops the whole sheet, the good frame with it.
-    ASSERT_TRUE(files().write(comet + "cometCourier_extra.plist", R"(<plist version="1.0"><dict>
+    ASSERT_NO_FATAL_FAILURE(writeInAd("cometCourier_extra.plist", R"(<plist version="1.0"><dict>
   <key>frames</key><dict>
     <key>cometCourier_cross.png</key><dict><key>frame</key><string>{{565,766},{76,76}}</string></dict>
     <key>cometCourier_beyond.png</key><dict><key>frame</key><string>{{600,880},{76,76}}</string></dict>
@@ -455,8 +459,26 @@ TEST_F(HouseAdScreenTest, ACloseSpriteWithoutItsPictureGetsAButtonOfItsOwn) {
 TEST_F(HouseAdScreenTest, ACloseSpriteWhosePictureIsDamagedGetsAButtonOfItsOwn) {
     // A whole header over half of the pixels: its size can be read, its pixels cannot.
     const std::string whole = files().read(comet + "cometCourier_parts.png").value();
-    ASSERT_TRUE(files().write(comet + "cometCourier_torn.png", whole.substr(0, whole.size() / 2)));
+    ASSERT_NO_FATAL_FAILURE(writeInAd("cometCourier_torn.png", whole.substr(0, whole.size() / 2)));
     expectOwnCloseButtonOver("cometCourier_torn.png");
+}
+
+// The comet's close is a frame of the sheet of its parts: with every pixel of it transparent, it shows nothing.
+TEST_F(HouseAdScreenTest, ACloseDrawnInTransparentPixelsGetsAButtonOfItsOwn) {
+    const std::string sheet = comet + "cometCourier_parts.plist";
+    const std::string picture = comet + "cometCourier_parts.png";
+    ASSERT_TRUE(spriteFrames().addSheet(sheet));
+    const Rect frame = spriteFrames().find("cometCourier_close.png")->rect();
+    spriteFrames().removeSheet(sheet);
+    textures().remove(picture);
+    Image parts = Image::decode(files().read(picture).value()).value();
+    for (int y = static_cast<int>(frame.origin.y); y < static_cast<int>(frame.maxY()); ++y)
+        for (int x = static_cast<int>(frame.origin.x); x < static_cast<int>(frame.maxX()); ++x)
+            parts.setPixel(x, y, Color{255, 255, 255, 0});
+    ASSERT_TRUE(parts.save(picture));
+    files().removeFile(comet + ".checked");
+    expectOwnCloseOver("MoskInterstitialAd\n  sprite cometCourier_scene.jpg @ndBg at=50%,50%\n"
+                       "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick");
 }
 
 TEST_F(HouseAdScreenTest, ABannerThatLoadsUnderTheAdWaitsForItsClose) {
