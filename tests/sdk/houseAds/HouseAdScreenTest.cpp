@@ -1,5 +1,6 @@
 #include "TorvaneSdk/TorVaneClass/Privacy/TorvanePrivacy.h"
 #include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
+#include "TorvaneSdk/TorVaneClass/TorvaneAd/HouseAdCheck.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/MoskAdLayerController.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneAdController.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneIconAdController.h"
@@ -9,6 +10,7 @@
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/layer/TorvaneIconLayer.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/layer/TorvaneTableViewLayer.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdConditionGameResume.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Options.h"
 #include "engine/file/Files.h"
 #include "engine/render/Image.h"
@@ -18,6 +20,7 @@
 #include "psdk/MoskInterstitialAd/TorvaneGameOverIconAdLayer.h"
 #include "psdk/MoskInterstitialAd/TorvaneMapIconAdLayer.h"
 #include "sdk/ad/AdFixture.h"
+#include "support/Frames.h"
 #include "support/Gateway.h"
 
 using namespace engine;
@@ -54,11 +57,16 @@ protected:
         file.setDeviceId("device");
         configure(kConfig);
         test::runFrames(3);
+        // Their sounds are judged in processes of their own.
+        ASSERT_TRUE(test::runUntil([this] {
+            return files().isDirectory(comet) && files().list(files().writablePath() + "houseAds/.staging").empty();
+        }));
         interstitials.preload("After");
         ASSERT_TRUE(interstitials.isReady("After"));
     }
 
     void open() {
+        checkChangedAd();
         interstitials.show("After", countClose);
         runFor(1);
     }
@@ -75,10 +83,19 @@ protected:
         return findAll<ControlButton>(scene, MoskInterstitialAdLayer::kOwnCloseName);
     }
     static int indexOnScreen() { return MoskAdLayerController::getInstance()->getCurAdIndex(); }
-    /// As an ad that an earlier version installed, whose check is still to come.
+    /// As an ad that an earlier version installed, whose check is still to come: an installed ad whose files
+    /// changed since its check is refused.
     void writeInAd(const std::string& name, const std::string& text) const {
         ASSERT_TRUE(files().write(comet + name, text));
         files().removeFile(comet + ".checked");
+    }
+    /// Which runs before it next shows.
+    void checkChangedAd() const {
+        if (files().exists(comet + ".checked") || !files().isDirectory(comet))
+            return;
+        bool ended = false;
+        sdk::checkUnpackedAd(comet.substr(0, comet.size() - 1), "cometCourier", [&ended](sdk::AdCheck) { ended = true; });
+        ASSERT_TRUE(test::runUntil([&ended] { return ended; }));
     }
     void replaceLayout(const std::string& text) const { writeInAd("MoskInterstitialAd.ccbi", text); }
 
@@ -479,6 +496,29 @@ TEST_F(HouseAdScreenTest, ACloseDrawnInTransparentPixelsGetsAButtonOfItsOwn) {
     files().removeFile(comet + ".checked");
     expectOwnCloseOver("MoskInterstitialAd\n  sprite cometCourier_scene.jpg @ndBg at=50%,50%\n"
                        "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick");
+}
+
+// Only its top-level ".mp3" files and the images of its lists were given back: a sound that its timeline plays from a
+// sub-folder, under any name, and a picture that its layout shows from one stayed loaded for as long as the game ran.
+TEST_F(HouseAdScreenTest, EverythingTheAdLoadedIsGivenBackWhenItCloses) {
+    for (const char* folder : {"snd", "deep"})
+        ASSERT_TRUE(files().createDirectory(comet + folder));
+    writeInAd("snd/hum.bin", files().read("popup.mp3").value());
+    writeInAd("deep/badge.png", files().read(comet + "cometCourier_scene.jpg").value());
+    replaceLayout("MoskInterstitialAd\n  sprite cometCourier_scene.jpg @ndBg at=50%,50%\n  sprite deep/badge.png\n"
+                  "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick\n"
+                  "timeline open autoplay\n  sound 0:snd/hum.bin");
+    open();
+    ASSERT_NE(screen(), nullptr);
+    // As a timeline that plays it over and over would.
+    const int hum = audio().play(comet + "snd/hum.bin", true);
+    ASSERT_GT(hum, 0);
+    ASSERT_NE(textures().find(comet + "deep/badge.png"), nullptr);
+    press("btnClose");
+    runFor(4);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(audio().state(hum), Audio::State::Stopped);
+    EXPECT_EQ(textures().find(comet + "deep/badge.png"), nullptr);
 }
 
 TEST_F(HouseAdScreenTest, ABannerThatLoadsUnderTheAdWaitsForItsClose) {
