@@ -3,6 +3,7 @@
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/HouseAdDisk.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/HouseAdFolder.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/SoundHeader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Options.h"
 #include "engine/file/Files.h"
@@ -12,7 +13,9 @@
 #include <cinttypes>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <set>
+#include <utility>
 
 using engine::files;
 using json11::Json;
@@ -74,70 +77,6 @@ bool isReadAsText(const std::string& name) {
     return std::ranges::any_of(kReadAsText, [&name](std::string_view suffix) { return name.ends_with(suffix); });
 }
 
-class Judge {
-public:
-    Judge(std::string root, std::string name) : _root(std::move(root)), _name(std::move(name)) {}
-
-    /// Reads each file once, in the order of the folder.
-    AdCheck judge(const std::vector<FileBeneath>& held) {
-        for (const FileBeneath& file : held) {
-            if (isTopLevel(file.path) && posesAsGameLayout(file.path))
-                return refuse(_name, "its layout " + file.path + " is named like one of the game's");
-            const auto bytes = files().read(_root + file.path);
-            if (!bytes)
-                return unreadable(_name, file.path);
-            if (const auto size = engine::Image::sizeIn(*bytes)) {
-                if (const AdCheck image = measure(file.path, *size); image != AdCheck::Kept)
-                    return image;
-                images.push_back(file.path);
-            } else if (!isReadAsText(file.path)) {
-                if (const AdCheck sound = weigh(file.path, *bytes); sound != AdCheck::Kept)
-                    return sound;
-            }
-        }
-        return AdCheck::Kept;
-    }
-
-    std::vector<std::string> images;
-    std::vector<std::string> sounds;
-
-private:
-    /// The screen would decode each image whole, so an ad of a few kilobytes could cost gigabytes.
-    AdCheck measure(const std::string& path, std::pair<int, int> size) {
-        const std::size_t largest = engine::options().largestDownloadedImagePixels;
-        if (largest == 0)
-            return AdCheck::Kept;
-        const std::size_t claimed = static_cast<std::size_t>(size.first) * size.second;
-        if (claimed > largest)
-            return refuse(_name, "its image " + path + " claims " + std::to_string(size.first) + " x " +
-                                     std::to_string(size.second) + " pixels, more than the " + std::to_string(largest) +
-                                     " that a download may have");
-        if ((_pixels += claimed) > kMostImagesOfTheLargestSize * largest)
-            return refuse(_name, "its images claim more than " + std::to_string(kMostImagesOfTheLargestSize * largest) +
-                                     " pixels in all");
-        return AdCheck::Kept;
-    }
-
-    /// One that is no sound at all only stays silent.
-    AdCheck weigh(const std::string& path, std::string bytes) {
-        switch (engine::judgeSound(std::move(bytes))) {
-        case engine::SoundVerdict::Plays:
-            sounds.push_back(path);
-            return AdCheck::Kept;
-        case engine::SoundVerdict::NotASound:
-            return AdCheck::Kept;
-        case engine::SoundVerdict::TooLong:
-            return refuse(_name, path + " plays longer than the " + std::to_string(engine::kLongestSoundSeconds) +
-                                     " s that a sound may");
-        }
-        return refuse(_name, path + " is no sound that plays");
-    }
-
-    std::string _root;
-    std::string _name;
-    std::size_t _pixels = 0;
-};
-
 /// The files that the screen loads before it opens, by kind, as bare names of the folder itself.
 Json::array resourcesOf(const std::vector<FileBeneath>& held) {
     std::map<std::string, Json::array> bySuffix;
@@ -191,83 +130,189 @@ std::vector<std::string> fullPaths(const std::string& folder, const Json& names)
     return paths;
 }
 
+/// One check, alive until its last sound is judged.
+class Check : public std::enable_shared_from_this<Check> {
+public:
+    Check(std::string folder, std::string name, std::function<void(AdCheck)> done)
+        : _folder(std::move(folder)), _root(_folder + "/"), _name(std::move(name)), _done(std::move(done)) {}
+
+    /// Reads each file once, in the order of the folder, and judges in processes of their own only the sounds that
+    /// are kept.
+    void start() {
+        if (!files().exists(_root + kHouseAdLayout))
+            return finish(refuse(_name, "it has no layout of its screen"));
+        const auto held = filesOfAd(_root);
+        if (!held)
+            return finish(AdCheck::Unreadable);
+        std::map<std::string, std::string> sounds;
+        for (const FileBeneath& file : *held) {
+            if (isTopLevel(file.path) && posesAsGameLayout(file.path))
+                return finish(refuse(_name, "its layout " + file.path + " is named like one of the game's"));
+            auto bytes = files().read(_root + file.path);
+            if (!bytes)
+                return finish(unreadable(_name, file.path));
+            if (const auto size = engine::Image::sizeIn(*bytes)) {
+                if (const AdCheck image = measure(file.path, *size); image != AdCheck::Kept)
+                    return finish(image);
+                _images.push_back(file.path);
+            } else if (!isReadAsText(file.path) && !bytes->empty()) {
+                // What the mixer would divide by is read here, from the header alone, before any decoder sees it:
+                // a file that would end the game ends the ad, whether or not a layout names it.
+                if (const auto unplayable = engine::unplayableHeader(*bytes))
+                    return finish(refuse(_name, file.path + " " + *unplayable));
+                sounds.emplace(file.path, std::move(*bytes));
+            }
+        }
+        if (!removeUnusedFiles(_folder, _name))
+            return finish(AdCheck::Unreadable);
+        _kept = filesOfAd(_root);
+        if (!_kept)
+            return finish(AdCheck::Unreadable);
+        std::erase_if(sounds, [this](const auto& sound) {
+            return std::ranges::none_of(*_kept, [&](const FileBeneath& file) { return file.path == sound.first; });
+        });
+        _waiting = sounds.size();
+        if (_waiting == 0)
+            return conclude();
+        for (auto& [path, bytes] : sounds) {
+            engine::judgeSoundLater(std::move(bytes), [check = shared_from_this(), path](engine::SoundJudgement judged) {
+                check->judged(path, judged);
+            });
+        }
+    }
+
+private:
+    /// The screen would decode each image whole, so an ad of a few kilobytes could cost gigabytes.
+    AdCheck measure(const std::string& path, std::pair<int, int> size) {
+        const std::size_t largest = engine::options().largestDownloadedImagePixels;
+        if (largest == 0)
+            return AdCheck::Kept;
+        const std::size_t claimed = static_cast<std::size_t>(size.first) * size.second;
+        if (claimed > largest)
+            return refuse(_name, "its image " + path + " claims " + std::to_string(size.first) + " x " +
+                                     std::to_string(size.second) + " pixels, more than the " + std::to_string(largest) +
+                                     " that a download may have");
+        if ((_pixels += claimed) > kMostImagesOfTheLargestSize * largest)
+            return refuse(_name, "its images claim more than " + std::to_string(kMostImagesOfTheLargestSize * largest) +
+                                     " pixels in all");
+        return AdCheck::Kept;
+    }
+
+    /// One that is no sound at all only stays silent; one that would end its decoder would end the game.
+    void judged(const std::string& path, const engine::SoundJudgement& judged) {
+        if (_ended)
+            return;
+        switch (judged.verdict) {
+        case engine::SoundVerdict::Plays:
+            _sounds.push_back(path);
+            break;
+        case engine::SoundVerdict::NotASound:
+            break;
+        case engine::SoundVerdict::TooLong:
+        case engine::SoundVerdict::EndsItsDecoder:
+            return finish(refuse(_name, path + " " + judged.finding));
+        }
+        if (--_waiting == 0)
+            conclude();
+    }
+
+    void conclude() {
+        const std::vector<FileBeneath>& kept = *_kept;
+        Json::object fingerprints;
+        std::set<std::string> left;
+        for (const FileBeneath& file : kept) {
+            const auto bytes = files().read(_root + file.path);
+            if (!bytes)
+                return finish(unreadable(_name, file.path));
+            fingerprints.emplace(file.path, fingerprintOf(*bytes));
+            left.insert(file.path);
+        }
+        const auto stillThere = [&left](const std::vector<std::string>& paths) {
+            Json::array names;
+            for (const std::string& path : paths)
+                if (left.contains(path))
+                    names.emplace_back(path);
+            return names;
+        };
+        const Json findings = Json::object{{"files", fingerprints},
+                                           {"resources", resourcesOf(kept)},
+                                           {"sounds", stillThere(_sounds)},
+                                           {"images", stillThere(_images)}};
+        if (!files().write(_root + kFindingsFile, findings.dump()))
+            return finish(unreadable(_name, "the record of its check"));
+        finish(AdCheck::Kept);
+    }
+
+    void finish(AdCheck result) {
+        _ended = true;
+        if (const auto done = std::exchange(_done, nullptr))
+            done(result);
+    }
+
+    std::string _folder;
+    std::string _root;
+    std::string _name;
+    std::function<void(AdCheck)> _done;
+    std::optional<std::vector<FileBeneath>> _kept;
+    std::vector<std::string> _images;
+    std::vector<std::string> _sounds;
+    std::size_t _pixels = 0;
+    std::size_t _waiting = 0;
+    bool _ended = false;
+};
+
+/// The installed ads whose check runs where they lie, by their paths.
+std::set<std::string>& adsBeingChecked() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+void checkInPlace(const HouseAdFolder& folder) {
+    if (!adsBeingChecked().insert(folder.path()).second)
+        return;
+    checkUnpackedAd(folder.path(), folder.name(), [folder](AdCheck result) {
+        adsBeingChecked().erase(folder.path());
+        if (result == AdCheck::Refused)
+            folder.remove();
+    });
+}
+
 } // namespace
 
-AdCheck checkUnpackedAd(const std::string& folder, const std::string& name) {
-    const std::string root = folder + "/";
-    if (!files().exists(root + kHouseAdLayout))
-        return refuse(name, "it has no layout of its screen");
-    const auto held = filesOfAd(root);
-    if (!held)
-        return AdCheck::Unreadable;
-    Judge judge(root, name);
-    if (const AdCheck verdict = judge.judge(*held); verdict != AdCheck::Kept)
-        return verdict;
-    // Judged before they go: a file that would end the game ends the ad, whether or not a layout names it.
-    if (!removeUnusedFiles(folder, name))
-        return AdCheck::Unreadable;
-    const auto kept = filesOfAd(root);
-    if (!kept)
-        return AdCheck::Unreadable;
-    Json::object fingerprints;
-    for (const FileBeneath& file : *kept) {
-        const auto bytes = files().read(root + file.path);
-        if (!bytes)
-            return unreadable(name, file.path);
-        fingerprints.emplace(file.path, fingerprintOf(*bytes));
-    }
-    std::set<std::string> left;
-    for (const FileBeneath& file : *kept)
-        left.insert(file.path);
-    const auto stillThere = [&left](const std::vector<std::string>& paths) {
-        Json::array names;
-        for (const std::string& path : paths)
-            if (left.contains(path))
-                names.emplace_back(path);
-        return names;
-    };
-    const Json findings = Json::object{{"files", fingerprints},
-                                       {"resources", resourcesOf(*kept)},
-                                       {"sounds", stillThere(judge.sounds)},
-                                       {"images", stillThere(judge.images)}};
-    if (!files().write(root + kFindingsFile, findings.dump()))
-        return unreadable(name, "the record of its check");
-    return AdCheck::Kept;
+void checkUnpackedAd(const std::string& folder, const std::string& name, std::function<void(AdCheck)> done) {
+    std::make_shared<Check>(folder, name, std::move(done))->start();
 }
 
 json11::Json checkedResources(const HouseAdFolder& folder, AdCheck& result) {
     const std::string root = folder.path() + "/";
-    Json findings = readFindings(root);
+    const Json findings = readFindings(root);
     if (!findings.is_object()) {
-        result = checkUnpackedAd(folder.path(), folder.name());
-        if (result != AdCheck::Kept)
-            return {};
-        findings = readFindings(root);
-    } else if (result = compareWithFindings(root, folder.name(), findings); result != AdCheck::Kept) {
+        checkInPlace(folder);
+        result = AdCheck::Pending;
         return {};
     }
+    if (result = compareWithFindings(root, folder.name(), findings); result != AdCheck::Kept)
+        return {};
     const Json& resources = findings["resources"];
     return Json::array{folder.path(), resources[0], resources[1], resources[2], resources[3]};
 }
 
-AdCheck tidyInstalledAd(const HouseAdFolder& folder) {
+void tidyInstalledAd(const HouseAdFolder& folder) {
     const std::string root = folder.path() + "/";
     const Json findings = readFindings(root);
     if (!findings.is_object())
-        return checkUnpackedAd(folder.path(), folder.name());
+        return checkInPlace(folder);
     const auto held = filesOfAd(root);
     if (!held)
-        return AdCheck::Unreadable;
+        return;
     for (const FileBeneath& file : *held) {
         if (!findings["files"].object_items().contains(file.path))
             files().removeFile(root + file.path);
     }
-    return AdCheck::Kept;
 }
 
-AdLoads loadsOfAd(const std::string& folderPath) {
-    const Json findings = readFindings(folderPath + "/");
-    return {.sounds = fullPaths(folderPath, findings["sounds"]), .images = fullPaths(folderPath, findings["images"])};
+std::vector<std::string> imagesOfAd(const std::string& folderPath) {
+    return fullPaths(folderPath, readFindings(folderPath + "/")["images"]);
 }
 
 } // namespace sdk

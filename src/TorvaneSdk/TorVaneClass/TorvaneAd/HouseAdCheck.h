@@ -4,6 +4,7 @@
 
 #include "engine/core/Json.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,27 +18,28 @@ enum class AdCheck {
     Refused,
     /// The file system failed: the ad is not shown, and nothing of it is removed.
     Unreadable,
+    /// Its check has not ended yet: it is not shown until it has.
+    Pending,
 };
 
 /// Judges the ad unpacked in `folder`, named `name`: its layout, its images, its sounds by any name and in any
 /// sub-folder, and every file that no layout leads to, which it deletes; then keeps its findings there. Anything but
-/// `Kept` writes one line.
-AdCheck checkUnpackedAd(const std::string& folder, const std::string& name);
+/// `Kept` writes one line. Its sounds are judged by the engine in a process of their own, one after the other, so
+/// `done` comes on a later frame when the ad has any, and no frame waits for them.
+void checkUnpackedAd(const std::string& folder, const std::string& name, std::function<void(AdCheck)> done);
 
 /// What the check kept of an installed ad: [folder path, sheets, jpgs, sounds, pngs], by bare name. Null, with one
-/// line, for one whose files changed since the check or cannot be read; `result` says which. An ad that an earlier
-/// version installed, without findings, is checked once here.
+/// line, for one whose files changed since the check or cannot be read; `result` says which. The check of an ad that
+/// an earlier version installed, without findings, starts here: until it ends, the ad is `Pending`, and one that it
+/// refuses is removed.
 json11::Json checkedResources(const HouseAdFolder& folder, AdCheck& result);
 
-/// Deletes what appeared in an installed ad since its check; checks one that an earlier version installed.
-AdCheck tidyInstalledAd(const HouseAdFolder& folder);
+/// Deletes what appeared in an installed ad since its check; starts the check of one that an earlier version
+/// installed.
+void tidyInstalledAd(const HouseAdFolder& folder);
 
-/// Everything of an installed ad that its screen may load into the engine's caches, whatever its name and sub-folder,
-/// by full path: its sounds and its images.
-struct AdLoads {
-    std::vector<std::string> sounds;
-    std::vector<std::string> images;
-};
-AdLoads loadsOfAd(const std::string& folderPath);
+/// The images of an installed ad, whatever their names and sub-folders, by full path: all that its screen may have
+/// loaded into the texture cache.
+std::vector<std::string> imagesOfAd(const std::string& folderPath);
 
 } // namespace sdk

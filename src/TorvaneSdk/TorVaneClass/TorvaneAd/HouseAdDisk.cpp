@@ -198,9 +198,8 @@ void removeAdsOtherThan(const std::set<std::string>& listed, const std::set<std:
         if (!listed.contains(entry)) {
             removeEntry(path);
             ++removed;
-        } else if (const auto folder = HouseAdFolder::named(entry);
-                   folder && tidyInstalledAd(*folder) == AdCheck::Refused) {
-            folder->remove();
+        } else if (const auto folder = HouseAdFolder::named(entry)) {
+            tidyInstalledAd(*folder);
         }
     }
     if (removed > 0)

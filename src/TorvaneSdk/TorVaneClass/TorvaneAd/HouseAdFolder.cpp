@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 using engine::files;
 
@@ -73,17 +74,23 @@ std::string HouseAdFolder::prepareDownload() const {
     return stagingFolder() + _name + kArchiveSuffix;
 }
 
-bool HouseAdFolder::install() const {
+void HouseAdFolder::install(std::function<void(bool installed)> done) const {
     const std::string unpacked = stagingFolder() + _name;
     const std::string archive = unpacked + kArchiveSuffix;
+    const auto end = [folder = *this, unpacked, archive, done = std::move(done)] {
+        files().removeDirectory(unpacked);
+        files().removeFile(archive);
+        done(folder.exists());
+    };
     files().removeDirectory(unpacked);
-    // Without its layout, the folder could later not be told from a picture pack, and so never be removed.
-    if (!exists() && TorvaneTool::getInstance()->unCompress(archive.c_str(), "", _name, kMostBytesOfAnAd) &&
-        checkUnpackedAd(unpacked, _name) == AdCheck::Kept && files().createDirectory(adsFolder()))
-        files().rename(unpacked, path());
-    files().removeDirectory(unpacked);
-    files().removeFile(archive);
-    return exists();
+    if (exists() || !TorvaneTool::getInstance()->unCompress(archive.c_str(), "", _name, kMostBytesOfAnAd))
+        return end();
+    checkUnpackedAd(unpacked, _name, [folder = *this, unpacked, end](AdCheck result) {
+        // Without its layout, the folder could later not be told from a picture pack, and so never be removed.
+        if (result == AdCheck::Kept && !folder.exists() && files().createDirectory(adsFolder()))
+            files().rename(unpacked, folder.path());
+        end();
+    });
 }
 
 } // namespace sdk

@@ -3,6 +3,7 @@
 // can take the name of a save or a picture pack, nor a pack that of an ad.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -38,9 +39,9 @@ public:
 
     /// Where to download the archive to.
     std::string prepareDownload() const;
-    /// Turns the downloaded archive into the folder, whole and checked or not at all, and deletes it. True when the
-    /// folder exists afterwards.
-    bool install() const;
+    /// Turns the downloaded archive into the folder, whole and checked or not at all, and deletes it; `done` is told
+    /// whether the folder exists afterwards, on a later frame when the ad's sounds are to be judged.
+    void install(std::function<void(bool installed)> done) const;
 
 private:
     explicit HouseAdFolder(std::string name) : _name(std::move(name)) {}

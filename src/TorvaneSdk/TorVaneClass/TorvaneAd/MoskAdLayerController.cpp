@@ -189,10 +189,8 @@ void MoskAdLayerController::removeAdRes() {
     _forEachFile(TorvaneAd::kPngs, "removeTextureForKey", [](auto file) { textures().remove(file); });
     const std::string& folder = _resources[TorvaneAd::kFolder].string_value();
     // Its timelines play sounds by any name, and its layouts show images from any of its folders.
-    const sdk::AdLoads loads = sdk::loadsOfAd(folder);
-    for (const std::string& sound : loads.sounds)
-        audio().unload(sound);
-    for (const std::string& image : loads.images)
+    audio().unloadBeneath(folder);
+    for (const std::string& image : sdk::imagesOfAd(folder))
         textures().remove(image);
     TorvaneTool::AdLog("MoskAdLayerController_removeSearchPaths:%s", folder.c_str());
     files().removeSearchPath(folder);

@@ -90,17 +90,25 @@ void TorvaneAd::_download(int index, const std::string& url, const HouseAdFolder
         TorvaneTool::AdLog("TorvaneAd_startDownloadTask_responseStr:%s", status.c_str());
         if (status != sdk::kDownloadSuccess && status != sdk::kDownloadFail)
             return;
-        adsBeingFetched().erase(folder.name());
         // A list that no longer names the ad, or no longer is, has no use for it.
         const bool isWanted = isAlive(this) && _listedAnywhere().contains(folder.name());
-        if (status == sdk::kDownloadSuccess && isWanted && folder.install()) {
-            _unpackedFolder(index);
-        } else {
-            files().removeFile(archive);
-            if (isWanted)
-                _failedDownloads.insert(url);
-        }
-        _resumeWaitingDownloads();
+        // Still counted as being fetched while its check runs, so that nothing takes its room or its folder.
+        const auto end = [this, index, url, folder, archive](bool installed) {
+            adsBeingFetched().erase(folder.name());
+            const bool alive = isAlive(this);
+            if (installed && alive) {
+                _unpackedFolder(index);
+            } else {
+                files().removeFile(archive);
+                if (alive && _listedAnywhere().contains(folder.name()))
+                    _failedDownloads.insert(url);
+            }
+            _resumeWaitingDownloads();
+        };
+        if (status == sdk::kDownloadSuccess && isWanted)
+            folder.install(end);
+        else
+            end(false);
     };
     TorvaneNet::getInstance()->downloadFile(url, archive, onReport, {}, sdk::kMostBytesOfAnAd + kArchiveOverheadBytes);
 }
