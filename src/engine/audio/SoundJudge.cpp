@@ -298,4 +298,23 @@ void poll() {
         told.done(std::move(result));
 }
 
+static double waited = 0;
+
+void finishPending() {
+    Queue& jobs = queue();
+    if (jobs.waiting.empty())
+        return;
+    const auto begin = Clock::now();
+    while (!jobs.waiting.empty()) {
+        if (jobs.running)
+            jobs.running->poll(100);
+        poll();
+    }
+    waited += std::chrono::duration<double>(Clock::now() - begin).count();
+}
+
+double secondsWaited() {
+    return waited;
+}
+
 } // namespace engine::soundJudge
