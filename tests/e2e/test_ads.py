@@ -302,6 +302,7 @@ def close_drawn_in_transparent_pixels(files):
 def comet_after_a_sliding_puzzle(launch, gateway):
     game = launch("--local-services", "--services", gateway.url)
     game.start(SLIDING_GROUP, g_guideOver=True, **past_the_ad_free_levels(opened=2, finished=[1]))
+    until_installed(game)
     Wall(game).arrive().play(2)
     SlidingBot(game).arrive().back()
     return game
