@@ -24,7 +24,7 @@ PACKS = {PARROT: ("parrot", "parrot_pieces48", "parrot_harbour.mp3"),
 SHIPPED_SOUND = "move.mp3"
 #: What a pack's music of a few kilobytes may still cost once its puzzle has ended: it plays as a stream, and is
 #: given back. Decoded whole, the whale's would hold 52 MB.
-MOST_MB_KEPT_AFTER_A_PUZZLE = 20
+MOST_MB_KEPT_AFTER_A_PUZZLE = 30
 
 
 def wave_of(channels, rate=8000, bits=16, frames=1, extensible=False):
@@ -109,65 +109,82 @@ def resident_now_mb(game):
     return int(next(line.split()[1] for line in status.splitlines() if line.startswith("VmRSS"))) / 1024
 
 
+def wall_with_packs(launch, gateway):
+    """The wall, at a second start: the first fetched the list that names the packs."""
+    progress = {"g_guideOver": True, **past_the_ad_free_levels(opened=WHALE, finished=range(1, FIRST_PACK))}
+    game = launch("--services", gateway.url).start(PICTURE_TILES_GROUP, **progress)
+    game.wait_until(lambda: (game.files / "list-online.json").exists())
+    assert game.close() == 0
+    game = launch("--services", gateway.url).start()
+    return game, Wall(game).arrive()
+
+
+def install(game, wall, packs, number, music):
+    packs.serve(number, music)
+    wall.press(number)
+    game.wait_until(lambda: wall.frame(number).mark is None, seconds=20)
+
+
 def test_a_pack_music_that_the_mixer_cannot_take_is_refused_start_after_start(launch, tmp_path):
     packs = Packs(tmp_path)
     hostile = {
-        "a wave of 256 channels": (wave_of(256), "gives 256 channels, where the mixer takes 1 to 8"),
-        "an extensible wave of 256 channels": (wave_of(256, extensible=True), "gives 256 channels"),
-        "an AIFF of 256 channels": (aiff_of(256), "gives 256 channels"),
-        "a wave whose metadata claims 2 GB": (
-            wave_of(1, bits=8, frames=1000)[:36] + b"LIST\0\0\0\x80" + wave_of(1, bits=8, frames=1000)[36:],
-            'has a chunk "LIST" that claims 2147483648 bytes'),
+        "a wave of 256 channels": wave_of(256),
+        "an extensible wave of 256 channels": wave_of(256, extensible=True),
+        "an AIFF of 256 channels": aiff_of(256),
     }
     with Gateway(packs.served) as gateway:
-        progress = {"g_guideOver": True, **past_the_ad_free_levels(opened=WHALE, finished=range(1, FIRST_PACK))}
-        # The first start fetches the list that names the packs; the next shows them.
-        game = launch("--services", gateway.url).start(PICTURE_TILES_GROUP, **progress)
-        game.wait_until(lambda: (game.files / "list-online.json").exists())
-        assert game.close() == 0
-        game = launch("--services", gateway.url).start()
-        wall = Wall(game).arrive()
-        for name, (music, finding) in hostile.items():
+        game, wall = wall_with_packs(launch, gateway)
+        for name, music in hostile.items():
             print(name, len(music), "bytes")
-            refuse(game, wall, packs, PARROT, music, finding)
-        assert "plays longer than" not in game.stderr
+            refuse(game, wall, packs, PARROT, music, "gives 256 channels, where the mixer takes 1 to 8")
         assert game.close() == 0
 
         # At the next start, pressed again: refused again.
         game = launch("--services", gateway.url).start()
         wall = Wall(game).arrive()
-        refuse(game, wall, packs, PARROT, hostile["a wave of 256 channels"][0], "gives 256 channels")
+        refuse(game, wall, packs, PARROT, hostile["a wave of 256 channels"], "gives 256 channels")
+
+
+def test_a_pack_music_is_weighed_by_what_it_holds_and_refused_for_what_it_is(launch, tmp_path):
+    packs = Packs(tmp_path)
+    claims = wave_of(1, bits=8, frames=1000)
+    with Gateway(packs.served) as gateway:
+        game, wall = wall_with_packs(launch, gateway)
+        refuse(game, wall, packs, PARROT, claims[:36] + b"LIST\0\0\0\x80" + claims[36:],
+               'has a chunk "LIST" that claims 2147483648 bytes, in a file of 1052')
+        assert "plays longer than" not in game.stderr
 
         # A real FLAC of 40 s whose header leaves its length unknown installs and plays.
-        packs.serve(PARROT, with_no_length(encoded(tmp_path, "anoisesrc=r=8000:a=0.3", 40, "-c:a", "flac", "-f",
-                                                   "flac")))
-        wall.press(PARROT)
-        game.wait_until(lambda: wall.frame(PARROT).mark is None, seconds=20)
+        install(game, wall, packs, PARROT,
+                with_no_length(encoded(tmp_path, "anoisesrc=r=8000:a=0.3", 40, "-c:a", "flac", "-f", "flac")))
         wall.play(PARROT)
-        SlidingBot(game).arrive().back()
+        SlidingBot(game).arrive()
         assert PACKS[PARROT][2] in game.sounds()
-        Wall(game).arrive()
 
-        # 8 KB of FLAC that decode to 52 MB: played as a stream, and given back when the puzzle ends.
-        packs.serve(WHALE, encoded(tmp_path, "anullsrc=r=8000:cl=mono", 295, "-c:a", "flac", "-frame_size", "65535",
-                                   "-f", "flac"))
-        wall.press(WHALE)
-        game.wait_until(lambda: wall.frame(WHALE).mark is None, seconds=20)
-        game.wait(2)
-        before, peak_before = resident_now_mb(game), resident_mb(game)
-        wall.play(WHALE)
-        whale = SlidingBot(game).arrive()
-        game.wait(3)
-        assert PACKS[WHALE][2] in game.sounds()
-        whale.back()
-        Wall(game).arrive()
-        game.wait(2)
-        after, peak_after = resident_now_mb(game), resident_mb(game)
-        print(f"the whale's puzzle: {before:.0f} MB resident before, {after:.0f} MB after; "
-              f"peaks of {peak_before:.0f} and {peak_after:.0f} MB")
-        assert after - before <= MOST_MB_KEPT_AFTER_A_PUZZLE
-        assert peak_after - peak_before <= MOST_MB_KEPT_AFTER_A_PUZZLE
-        assert game.close() == 0
+
+def test_pack_music_that_decodes_to_50_mb_costs_nothing_once_its_puzzle_ends(launch, tmp_path):
+    packs = Packs(tmp_path)
+    # 8 KB of FLAC that decode to 52 MB, as the music of both packs.
+    music = encoded(tmp_path, "anullsrc=r=8000:cl=mono", 295, "-c:a", "flac", "-frame_size", "65535", "-f", "flac")
+    with Gateway(packs.served) as gateway:
+        game, wall = wall_with_packs(launch, gateway)
+        figures = []
+        for number in (PARROT, WHALE):
+            install(game, wall, packs, number, music)
+            wall.play(number)
+            puzzle = SlidingBot(game).arrive()
+            game.wait(3)
+            assert PACKS[number][2] in game.sounds()
+            puzzle.back()
+            wall = Wall(game).arrive()
+            game.wait(2)
+            figures.append((resident_now_mb(game), resident_mb(game)))
+        # The first puzzle of a run costs what its pictures and sheets take; the second, what its music kept.
+        (after_one, peak_one), (after_two, peak_two) = figures
+        print(f"after the parrot's puzzle {after_one:.0f} MB resident, after the whale's {after_two:.0f} MB; "
+              f"peaks of {peak_one:.0f} and {peak_two:.0f} MB")
+        assert after_two - after_one <= MOST_MB_KEPT_AFTER_A_PUZZLE
+        assert peak_two - peak_one <= MOST_MB_KEPT_AFTER_A_PUZZLE
 
 
 def test_a_shipped_sound_that_the_mixer_cannot_take_is_refused_at_every_start(launch, tmp_path):

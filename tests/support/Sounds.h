@@ -28,8 +28,8 @@ constexpr const char* kFlacOfFewBytes = "-c:a flac -frame_size 65535 -f flac";
 /// name the codec and the container.
 inline std::string encoded(const std::string& source, int seconds, const std::string& encoding) {
     const std::string file = scratchFolder("silence") + "sound";
-    const std::string command = "ffmpeg -v error -y -f lavfi -i " + source + " -t " + std::to_string(seconds) + " " +
-                                encoding + " " + file;
+    const std::string command =
+        "ffmpeg -v error -y -f lavfi -i " + source + " -t " + std::to_string(seconds) + " " + encoding + " " + file;
     if (std::system(command.c_str()) != 0)
         return {};
     return engine::files().read(file).value_or("");
@@ -102,7 +102,8 @@ inline std::string aiffOf(std::uint32_t channels, std::uint32_t rate, std::uint3
     big(18, 4), big(channels, 2), big(count, 4), big(16, 2);
     // The rate as an extended float: its exponent and a mantissa whose leading bit is set.
     const int width = std::bit_width(rate);
-    big(16383 + width - 1, 2), big(static_cast<std::uint64_t>(rate) << (64 - width), 8);
+    big(width == 0 ? 0 : 16383 + width - 1, 2),
+        big(width == 0 ? 0 : static_cast<std::uint64_t>(rate) << (64 - width), 8);
     aiff += "SSND";
     big(8 + samples, 4), big(0, 4), big(0, 4);
     return aiff + std::string(samples, '\0');

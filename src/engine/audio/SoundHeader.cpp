@@ -1,5 +1,7 @@
 #include "engine/audio/SoundHeader.h"
 
+#include "engine/core/ByteOrder.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -8,20 +10,6 @@ namespace engine {
 namespace {
 
 using Reason = std::optional<std::string>;
-
-std::uint64_t littleEndian(std::string_view bytes, std::size_t at, int size) {
-    std::uint64_t value = 0;
-    for (int index = size - 1; index >= 0; --index)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(index)]);
-    return value;
-}
-
-std::uint64_t bigEndian(std::string_view bytes, std::size_t at, int size) {
-    std::uint64_t value = 0;
-    for (int index = 0; index < size; ++index)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(index)]);
-    return value;
-}
 
 std::string number(std::uint64_t value) {
     return std::to_string(value);
@@ -90,8 +78,9 @@ Reason aiffFormat(std::string_view bytes, std::size_t body, std::uint64_t size) 
         return "has a format of " + number(size) + " bytes, where one takes 18";
     if (const Reason reason = channelsAndRate(bigEndian(bytes, body, 2), aiffRate(bytes, body + 8)))
         return reason;
+    // Compressed AIFC files give up to 64, for samples of floating point.
     const std::uint64_t bits = bigEndian(bytes, body + 6, 2);
-    if (bits == 0 || bits > 32)
+    if (bits == 0 || bits > 64)
         return "gives " + number(bits) + " bits a sample";
     return std::nullopt;
 }

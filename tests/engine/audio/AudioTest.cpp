@@ -15,6 +15,7 @@
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
 #include <unistd.h>
 
@@ -169,6 +170,8 @@ void endTheDecoder(std::string_view bytes) {
         std::raise(SIGFPE);
     if (bytes.starts_with("RIFF") && bytes.find("raise 11") != std::string_view::npos)
         *static_cast<volatile int*>(nullptr) = 0;
+    while (bytes.starts_with("RIFF") && bytes.find("never ends") != std::string_view::npos)
+        pause();
 }
 
 // The decoders are C libraries with faults of their own: a sound from outside that ends whatever decodes it costs that
@@ -179,7 +182,12 @@ TEST(Audio, ASoundThatEndsItsDecoderEndsOnlyTheProcessThatJudgesIt) {
         const std::string bytes = test::waveOfSilence(8000, 4000) + signal;
         const SoundJudgement judged = judgeSoundBytes(bytes);
         EXPECT_EQ(judged.verdict, SoundVerdict::EndsItsDecoder) << signal;
+#ifdef __SANITIZE_ADDRESS__
+        // The sanitizer's own handler takes the fault and ends the process with a status instead.
+        EXPECT_THAT(judged.finding, testing::StartsWith("ends the decoder that judges it, with "));
+#else
         EXPECT_EQ(judged.finding, "ends the decoder that judges it, with signal " + std::string(signal).substr(6));
+#endif
         EXPECT_EQ(soundJudge::recalled(soundJudge::fingerprintOf(bytes))->verdict, SoundVerdict::EndsItsDecoder);
         test::writeFile("ends.mp3", bytes);
         const test::LogCapture log;
@@ -188,9 +196,8 @@ TEST(Audio, ASoundThatEndsItsDecoderEndsOnlyTheProcessThatJudgesIt) {
     }
     // Judged later, no frame waits for it; what was judged is remembered and told at once.
     std::vector<SoundVerdict> told;
-    judgeSoundLater(test::waveOfSilence(8000, 4000) + "raise 8 again", [&](SoundJudgement judged) {
-        told.push_back(judged.verdict);
-    });
+    judgeSoundLater(test::waveOfSilence(8000, 4000) + "raise 8 again",
+                    [&](SoundJudgement judged) { told.push_back(judged.verdict); });
     judgeSoundLater(files().read("popup.mp3").value(), [&](SoundJudgement judged) { told.push_back(judged.verdict); });
     EXPECT_TRUE(told.empty());
     for (int frame = 0; frame < 600 && told.size() < 2; ++frame) {
@@ -201,6 +208,16 @@ TEST(Audio, ASoundThatEndsItsDecoderEndsOnlyTheProcessThatJudgesIt) {
     setDecoderHook(nullptr);
     EXPECT_EQ(judgeSound(test::waveOfSilence(8000, 4000) + "raise 11"), SoundVerdict::EndsItsDecoder);
     EXPECT_GT(audio().play("popup.mp3"), 0);
+}
+
+TEST(Audio, ASoundWhoseJudgingNeverEndsIsRefusedInTime) {
+    setDecoderHook(&endTheDecoder);
+    const auto began = std::chrono::steady_clock::now();
+    const SoundJudgement judged = judgeSoundBytes(test::waveOfSilence(8000, 4000) + "never ends");
+    EXPECT_EQ(judged.verdict, SoundVerdict::EndsItsDecoder);
+    EXPECT_EQ(judged.finding, "does not finish being judged within 10 s");
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(soundJudge::kMostSeconds + 2));
+    setDecoderHook(nullptr);
 }
 
 // A header may give no length at all, as a FLAC stream's of "unknown" length does: it is weighed by what it holds.

@@ -110,7 +110,7 @@ void TorvaneAd::_download(int index, const std::string& url, const HouseAdFolder
         else
             end(false);
     };
-    TorvaneNet::getInstance()->downloadFile(url, archive, onReport, {}, sdk::kMostBytesOfAnAd + kArchiveOverheadBytes);
+    TorvaneNet::getInstance()->downloadFile(url, archive, onReport, sdk::kMostBytesOfAnAd + kArchiveOverheadBytes);
 }
 
 void TorvaneAd::_resumeWaitingDownloads() {
