@@ -321,4 +321,13 @@ void poll() {
         told.done(std::move(result));
 }
 
+void finishPending() {
+    Queue& jobs = queue();
+    while (jobs.running || !jobs.waiting.empty()) {
+        if (jobs.running)
+            jobs.running->poll(100);
+        poll();
+    }
+}
+
 } // namespace engine::soundJudge

@@ -20,6 +20,8 @@ SoundJudgement now(const std::string& bytes);
 void later(std::string bytes, std::function<void(SoundJudgement)> done);
 /// Hands on what the judging processes found; called at every frame.
 void poll();
+/// Waits for every judging that was asked for, and hands on what each found.
+void finishPending();
 
 /// What was judged of bytes with this fingerprint, at this start or an earlier one.
 std::optional<SoundJudgement> recalled(std::string_view fingerprint);
