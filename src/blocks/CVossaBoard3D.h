@@ -57,6 +57,11 @@ public:
     /// Does nothing: empty cells are left undrawn, so they take no colour from the style.
     void updateBkTilesColor(engine::Color) {}
     bool hasYinfuInBoard() const;
+    /// The coins of this game that the player has seen fly off: those of cleared tiles are counted in `progress` as
+    /// the tiles leave the board, and shown once they fall.
+    int coinsShown() const { return progress.coins + progress.coins2 - _coinsToFall; }
+    /// The coin of a cleared tile starts its flight. Gives the coins shown with it.
+    int coinFalls();
 
     // Offered shapes
 
@@ -187,6 +192,7 @@ private:
     blocks::ScoreChange addScoreKernal(int points, bool fromLines);
     void updateScoreUI(blocks::ScoreChange change);
     float disappearTileAt(blocks::LineCell member, float baseDelay);
+    void countCoin(eTileYinfuType coin);
     void shakeAni(blocks::LineCell member, eDir direction);
     void _addScoreFlowLabel(engine::Vec2 position, int points, int lineCount);
 
@@ -197,10 +203,14 @@ private:
     void autoTishi();
 
     void scheduleGameOverCheck(float delay);
+    /// Stores the board of a game that is over, with all that the game won.
+    void keepWinnings();
     void checkGameOver();
     void gameOver(int reason);
     void onLvlBegin();
+    /// Counts the game as finished, saves, and tells the analytics.
     void onLvlFinish();
+    void reportLvlFinish() const;
 
     CVossaGameLayer3D& _scene;
     engine::Ref<engine::Node> _container;
@@ -227,4 +237,6 @@ private:
     std::optional<Drag> _drag;
     int _lastTileValue = 1;
     blocks::Cells _lastPlaced;
+    /// Counted, and still on their cleared tiles, which have yet to fall.
+    int _coinsToFall = 0;
 };

@@ -117,10 +117,24 @@ float CVossaBoard3D::disappearTileAt(LineCell member, float baseDelay) {
     if (const Ref<CVossaTile3D> tile = blockAt(member.cell)) {
         removeTile(tile);
         updateAroundTileSplitShadow(member.cell);
+        countCoin(tile->coinType());
         tile->coinFlies = true;
         tile->dropAndRemoveAni(delay, {}, kDirNone);
     }
     return delay;
+}
+
+void CVossaBoard3D::countCoin(eTileYinfuType coin) {
+    // With the tile that leaves the board, so that no board is stored without both.
+    if (coin == kCoinNone)
+        return;
+    ++(coin == kCoinStory ? progress.coins2 : progress.coins);
+    ++_coinsToFall;
+}
+
+int CVossaBoard3D::coinFalls() {
+    _coinsToFall = std::max(_coinsToFall - 1, 0);
+    return coinsShown();
 }
 
 void CVossaBoard3D::shakeAni(LineCell member, eDir direction) {

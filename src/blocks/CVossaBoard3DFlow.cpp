@@ -80,7 +80,23 @@ void CVossaBoard3D::autoTishi() {
 
 void CVossaBoard3D::scheduleGameOverCheck(float delay) {
     progress.over = getPutInfoArr(false).empty();
+    if (progress.over)
+        keepWinnings();
     once("checkGameOver", delay, [this] { checkGameOver(); });
+}
+
+void CVossaBoard3D::keepWinnings() {
+    // The game is over from the moment that its last shape lands, and a board stored from then on is never played
+    // again: what the game won goes to the store in the same transaction as that board, before the popup shows it.
+    if (progress.newRecord)
+        engine::store().setString(getHighScoreProfileKey(), json11::Json(_best.score).dump());
+    if (!_guided)
+        engine::store().setString(getGameProfileKey(), getStateData().dump());
+    holdGameNumber(currentGameNumber() + 1);
+    const std::optional<PieceBooking> pieces = _scene.keepWonPieces(progress);
+    g_data->saveData();
+    if (pieces)
+        g_data->reportOpening(*pieces);
 }
 
 void CVossaBoard3D::checkGameOver() {
@@ -99,15 +115,8 @@ void CVossaBoard3D::gameOver(int reason) {
     _scene.reportTodayScore();
     _scene._ctrlMusic(false, "", QGameLayer::kButtonMusicVolume);
     g_snd->playEFSound(g_bCfg->sndOver);
-    if (progress.newRecord) {
-        engine::store().setString(getHighScoreProfileKey(), json11::Json(_best.score).dump());
-        engine::store().flush();
-    }
-    onLvlFinish();
-    // Stored with the pieces that it won, in one save, so that no later start plays it on and wins them again.
-    if (!_guided)
-        engine::store().setString(getGameProfileKey(), getStateData().dump());
-    _scene.keepWonPieces();
+    // The best score, the game's number and the pieces were stored when the last shape landed.
+    reportLvlFinish();
     once("tilesAniDelay", reason == kLingering ? kLingerSeconds : 0, [this] { openOver(0, "overDelay"); });
 }
 
@@ -135,6 +144,10 @@ void CVossaBoard3D::onLvlBegin() {
 
 void CVossaBoard3D::onLvlFinish() {
     setGameNumber(currentGameNumber() + 1);
+    reportLvlFinish();
+}
+
+void CVossaBoard3D::reportLvlFinish() const {
     onEvent_finishLevel(kAnalyticsMode, _levelCount, "", "", progress.step, progress.score, 0, 0, 0);
     gtuser2::GTUser::getInstance()->updateCustomIntDic(kGamesCounter, currentGameNumber());
     onEvent(formatText("lvlFinish%d", _levelCount));

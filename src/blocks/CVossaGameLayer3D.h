@@ -3,11 +3,16 @@
 #pragma once
 
 #include "blocks/rules/Cell.h"
+#include "data/PieceDelivery.h"
 #include "framework/QGameLayer.h"
 
 #include <optional>
 
 class CVossaBoard3D;
+
+namespace blocks {
+struct Progress;
+}
 
 namespace engine {
 class Sprite;
@@ -49,11 +54,13 @@ public:
     /// Does nothing: the score label counts up by itself, with no pulse of its own.
     void playScorePluseAni(bool) {}
     void playEraseTip(engine::Vec2 position, int lineCount);
-    /// Counts the coin of a cleared tile and flies it from `position`, in the board top, to the pile.
+    /// Flies the coin of a cleared tile, which the board has counted, from `position`, in the board top, to the pile.
     void playCoinDropAni(engine::Sprite* coin, engine::Vec2 position, eTileYinfuType type);
     void reportTodayScore();
-    /// The game is over: from now on the pieces that it won are the player's, whatever becomes of the run.
-    void keepWonPieces();
+    /// The game is over: from now on the pieces that it won are the player's, whatever becomes of the run. Books them
+    /// in the progress, which the board saves together with itself. Also called while a board that resumes a game
+    /// in which nothing fits is being built, before the scene holds it.
+    std::optional<PieceBooking> keepWonPieces(const blocks::Progress& progress);
     void openOver();
     void playPreOverAni();
 

@@ -50,12 +50,13 @@ void makePeekable(Node& node) {
 
 } // namespace
 
-void CVossaGameLayer3D::keepWonPieces() {
-    const Progress& progress = _board->progress;
+std::optional<PieceBooking> CVossaGameLayer3D::keepWonPieces(const Progress& progress) {
     _piecesWon = progress.coins + progress.coins2 > 0 && g_data->_openedJigsawCnt != g_bCfg->jigsawCnt;
     // The popup and the wall take seconds to show them, and may be cut short.
-    if (_piecesWon && !playsOnlyBlocks() && progress.coins > 0)
-        g_data->_piecesToShow = g_data->bookWonPieces(progress.coins);
+    if (!_piecesWon || playsOnlyBlocks() || progress.coins == 0)
+        return std::nullopt;
+    g_data->_piecesToShow = g_data->creditWonPieces(progress.coins);
+    return g_data->_piecesToShow;
 }
 
 void CVossaGameLayer3D::openOver() {

@@ -73,16 +73,15 @@ void CVossaGameLayer3D::playEraseTip(Vec2 position, int lineCount) {
 }
 
 void CVossaGameLayer3D::updateCoinLabel() {
-    const int pieces = _board ? _board->progress.coins + _board->progress.coins2 : 0;
+    const int pieces = _board ? _board->coinsShown() : 0;
     setPzLableStr("lbGamePiecesTip", std::to_string(pieces));
     setPzSpriteFrame("spDicePieces",
                      formatText("puzzle_shoujikuai_%d.png", std::clamp(pieces, 0, g_bCfg->coinDropCap)));
 }
 
-void CVossaGameLayer3D::playCoinDropAni(Sprite* coin, Vec2 position, eTileYinfuType type) {
-    blocks::Progress& progress = _board->progress;
-    ++(type == kCoinStory ? progress.coins2 : progress.coins);
-    const int pieces = progress.coins + progress.coins2;
+void CVossaGameLayer3D::playCoinDropAni(Sprite* coin, Vec2 position, eTileYinfuType) {
+    // The board counted the coin when its tile was cleared.
+    const int pieces = _board->coinFalls();
     const int picture = pieces > g_bCfg->coinDropCap ? rng().between(1, g_bCfg->coinDropCap) : pieces;
     setSpriteU(coin, formatText("puzzle_shoujikuai_suikuai_%d.png", picture));
 

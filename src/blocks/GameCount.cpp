@@ -30,8 +30,12 @@ int currentGameNumber() {
 }
 
 void setGameNumber(int number) {
-    storedCount() = number;
+    holdGameNumber(number);
     g_data->saveData();
+}
+
+void holdGameNumber(int number) {
+    storedCount() = number;
 }
 
 } // namespace blocks

@@ -11,5 +11,7 @@ bool playsOnlyBlocks();
 int currentGameNumber();
 /// Also saves the progress.
 void setGameNumber(int number);
+/// In the progress alone, for a caller that saves it together with more.
+void holdGameNumber(int number);
 
 } // namespace blocks

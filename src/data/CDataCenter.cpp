@@ -200,21 +200,30 @@ void CDataCenter::reportJigsawProgress() {
 }
 
 PieceBooking CDataCenter::bookWonPieces(int won) {
+    const PieceBooking booking = creditWonPieces(won);
+    saveData();
+    reportOpening(booking);
+    return booking;
+}
+
+PieceBooking CDataCenter::creditWonPieces(int won) {
     won = std::clamp(won, 0, kMostCount);
     const int picture = _openedJigsawCnt;
     const bool toOpen = picture < g_bCfg->jigsawCnt && isIndexBelow(picture, g_bCfg->jigsawCosts.size());
     const PieceBooking booking{
         picture, toOpen ? deliverPieces(won, _jigsawPiecesLeft, g_bCfg->jigsawCosts[picture])
                         : PieceDelivery{.won = won, .had = _jigsawPiecesLeft, .left = _jigsawPiecesLeft + won}};
-    // One save for both, so that a kill cannot take the pieces without giving the picture.
+    // Both in the one record, so that no save can hold the pieces without the picture that they paid for.
     _jigsawPiecesLeft = booking.delivery.left;
     _openedJigsawCnt += booking.delivery.completes ? 1 : 0;
-    saveData();
-    if (booking.delivery.completes) {
-        onEvent_startLevel(g_slidingTest, -(kFirstOpeningLevel + picture));
-        reportJigsawProgress();
-    }
     return booking;
+}
+
+void CDataCenter::reportOpening(const PieceBooking& booking) {
+    if (!booking.delivery.completes)
+        return;
+    onEvent_startLevel(g_slidingTest, -(kFirstOpeningLevel + booking.picture));
+    reportJigsawProgress();
 }
 
 void CDataCenter::setOnlineJigsawScanedVideoAd(int index) {

@@ -52,6 +52,11 @@ public:
     /// Books pieces won towards the picture being collected, which they may complete, and saves. Once every picture
     /// is open, they are only held.
     PieceBooking bookWonPieces(int won);
+    /// Books them in the members alone, for a caller that saves them in one transaction with the rest of what was won,
+    /// and then calls `reportOpening`.
+    PieceBooking creditWonPieces(int won);
+    /// Tells the statistics of the picture that a booking opened, if it opened one. After the save.
+    void reportOpening(const PieceBooking& booking);
 
     /// Whether the player has watched a rewarded video for the picture at that index.
     void setOnlineJigsawScanedVideoAd(int index);

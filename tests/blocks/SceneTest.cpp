@@ -254,6 +254,20 @@ TEST_F(Scene3D, AGameRestoredAboveTheStoredBestShowsItsScoreAsTheBest) {
     EXPECT_EQ(store().getString("block_gamehighscore_blockothl8_modenormal"), "301");
 }
 
+TEST_F(Scene3D, AGameResumedWithNothingToPlayIsOverWithWhatItWonBeforeItsSceneHoldsIt) {
+    store().setString("block_gamehighscore_blockothl8_modenormal", "20");
+    const int held = g_data->_jigsawPiecesLeft;
+    resume({"........", "........", "..#..#..", "........", "........", "..#..#.."}, {kBigSquare},
+           {.score = 40, .coins = 2}, engine::kFrameSeconds);
+    EXPECT_TRUE(json11::Json::parse(store().getString(kSaveKey))["over"].bool_value());
+    EXPECT_EQ(g_data->_jigsawPiecesLeft, held + 2);
+    EXPECT_EQ(store().getString("block_gamehighscore_blockothl8_modenormal"), "40");
+    EXPECT_EQ(currentGameNumber(), kFreeGame + 1);
+    runFor(3);
+    EXPECT_EQ(textOf("lbHighScoreO"), "40");
+    EXPECT_EQ(g_data->_jigsawPiecesLeft, held + 2) << "counted once";
+}
+
 TEST_F(Scene3D, RestartingFromThePopupTakesThePlaceOfLeaving) {
     openLastMove();
     loseGame();
