@@ -1,12 +1,15 @@
 """Ads in the real program. Without --local-services the test itself plays the networks, through the natives."""
 
+import io
 import json
 import random
 import re
 import shutil
+import time
 import zipfile
 
 import pytest
+from PIL import Image
 
 from driver import ROOT, START_TIME
 from gateway.client import Gateway
@@ -192,23 +195,21 @@ def test_a_house_ad_from_its_list_to_its_close(launch, gateway):
     assert game.missing_assets() == [] and "error" not in game.stderr
 
 
-def house_ad_after_a_sliding_puzzle(launch, gateway, layout_change):
-    """Plays a puzzle, gives the first house ad's screen that change, and goes back, which brings that ad."""
-    game = launch("--local-services", "--services", gateway.url)
-    game.start(SLIDING_GROUP, g_guideOver=True, **past_the_ad_free_levels(opened=2, finished=[1]))
-    Wall(game).arrive().play(2)
-    screen = game.files / "houseAds/cometCourier/MoskInterstitialAd.ccbi"
-    screen.write_text(layout_change(screen.read_text()))
-    SlidingBot(game).arrive().back()
-    return game
+def house_ad_after_a_sliding_puzzle(launch, broken_comet_gateway, layout_change):
+    """Serves the first house ad with that change to its screen, plays a puzzle and goes back, which brings that ad."""
+    def change(files):
+        files[SCREEN] = layout_change(files[SCREEN].decode()).encode()
+
+    gateway = broken_comet_gateway(change)
+    return comet_after_a_sliding_puzzle(launch, gateway), gateway
 
 
-def test_a_house_ads_close_picture_is_its_close_button(launch, gateway):
+def test_a_house_ads_close_picture_is_its_close_button(launch, broken_comet_gateway):
     def close_as_picture(layout):
         button = next(line for line in layout.splitlines() if "@btnClose" in line)
         return layout.replace(button, button.replace("button", "sprite").replace(" tap=onCloseClick", ""))
 
-    game = house_ad_after_a_sliding_puzzle(launch, gateway, close_as_picture)
+    game, _ = house_ad_after_a_sliding_puzzle(launch, broken_comet_gateway, close_as_picture)
     game.wait_for(image="cometCourier_hero.png")
     game.wait(1)
     screen = game.find(cls="MoskInterstitialAdLayer")
@@ -219,16 +220,17 @@ def test_a_house_ads_close_picture_is_its_close_button(launch, gateway):
     assert "wrong kind" not in game.stderr
 
 
-def test_a_house_ad_drawn_flat_is_refused(launch, gateway):
-    game = house_ad_after_a_sliding_puzzle(launch, gateway, lambda layout: layout.replace("size=640,1136", "size=0,0"))
+def test_a_house_ad_drawn_flat_is_refused(launch, broken_comet_gateway):
+    game, gateway = house_ad_after_a_sliding_puzzle(launch, broken_comet_gateway,
+                                                    lambda layout: layout.replace("size=640,1136", "size=0,0"))
     Wall(game).arrive()
     assert not game.find(cls="MoskInterstitialAdLayer") and not game.find(image="cometCourier_hero.png")
     assert "layerWrapper has no size" in game.stderr
     assert not [report for report in gateway.requests("house_ad_report") if report["data"]["adsId"] == "101"]
 
 
-def test_the_banner_stays_away_while_a_house_ad_is_up(launch, gateway):
-    game = house_ad_after_a_sliding_puzzle(launch, gateway, lambda layout: layout)
+def test_the_banner_stays_away_while_a_house_ad_is_up(launch, broken_comet_gateway):
+    game, _ = house_ad_after_a_sliding_puzzle(launch, broken_comet_gateway, lambda layout: layout)
     game.wait_for(image="cometCourier_hero.png")
     game.wait(3)  # past the consent check that follows the wall's load
     assert not game.find("btnAdBanner")
@@ -284,6 +286,18 @@ def close_in_a_sheet_with_a_frame_outside_its_picture(files):
     changing_the_close(lambda line: line.replace("_close.png", "_cross.png"))(files)
 
 
+def close_drawn_in_transparent_pixels(files):
+    """The close's frame in the sheet of the ad's parts, every pixel of it of alpha 0: a picture of nothing."""
+    sheet = files[f"{COMET}_parts.plist"].decode()
+    frame = re.search(rf"<key>{COMET}_close.png</key>\s*<dict>\s*<key>frame</key>\s*<string>([^<]*)</string>", sheet)
+    x, y, width, height = map(int, re.findall(r"\d+", frame[1]))
+    parts = Image.open(io.BytesIO(files[f"{COMET}_parts.png"])).convert("RGBA")
+    parts.paste((255, 255, 255, 0), (x, y, x + width, y + height))
+    written = io.BytesIO()
+    parts.save(written, "PNG")
+    files[f"{COMET}_parts.png"] = written.getvalue()
+
+
 def comet_after_a_sliding_puzzle(launch, gateway):
     game = launch("--local-services", "--services", gateway.url)
     game.start(SLIDING_GROUP, g_guideOver=True, **past_the_ad_free_levels(opened=2, finished=[1]))
@@ -304,9 +318,11 @@ def comet_after_a_sliding_puzzle(launch, gateway):
     changing_the_close(lambda line: line.replace(f"{COMET}_close.png", 'size=96,96 title=" "')),
     changing_the_close(lambda line: line.replace(f"{COMET}_close.png", "size=96,96")
                        + f"\n      clip size=1,1\n        sprite {COMET}_close.png at=48,48"),
+    close_drawn_in_transparent_pixels,
 ], ids=["its picture is missing", "its sheet has a frame outside its picture", "it is hidden", "it is off the screen",
         "it calls nothing and a speck closes", "another button takes its touches", "a picture is drawn over it",
-        "a clip cuts it away", "its title is a blank", "a clip of its own cuts its picture away"])
+        "a clip cuts it away", "its title is a blank", "a clip of its own cuts its picture away",
+        "its picture is drawn in transparent pixels"])
 def test_a_house_ad_whose_close_cannot_be_used_gets_one_of_the_games_own(launch, broken_comet_gateway, change):
     gateway = broken_comet_gateway(change)
     game = comet_after_a_sliding_puzzle(launch, gateway)
@@ -362,6 +378,22 @@ def test_callbacks_in_any_order_leave_the_ads_working(networks):
     assert networks.shown_on_return() == [FIRST]
 
 
+def until_in_real_time(game, condition, seconds=60):
+    """Lets game time pass until `condition()` holds. A house ad's sounds are judged in processes of their own, which
+    take the machine's time, not the game's."""
+    deadline = time.monotonic() + seconds
+    while not condition():
+        assert time.monotonic() < deadline, f"not within {seconds} s of the machine's time"
+        game.wait(0.25)
+        time.sleep(0.02)
+
+
+def until_installed(game):
+    """Until no house ad is being fetched or checked."""
+    staging = game.files / "houseAds/.staging"
+    until_in_real_time(game, lambda: not staging.is_dir() or not list(staging.iterdir()))
+
+
 def an_ad_like_comet(name, filler):
     """The entries of an archive of the comet ad under another name, with noise that its layouts never name."""
     with zipfile.ZipFile(ROOT / f"build/served/houseAds/{COMET}.zip") as whole:
@@ -388,6 +420,7 @@ def test_house_ads_hold_bounded_disk_start_after_start(launch, tmp_path):
             game = launch("--local-services", "--services", gateway.url).start(SLIDING_GROUP)
             game.wait(8)
             ads = game.files / "houseAds"
+            until_installed(game)
             held = sum(file.stat().st_size for file in ads.rglob("*") if file.is_file())
             kept = sorted(folder.name for folder in ads.iterdir() if folder.name != ".staging")
             assert held <= 32 << 20, f"start {start}: {held / 1e6:.1f} MB"

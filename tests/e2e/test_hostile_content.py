@@ -15,7 +15,7 @@ from PIL import Image, ImageStat
 from bench.screens import MOST_RESIDENT_MB, resident_mb
 from gateway.client import PROJECT_ROOT, Gateway
 from sliding_bot import SlidingBot
-from test_ads import past_the_ad_free_levels
+from test_ads import past_the_ad_free_levels, until_in_real_time
 from test_wall import FIRST_PACK, red_share, zip_of_file_names
 from wall_steps import Wall
 
@@ -182,7 +182,7 @@ def test_hostile_packs_and_house_ads_together_cost_bounded_memory_and_disk(launc
             figures.start(game, f"list {start}", **first)
             # All but the comet fit within the bound, once the filler is dropped.
             expected = {ad["Path"].rsplit("/", 1)[1][:-4] for ad in listed} - {COMET}
-            game.wait_until(lambda: expected <= installed_ads(game), seconds=40, step=1)
+            until_in_real_time(game, lambda: expected <= installed_ads(game))
             assert COMET not in installed_ads(game), "the comet's chime that plays for an hour was installed"
             ads = game.files / "houseAds"
             held = folder_bytes(ads)

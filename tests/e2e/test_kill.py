@@ -200,11 +200,11 @@ def test_kills_at_random_moments_lose_nothing_that_was_saved(launch, tmp_path):
 class SmallDisk:
     """A file system of its own for a data folder, which a test can fill up or make read-only."""
 
-    def __init__(self, path):
+    def __init__(self, path, size="4m"):
         self.path = path
         self.path.mkdir()
-        self.mounted = os.geteuid() == 0 and subprocess.run(
-            ["mount", "-t", "tmpfs", "-o", "size=4m,mode=755", "tmpfs", path], capture_output=True).returncode == 0
+        mount = ["mount", "-t", "tmpfs", "-o", f"size={size},mode=755", "tmpfs", path]
+        self.mounted = os.geteuid() == 0 and subprocess.run(mount, capture_output=True).returncode == 0
 
     def full(self):
         if not self.mounted:

@@ -9,7 +9,7 @@ import pytest
 
 from driver import ENVIRONMENT, ROOT
 from sliding_bot import open_level, saved_level, solution
-from test_kill import small_disk  # noqa: F401 (a fixture)
+from test_kill import SmallDisk, small_disk  # noqa: F401 (a fixture)
 
 GROUP = 7
 NOTICE = "savingNotice"
@@ -121,27 +121,37 @@ def texts(notice):
     return [node.text for node in notice.walk() if node.text]
 
 
-def test_saves_that_fail_in_play_are_told_on_the_screen_until_one_succeeds(launch, small_disk, tmp_path):
-    data = small_disk.path / "data"
+@pytest.fixture
+def two_megabytes(tmp_path):
+    """A disk small enough to fill in a moment."""
+    disk = SmallDisk(tmp_path / "two-megabytes", "2m")
+    try:
+        yield disk
+    finally:
+        disk.remove()
+
+
+def test_saves_that_fail_in_play_are_told_on_the_screen_until_one_succeeds(launch, two_megabytes, tmp_path):
+    data = two_megabytes.path / "data"
     game = launch(data=data).start(GROUP, g_guideOver=True)
     game.wait(0.5)
     assert game.find(NOTICE, visible=None) is None
-    small_disk.full()
+    two_megabytes.full()
     board = slide_some(game)
     notice = game.wait_for(NOTICE, seconds=1)
     assert texts(notice)[0] == "Nothing will be saved" and "full" in texts(notice)[1], texts(notice)
     game.shot(tmp_path / "failing.png")
 
-    small_disk.make_room()
+    two_megabytes.make_room()
     game.wait(1)
     assert game.find(NOTICE, visible=None) is None, "a save that succeeds puts the strip away"
-    small_disk.full()
+    two_megabytes.full()
     game.set("probe", "lost")
     assert game.wait_for(NOTICE, seconds=1), "a save that fails again shows it again"
     assert game.close() == UNSAVED
     assert "cannot save" in game.stderr
 
-    small_disk.mend()
+    two_megabytes.mend()
     again = launch(data=data)
     assert (saved_level(again, 2), again.get("probe")) == (board, None)
 

@@ -4,7 +4,10 @@
 
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/HouseAdDisk.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/HouseAdFolder.h"
+#include "engine/audio/Audio.h"
 #include "engine/file/Files.h"
+
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -18,11 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string archive = ad.prepareDownload();
     const auto before = fuzz::everythingBelow(dataRoot, ad.path());
     engine::files().write(archive, fuzz::text(data, size));
-    if (sdk::unpacksWithinAnAd(archive, ad.name()) && ad.install())
-        sdk::removeUnusedFiles(ad);
+    // Its sounds are judged on later frames.
+    bool ended = false;
+    ad.install([&ended](bool) { ended = true; });
+    while (!ended) {
+        engine::audio().tick(0);
+        usleep(1000);
+    }
     engine::files().removeFile(archive);
     fuzz::check(fuzz::everythingBelow(dataRoot, ad.path()) == before, "nothing written outside the ad's folder");
-    fuzz::check(sdk::bytesOfAllAds() <= sdk::kMostBytesOfAnAd, "no more kept than an ad may hold");
+    fuzz::check(sdk::bytesOfAllAds().value_or(0) <= sdk::kMostBytesOfAnAd, "no more kept than an ad may hold");
     fs::remove_all(ad.path());
     return 0;
 }

@@ -1,6 +1,7 @@
 // Packs and house ads bring sounds of their own: a damaged one is no sound, none plays past the longest sound, and
-// none that ends a decoder ends the program. Half of the mutations set a field of a header, which the mixer divides by or sizes its
-// buffers from, to a value at the edge of what it takes: byte flips alone seldom reach a count of 256 channels.
+// none that ends a decoder ends the program. Half of the mutations set a field of a header, which the mixer divides by
+// or sizes its buffers from, to a value at the edge of what it takes: byte flips alone seldom reach a count of 256
+// channels.
 #include "Fuzz.h"
 
 #include "engine/audio/SoundCard.h"
@@ -50,21 +51,20 @@ std::vector<Field> headerFields(std::string_view bytes) {
             fields.push_back({static_cast<std::size_t>(offset), offset >= 18 ? 1 : 2, true});
     else if (bytes.starts_with("OggS") && bytes.size() > 27)
         for (const auto& [offset, width] : {std::pair{11, 1}, {12, 4}, {16, 4}, {28, 1}, {9, 1}, {10, 2}})
-            fields.push_back({28u + static_cast<unsigned char>(bytes[26]) - 1 + static_cast<std::size_t>(offset),
-                              width, false});
+            fields.push_back(
+                {28u + static_cast<unsigned char>(bytes[26]) - 1 + static_cast<std::size_t>(offset), width, false});
     std::erase_if(fields, [&](const Field& field) { return field.at + field.size > bytes.size(); });
     return fields;
 }
 
-constexpr std::uint64_t kEdges[] = {0,      1,      2,       3,          4,          7,          8,
-                                    9,      16,     24,      32,         64,         255,        256,
-                                    1000,   8000,   44100,   384000,     384001,     0x7fff,     0x8000,
+constexpr std::uint64_t kEdges[] = {0,      1,       2,          3,          4,          7,         8,
+                                    9,      16,      24,         32,         64,         255,       256,
+                                    1000,   8000,    44100,      384000,     384001,     0x7fff,    0x8000,
                                     0xffff, 0x10000, 0x7fffffff, 0x80000000, 0xfffffffe, 0xffffffff};
 
 } // namespace
 
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t most,
-                                               unsigned seed) {
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t most, unsigned seed) {
     std::minstd_rand chance(seed);
     const auto fields = headerFields({reinterpret_cast<const char*>(data), size});
     if (fields.empty() || chance() % 2 == 0)

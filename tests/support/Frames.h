@@ -3,6 +3,9 @@
 #include "engine/core/Scheduler.h"
 #include "engine/desktop/Frame.h"
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
 
 namespace test {
@@ -15,6 +18,20 @@ inline void runFrames(int count = 1) {
 
 inline void runFor(double seconds) {
     runFrames(static_cast<int>(std::lround(seconds / engine::kFrameSeconds)));
+}
+
+/// Runs frames until `done` holds, for at most `seconds` of real time: some work, such as judging a sound from outside,
+/// ends in another process. Whether it held.
+template <class Done>
+bool runUntil(Done done, double seconds = 60) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        runFrames();
+        usleep(1000);
+    }
+    return true;
 }
 
 } // namespace test

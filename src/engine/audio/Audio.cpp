@@ -110,6 +110,30 @@ public:
         return clip;
     }
 
+    /// Whether a file from outside that is to be preloaded waits for a process to judge it, which no frame waits for;
+    /// starts the judging when none has. A file judged before is loaded at once.
+    bool awaitsItsJudging(const std::string& file) {
+        const std::string path = files().fullPath(file);
+        // Once judged, it is loaded by what was found, even when that could not be kept.
+        if (const auto judging = _judging->find(path); judging != _judging->end()) {
+            const bool waits = !judging->second;
+            if (!waits)
+                _judging->erase(judging);
+            return waits;
+        }
+        if (!isFromOutside(path) || clipsByPath.contains(path))
+            return false;
+        auto bytes = files().read(file);
+        if (!bytes || soundJudge::recalled(soundJudge::fingerprintOf(*bytes)))
+            return false;
+        (*_judging)[path] = false;
+        soundJudge::later(std::move(*bytes), [judging = std::weak_ptr(_judging), path](const SoundJudgement&) {
+            if (const auto waiting = judging.lock(); waiting && waiting->contains(path))
+                (*waiting)[path] = true;
+        });
+        return true;
+    }
+
     bool fitsDecoded(std::size_t bytes) const {
         std::size_t held = 0;
         for (const auto& [path, clip] : clipsByPath)
@@ -148,6 +172,8 @@ private:
         return std::ranges::none_of(voices, [channel](const auto& entry) { return entry.second.channel == channel; });
     }
 
+    /// The full paths of the files judged for a preload, and whether their judging has ended.
+    std::shared_ptr<std::map<std::string, bool>> _judging = std::make_shared<std::map<std::string, bool>>();
     bool _cardIsOpen = false;
     int _lastChannel = 0;
 };
@@ -283,7 +309,7 @@ void Audio::tick(float seconds) {
         if (const auto entry = _mixer->voices.extract(id); entry && entry.mapped().onFinish)
             entry.mapped().onFinish();
 
-    if (!_mixer->preloads.empty()) {
+    if (!_mixer->preloads.empty() && !_mixer->awaitsItsJudging(_mixer->preloads.front().file)) {
         const Preload next = std::move(_mixer->preloads.front());
         _mixer->preloads.pop_front();
         const bool loaded = _mixer->load(next.file) != nullptr;

@@ -8,9 +8,9 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -94,7 +94,8 @@ private:
     }
 
     static void* countedMalloc(std::size_t bytes) {
-        void* memory = bytes <= SIZE_MAX - kZeroedTail && fits(bytes) ? underlying().malloc(bytes + kZeroedTail) : nullptr;
+        void* memory =
+            bytes <= SIZE_MAX - kZeroedTail && fits(bytes) ? underlying().malloc(bytes + kZeroedTail) : nullptr;
         take(memory);
         return ended(memory, bytes);
     }
@@ -231,7 +232,8 @@ std::shared_ptr<Clip> Clip::decode(std::string bytes, SoundJudgement* judgement)
 std::shared_ptr<Clip> Clip::open(std::string bytes, float seconds) {
     auto clip = std::make_shared<Clip>(std::move(bytes));
     clip->_seconds = seconds;
-    const bool streams = (seconds > kLongestWholeSeconds || clip->_bytes.size() >= kStreamFromBytes) && clip->_openStream();
+    const bool streams =
+        (seconds > kLongestWholeSeconds || clip->_bytes.size() >= kStreamFromBytes) && clip->_openStream();
     // One that the mixer plays only decoded is held to the longest sound, as it was when it was judged.
     if (!streams && !clip->samples())
         return nullptr;
@@ -273,7 +275,8 @@ bool Clip::_openStream() {
     _stream = Mix_LoadMUS_RW(_streamReader, SDL_FALSE);
     if (budget.passed()) {
         _closeStream();
-        _samplesRefused = found(SoundVerdict::NotASound, "claims in its header more memory than the longest sound decodes to");
+        _samplesRefused =
+            found(SoundVerdict::NotASound, "claims in its header more memory than the longest sound decodes to");
     }
     return _stream != nullptr;
 }

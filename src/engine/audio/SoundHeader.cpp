@@ -118,7 +118,8 @@ Reason flacFirstFrame(std::string_view bytes, std::uint64_t channels, std::uint6
         last = (bytes[at] & 0x80) != 0;
     if (at + 4 > bytes.size() || (bigEndian(bytes, at, 2) & 0xfffe) != 0xfff8)
         return std::nullopt;
-    static constexpr std::uint64_t kRates[] = {0, 88200, 176400, 192000, 8000, 16000, 22050, 24000, 32000, 44100, 48000, 96000};
+    static constexpr std::uint64_t kRates[] = {0,     88200, 176400, 192000, 8000,  16000,
+                                               22050, 24000, 32000,  44100,  48000, 96000};
     static constexpr std::uint64_t kBits[] = {0, 8, 12, 0, 16, 20, 24, 32};
     const auto rateCode = static_cast<std::size_t>(bytes[at + 2] & 0x0f);
     const auto assignment = static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at + 3]) >> 4);
@@ -168,7 +169,8 @@ Reason oggFormat(std::string_view bytes) {
 std::optional<std::string> unplayableHeader(std::string_view bytes) {
     if (bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WAVE")
         return chunkedFormat(bytes, true);
-    if (bytes.size() >= 12 && bytes.starts_with("FORM") && (bytes.substr(8, 4) == "AIFF" || bytes.substr(8, 4) == "AIFC"))
+    if (bytes.size() >= 12 && bytes.starts_with("FORM") &&
+        (bytes.substr(8, 4) == "AIFF" || bytes.substr(8, 4) == "AIFC"))
         return chunkedFormat(bytes, false);
     if (bytes.starts_with("fLaC"))
         return flacFormat(bytes);

@@ -14,11 +14,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <chrono>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
-#include <cerrno>
 #include <cstring>
 #include <deque>
 #include <random>
@@ -126,8 +126,8 @@ private:
             }
         }
         const bool exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        const bool valid = reported && reported->verdict >= SoundVerdict::Plays &&
-                           reported->verdict <= SoundVerdict::EndsItsDecoder;
+        const bool valid =
+            reported && reported->verdict >= SoundVerdict::Plays && reported->verdict <= SoundVerdict::EndsItsDecoder;
         if (kills)
             _result = std::move(reported);
         else if (valid && exited)
@@ -296,6 +296,25 @@ void poll() {
         remember(fingerprintOf(told.bytes), result);
     if (told.done)
         told.done(std::move(result));
+}
+
+static double waited = 0;
+
+void finishPending() {
+    Queue& jobs = queue();
+    if (jobs.waiting.empty())
+        return;
+    const auto begin = Clock::now();
+    while (!jobs.waiting.empty()) {
+        if (jobs.running)
+            jobs.running->poll(100);
+        poll();
+    }
+    waited += std::chrono::duration<double>(Clock::now() - begin).count();
+}
+
+double secondsWaited() {
+    return waited;
 }
 
 } // namespace engine::soundJudge

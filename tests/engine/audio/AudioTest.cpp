@@ -220,6 +220,27 @@ TEST(Audio, ASoundWhoseJudgingNeverEndsIsRefusedInTime) {
     setDecoderHook(nullptr);
 }
 
+// A preload of a sound from outside that nothing judged yet waits for its judging on later frames, not in one.
+TEST(Audio, APreloadWaitsForItsJudgingWithoutHoldingUpAFrame) {
+    setDecoderHook(&endTheDecoder);
+    test::writeFile("slow.wav", test::waveOfSilence(8000, 4000) + "never ends");
+    test::writeFile("fine.wav", test::waveOfSilence(8000, 4000));
+    std::vector<std::pair<std::string, bool>> done;
+    for (const char* file : {"slow.wav", "fine.wav"})
+        audio().preload(file, [&done, file](bool loaded) { done.emplace_back(file, loaded); });
+    // Judged in the frame, it would end only after the judging's deadline, and be told as not loaded.
+    test::runFor(3);
+    EXPECT_TRUE(done.empty());
+    audio().unload("slow.wav");
+    // The next waits for the judging before it, which ends at its deadline.
+    for (int frame = 0; frame < 1500 && done.size() < 2; ++frame) {
+        test::runFor(1);
+        usleep(10'000);
+    }
+    EXPECT_THAT(done, testing::ElementsAre(testing::Pair("slow.wav", false), testing::Pair("fine.wav", true)));
+    setDecoderHook(nullptr);
+}
+
 // A header may give no length at all, as a FLAC stream's of "unknown" length does: it is weighed by what it holds.
 TEST(Audio, ASoundWhoseHeaderGivesNoLengthIsWeighedByWhatItHolds) {
     const std::string flac = test::withNoLengthClaimed(test::noise(40, "-c:a flac -f flac"));

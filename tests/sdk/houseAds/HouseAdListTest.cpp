@@ -1,4 +1,5 @@
 #include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
+#include "TorvaneSdk/TorVaneClass/TorvaneAd/HouseAdFolder.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneAdController.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneIconAdController.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvaneFile.h"
@@ -15,7 +16,11 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -86,6 +91,8 @@ protected:
         gateway.set({{"house_ads", offered}});
         list.requestAdArray("device");
         test::runFrames(frames);
+        // Until every archive that came is installed: its sounds are judged in processes of their own.
+        EXPECT_TRUE(test::runUntil([this] { return files().list(houseAds + ".staging").empty(); }));
     }
 
     std::uintmax_t bytesOnDisk(const std::string& folder) const {
@@ -347,6 +354,9 @@ TEST_F(HouseAdListTest, SortsAFoldersFilesAndRemovesIncompleteAds) {
     put(completeAd("a"), houseAds);
     put({"a/s.plist", "a/b.jpg", "a/m.mp3", "a/p.png", "a/s_moskAdPng.png", "a/a_adIcon.png", "a/B.PNG"}, houseAds);
     put({"noLayout/", "noLayout/noLayout_adIcon.ccbi", "noIcon/", "noIcon/MoskInterstitialAd.ccbi"}, houseAds);
+    // Which leads to all of them, so that none goes unused.
+    ASSERT_TRUE(files().write(houseAds + "a/MoskInterstitialAd.ccbi",
+                              "MoskInterstitialAd s.plist b.jpg m.mp3 p.png s_moskAdPng.png a_adIcon.png B.PNG"));
     file.setAdDataArrayString("icons", R"([["p","1","noLayout"],["p","2","noIcon"],["p","3","a"],["p","3","a"]])");
     TorvaneIconAdController& icons = *TorvaneIconAdController::getInstance();
     EXPECT_EQ(icons.getNextIconPath().adIndex, -1);
@@ -356,6 +366,8 @@ TEST_F(HouseAdListTest, SortsAFoldersFilesAndRemovesIncompleteAds) {
     EXPECT_EQ(icons.getNextIconPath().plistPath, houseAds + "a/a_adIcon.plist");
     EXPECT_EQ(icons.getCurShowAdIndex(), 2);
     EXPECT_THAT(files().list(houseAds), ElementsAre("a"));
+    EXPECT_TRUE(icons.getAdResData().is_null()) << "until its check, which the version that installed it did not make";
+    ASSERT_TRUE(test::runUntil([&] { return files().exists(houseAds + "a/.checked"); }));
     EXPECT_EQ(icons.getAdResData().dump(), "[\"" + houseAds + R"(a",["s.plist"],["b.jpg"],["m.mp3"],["p.png"]])");
 }
 
@@ -404,15 +416,60 @@ TEST_F(HouseAdListTest, AnAdWithASoundLongerThanASoundMayBeIsRefusedWithOneLine)
     EXPECT_EQ(list.getAdResData(4)[TorvaneAd::kSounds].dump(), R"(["tune.mp3"])");
     EXPECT_THAT(files().list(houseAds), ElementsAre(".staging", "fine"));
 
-    // One that an earlier version installed is refused when it is next examined, and removed.
+    // One that an earlier version installed is checked when it is next examined, without a frame waiting, and then
+    // refused and removed.
     put(completeAd("old"), houseAds);
     ASSERT_TRUE(files().write(houseAds + "old/tune.mp3", *files().read(sounds + "hour.mp3")));
+    ASSERT_TRUE(files().write(houseAds + "old/MoskInterstitialAd.ccbi", "MoskInterstitialAd\ntimeline open\n  sound 0:tune.mp3"));
     file.setAdDataArrayString("stored", R"([["app","id","old"]])");
     TorvaneAd stored("stored");
     log.emplace();
     EXPECT_TRUE(stored.getAdResData(0).is_null());
+    EXPECT_TRUE(test::runUntil([&] { return !files().isDirectory(houseAds + "old"); }));
+    EXPECT_TRUE(stored.getAdResData(0).is_null());
     EXPECT_THAT(log->lines, ElementsAre(HasSubstr("tune.mp3 plays longer than the 300 s")));
     EXPECT_THAT(files().list(houseAds), ElementsAre(".staging", "fine"));
+}
+
+// A wave whose header gives 256 channels passed, and the mixer, which keeps the count in 8 bits, divided by zero as it
+// weighed the file: the game ended within a second of the wall, at every start, whatever the file's name.
+TEST_F(HouseAdListTest, AnAdWithASoundThatWouldEndTheMixerIsRefusedAtInstallWithOneLine) {
+    const std::string wave = test::writeFile("channels.wav", test::waveOf(256, 8000, 8, 3, true));
+    const std::string picture = test::writePngOfSize(test::scratchFolder("images") + "fine.png", 64, 64);
+    for (int start = 0; start < 2; ++start) {
+        const test::LogCapture log;
+        fetch(list, {serveWithImage("wide", wave, "filler.bin"), serveWithImage("fine", picture)});
+        EXPECT_THAT(log.lines, ElementsAre(HasSubstr("filler.bin gives 256 channels"))) << start;
+        EXPECT_TRUE(list.getAdResData(0).is_null());
+        EXPECT_THAT(files().list(houseAds), ElementsAre(".staging", "fine"));
+    }
+}
+
+/// The highest that the program's memory has been, in bytes.
+std::size_t peakBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+}
+
+// Every sound of an ad was decoded whole in the game's own process as it installed, and again at every start and every
+// show: a FLAC of a few kilobytes that plays 295 s decodes to 52 MB, and forty of them froze the window for half a
+// minute. The check judges each once, in a process of its own, and a start and a show read what it kept.
+TEST_F(HouseAdListTest, AnAdsSoundsAreJudgedOnceAndNeverDecodedInTheGamesProcess) {
+    const std::string sounds = test::scratchFolder("sounds");
+    ASSERT_TRUE(files().write(sounds + "long.flac", test::silence(295, test::kFlacOfFewBytes)));
+    const std::size_t before = peakBytes();
+    fetch(list, {serveWithImage("long", sounds + "long.flac", "tune.mp3")});
+    for (int start = 0; start < 3; ++start) {
+        TorvaneInterstitialAd started("spot");
+        EXPECT_EQ(started.getValidAdResData()[TorvaneAd::kSounds].dump(), R"(["tune.mp3"])") << start;
+    }
+    // Decoded here, the sound alone would take 52 MB; the sanitizers' own bookkeeping takes some more.
+#ifdef __SANITIZE_ADDRESS__
+    EXPECT_LT(peakBytes() - before, 32u << 20);
+#else
+    EXPECT_LT(peakBytes() - before, 16u << 20);
+#endif
 }
 
 // As `zip -fz` writes it: the directory gives each size as 4294967295, and the real one in a field of 64 bits.
@@ -424,6 +481,33 @@ TEST_F(HouseAdListTest, AnAdZippedWithSixtyFourBitSizesInstalls) {
     fetch(list, {gateway.url() + "/wide.zip"});
     EXPECT_THAT(log.lines, IsEmpty());
     EXPECT_EQ(list.getAdResData(0)[TorvaneAd::kFolder].string_value(), houseAds + "wide");
+}
+
+// The check of an ad's bytes took an archive that it could not read as one that fits, and opened a path that was no
+// regular file, which the unpacker then refused in silence.
+TEST_F(HouseAdListTest, AnArchiveThatCannotBeReadIsRefusedWithOneLine) {
+    const auto ad = *sdk::HouseAdFolder::named("ad");
+    const std::string archive = ad.prepareDownload();
+    const std::string source = test::scratchFolder("whole");
+    put(completeAd("ad"), source);
+    ASSERT_EQ(std::system(("cd '" + source + "' && zip -qr '" + source + "ad.zip' ad").c_str()), 0);
+    const std::string whole = *files().read(source + "ad.zip");
+    const std::pair<const char*, std::function<void()>> archives[] = {
+        {"no archive", [&] { ASSERT_TRUE(files().write(archive, "no archive at all")); }},
+        {"cut short", [&] { ASSERT_TRUE(files().write(archive, whole.substr(0, whole.size() - 30))); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(archive.c_str(), 0600), 0); }},
+        {"a folder", [&] { ASSERT_TRUE(files().createDirectory(archive)); }},
+    };
+    for (const auto& [kind, make] : archives) {
+        make();
+        const test::LogCapture log;
+        bool installed = true;
+        ad.install([&installed](bool done) { installed = done; });
+        EXPECT_FALSE(installed) << kind;
+        EXPECT_THAT(log.lines, ElementsAre(HasSubstr("is refused"))) << kind;
+        EXPECT_FALSE(ad.exists()) << kind;
+        std::filesystem::remove_all(archive);
+    }
 }
 
 TEST_F(HouseAdListTest, ListsWaitForTheDeviceIdAndUnknownPositionsUseZero) {
@@ -500,7 +584,7 @@ TEST_F(HouseAdListTest, AnAdKeepsOnlyTheFilesThatItsLayoutsLeadTo) {
                                    {"deep/filler.jpg", "random:100000"}})});
 
     EXPECT_THAT(files().list(houseAds + "ad"),
-                UnorderedElementsAre("MoskInterstitialAd.ccbi", "ad_adIcon.ccbi", "ad_adIcon.plist", "ad_adIcon.png",
+                UnorderedElementsAre(".checked", "MoskInterstitialAd.ccbi", "ad_adIcon.ccbi", "ad_adIcon.plist", "ad_adIcon.png",
                                      "scene.jpg", "my picture.png", "parts.plist", "parts.png", "chime.mp3",
                                      "words.ttf", "fox.atlas", "fox.png", "fox.skel"));
     std::vector<std::string> pngs;

@@ -1,5 +1,6 @@
 #include "TorvaneSdk/TorVaneClass/Privacy/TorvanePrivacy.h"
 #include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
+#include "TorvaneSdk/TorVaneClass/TorvaneAd/HouseAdCheck.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/MoskAdLayerController.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneAdController.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneIconAdController.h"
@@ -9,14 +10,17 @@
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/layer/TorvaneIconLayer.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/layer/TorvaneTableViewLayer.h"
 #include "TorvaneSdk/TorVaneClass/ad/AdConditionGameResume.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Options.h"
 #include "engine/file/Files.h"
+#include "engine/render/Image.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/widget/ControlButton.h"
 #include "psdk/MoskInterstitialAd/TorvaneGameOverIconAdLayer.h"
 #include "psdk/MoskInterstitialAd/TorvaneMapIconAdLayer.h"
 #include "sdk/ad/AdFixture.h"
+#include "support/Frames.h"
 #include "support/Gateway.h"
 
 using namespace engine;
@@ -53,11 +57,16 @@ protected:
         file.setDeviceId("device");
         configure(kConfig);
         test::runFrames(3);
+        // Their sounds are judged in processes of their own.
+        ASSERT_TRUE(test::runUntil([this] {
+            return files().isDirectory(comet) && files().list(files().writablePath() + "houseAds/.staging").empty();
+        }));
         interstitials.preload("After");
         ASSERT_TRUE(interstitials.isReady("After"));
     }
 
     void open() {
+        checkChangedAd();
         interstitials.show("After", countClose);
         runFor(1);
     }
@@ -74,9 +83,21 @@ protected:
         return findAll<ControlButton>(scene, MoskInterstitialAdLayer::kOwnCloseName);
     }
     static int indexOnScreen() { return MoskAdLayerController::getInstance()->getCurAdIndex(); }
-    void replaceLayout(const std::string& text) const {
-        ASSERT_TRUE(files().write(comet + "MoskInterstitialAd.ccbi", text));
+    /// As an ad that an earlier version installed, whose check is still to come: an installed ad whose files
+    /// changed since its check is refused.
+    void writeInAd(const std::string& name, const std::string& text) const {
+        ASSERT_TRUE(files().write(comet + name, text));
+        files().removeFile(comet + ".checked");
     }
+    /// Which runs before it next shows.
+    void checkChangedAd() const {
+        if (files().exists(comet + ".checked") || !files().isDirectory(comet))
+            return;
+        bool ended = false;
+        sdk::checkUnpackedAd(comet.substr(0, comet.size() - 1), "cometCourier", [&ended](sdk::AdCheck) { ended = true; });
+        ASSERT_TRUE(test::runUntil([&ended] { return ended; }));
+    }
+    void replaceLayout(const std::string& text) const { writeInAd("MoskInterstitialAd.ccbi", text); }
 
     /// The ad shows, with a close button of the game's own over it in the top right corner, which closes it as the
     /// ad's own close would.
@@ -342,7 +363,7 @@ class UnusableCloseTest : public HouseAdScreenTest, public WithParamInterface<Un
 
 TEST_P(UnusableCloseTest, GetsACloseButtonOfTheGamesOwn) {
     // One frame outside the picture drops the whole sheet, the good frame with it.
-    ASSERT_TRUE(files().write(comet + "cometCourier_extra.plist", R"(<plist version="1.0"><dict>
+    ASSERT_NO_FATAL_FAILURE(writeInAd("cometCourier_extra.plist", R"(<plist version="1.0"><dict>
   <key>frames</key><dict>
     <key>cometCourier_cross.png</key><dict><key>frame</key><string>{{565,766},{76,76}}</string></dict>
     <key>cometCourier_beyond.png</key><dict><key>frame</key><string>{{600,880},{76,76}}</string></dict>
@@ -455,8 +476,49 @@ TEST_F(HouseAdScreenTest, ACloseSpriteWithoutItsPictureGetsAButtonOfItsOwn) {
 TEST_F(HouseAdScreenTest, ACloseSpriteWhosePictureIsDamagedGetsAButtonOfItsOwn) {
     // A whole header over half of the pixels: its size can be read, its pixels cannot.
     const std::string whole = files().read(comet + "cometCourier_parts.png").value();
-    ASSERT_TRUE(files().write(comet + "cometCourier_torn.png", whole.substr(0, whole.size() / 2)));
+    ASSERT_NO_FATAL_FAILURE(writeInAd("cometCourier_torn.png", whole.substr(0, whole.size() / 2)));
     expectOwnCloseButtonOver("cometCourier_torn.png");
+}
+
+// The comet's close is a frame of the sheet of its parts: with every pixel of it transparent, it shows nothing.
+TEST_F(HouseAdScreenTest, ACloseDrawnInTransparentPixelsGetsAButtonOfItsOwn) {
+    const std::string sheet = comet + "cometCourier_parts.plist";
+    const std::string picture = comet + "cometCourier_parts.png";
+    ASSERT_TRUE(spriteFrames().addSheet(sheet));
+    const Rect frame = spriteFrames().find("cometCourier_close.png")->rect();
+    spriteFrames().removeSheet(sheet);
+    textures().remove(picture);
+    Image parts = Image::decode(files().read(picture).value()).value();
+    for (int y = static_cast<int>(frame.origin.y); y < static_cast<int>(frame.maxY()); ++y)
+        for (int x = static_cast<int>(frame.origin.x); x < static_cast<int>(frame.maxX()); ++x)
+            parts.setPixel(x, y, Color{255, 255, 255, 0});
+    ASSERT_TRUE(parts.save(picture));
+    files().removeFile(comet + ".checked");
+    expectOwnCloseOver("MoskInterstitialAd\n  sprite cometCourier_scene.jpg @ndBg at=50%,50%\n"
+                       "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick");
+}
+
+// Only its top-level ".mp3" files and the images of its lists were given back: a sound that its timeline plays from a
+// sub-folder, under any name, and a picture that its layout shows from one stayed loaded for as long as the game ran.
+TEST_F(HouseAdScreenTest, EverythingTheAdLoadedIsGivenBackWhenItCloses) {
+    for (const char* folder : {"snd", "deep"})
+        ASSERT_TRUE(files().createDirectory(comet + folder));
+    writeInAd("snd/hum.bin", files().read("popup.mp3").value());
+    writeInAd("deep/badge.png", files().read(comet + "cometCourier_scene.jpg").value());
+    replaceLayout("MoskInterstitialAd\n  sprite cometCourier_scene.jpg @ndBg at=50%,50%\n  sprite deep/badge.png\n"
+                  "  button cometCourier_close.png @btnClose at=100%-60,100%-58 tap=onCloseClick\n"
+                  "timeline open autoplay\n  sound 0:snd/hum.bin");
+    open();
+    ASSERT_NE(screen(), nullptr);
+    // As a timeline that plays it over and over would.
+    const int hum = audio().play(comet + "snd/hum.bin", true);
+    ASSERT_GT(hum, 0);
+    ASSERT_NE(textures().find(comet + "deep/badge.png"), nullptr);
+    press("btnClose");
+    runFor(4);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(audio().state(hum), Audio::State::Stopped);
+    EXPECT_EQ(textures().find(comet + "deep/badge.png"), nullptr);
 }
 
 TEST_F(HouseAdScreenTest, ABannerThatLoadsUnderTheAdWaitsForItsClose) {

@@ -41,8 +41,10 @@ public:
     /// `name` must be one plain path component; an empty password means none. With an `ownFolder`, an entry
     /// that lies outside the writable folder's sub-folder of that name makes the archive fail.
     bool loadZIP(const std::string& name, const std::string& password, const std::string& ownFolder = {}) const;
-    /// Unpacks an archive beside itself and deletes it. A failure keeps the archive and the entries already written.
-    bool unCompress(const char* zipPath, const std::string& password, const std::string& ownFolder = {}) const;
+    /// Unpacks an archive beside itself and deletes it. A failure keeps the archive and the entries already written;
+    /// one whose directory names an entry out of its folder or more than `mostBytes` in all writes none.
+    bool unCompress(const char* zipPath, const std::string& password, const std::string& ownFolder = {},
+                    std::size_t mostBytes = kLargestUnpackedBytes) const;
 
     /// From `low` to `high`, both included.
     int randomInt(int low, int high) const;

@@ -1,11 +1,9 @@
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/HouseAdDisk.h"
 
-#include "TorvaneSdk/TorVaneClass/Tool/ZipEntry.h"
+#include "TorvaneSdk/TorVaneClass/TorvaneAd/HouseAdCheck.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/HouseAdFolder.h"
 #include "engine/core/Log.h"
 #include "engine/file/Files.h"
-
-#include <minizip/unzip.h>
 
 #include <algorithm>
 #include <cctype>
@@ -21,22 +19,6 @@ namespace fs = std::filesystem;
 namespace sdk {
 namespace {
 
-constexpr std::size_t kMegabyte = 1 << 20;
-
-/// The regular files beneath `folder`, by their paths inside it. Links are neither followed nor listed.
-std::vector<std::string> filesBeneath(const std::string& folder, std::size_t* bytes = nullptr) {
-    std::vector<std::string> found;
-    std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
-         !error && entry != end; entry.increment(error)) {
-        if (entry->symlink_status(error).type() != fs::file_type::regular)
-            continue;
-        found.push_back(fs::relative(entry->path(), folder, error).string());
-        if (bytes)
-            *bytes += entry->file_size(error);
-    }
-    return found;
-}
 
 bool isWordLetter(unsigned char letter) {
     return std::isalnum(letter) || letter >= 0x80 || letter == '.' || letter == '_' || letter == '-' || letter == '/';
@@ -99,53 +81,63 @@ void removeEntry(const std::string& path) {
 
 } // namespace
 
-std::size_t bytesOfAllAds() {
+std::optional<std::vector<FileBeneath>> filesBeneath(const std::string& folder) {
+    std::vector<FileBeneath> found;
+    const auto failed = [&folder](const char* step, const std::error_code& error) {
+        engine::logError("the house ads' folder %s cannot be %s: %s", folder.c_str(), step, error.message().c_str());
+        return std::nullopt;
+    };
+    std::error_code error;
+    fs::recursive_directory_iterator entry(folder, error);
+    if (error)
+        return failed("listed", error);
+    for (const fs::recursive_directory_iterator end; entry != end; entry.increment(error)) {
+        if (error)
+            return failed("listed", error);
+        const fs::file_status status = entry->symlink_status(error);
+        if (error)
+            return failed("examined", error);
+        if (status.type() != fs::file_type::regular)
+            continue;
+        std::error_code sizeError;
+        std::error_code pathError;
+        const std::uintmax_t bytes = entry->file_size(sizeError);
+        std::string inside = fs::relative(entry->path(), folder, pathError).string();
+        if (sizeError || pathError)
+            return failed("measured", sizeError ? sizeError : pathError);
+        found.push_back({std::move(inside), bytes});
+    }
+    if (error)
+        return failed("listed", error);
+    return found;
+}
+
+std::optional<std::size_t> bytesOfAllAds() {
     std::size_t bytes = 0;
     for (const std::string& name : files().list(HouseAdFolder::allAdsPath())) {
         const std::string path = HouseAdFolder::allAdsPath() + name;
-        if (path + "/" != HouseAdFolder::stagingPath())
-            filesBeneath(path, &bytes);
+        if (path + "/" == HouseAdFolder::stagingPath())
+            continue;
+        const auto held = filesBeneath(path);
+        if (!held)
+            return std::nullopt;
+        for (const FileBeneath& file : *held)
+            bytes += file.bytes;
     }
     return bytes;
 }
 
-bool unpacksWithinAnAd(const std::string& archive, const std::string& adName) {
-    const std::unique_ptr<std::remove_pointer_t<unzFile>, decltype(&unzClose)> zip(unzOpen64(archive.c_str()),
-                                                                                   unzClose);
-    // One that cannot be read is refused by the unpacker, with its reason.
-    if (!zip)
-        return true;
-    std::uint64_t bytes = 0;
-    std::vector<char> extraField(0xffff);
-    for (int status = unzGoToFirstFile(zip.get()); status == UNZ_OK; status = unzGoToNextFile(zip.get())) {
-        unz_file_info64 entry{};
-        if (unzGetCurrentFileInfo64(zip.get(), &entry, nullptr, 0, extraField.data(), extraField.size(), nullptr, 0) !=
-            UNZ_OK)
-            return true;
-        // The system's reader leaves sizes of 64 bits at 0xffffffff.
-        const auto sizes =
-            readZipSizes({.compressed = entry.compressed_size, .uncompressed = entry.uncompressed_size},
-                         {extraField.data(), std::min<std::size_t>(entry.size_file_extra, extraField.size())});
-        if (!sizes)
-            return true;
-        if ((bytes += sizes->uncompressed) > kMostBytesOfAnAd) {
-            engine::logError("the house ad %s unpacks to more than the %zu MB that an ad may hold; it is not kept",
-                             adName.c_str(), kMostBytesOfAnAd / kMegabyte);
-            return false;
-        }
-    }
-    return true;
-}
-
-void removeUnusedFiles(const HouseAdFolder& folder) {
-    const std::string root = folder.path() + "/";
-    const std::string& name = folder.name();
+bool removeUnusedFiles(const std::string& folder, const std::string& name) {
+    const std::string root = folder + "/";
+    const auto held = filesBeneath(root);
+    if (!held)
+        return false;
     const std::set<std::string> readFirst{kHouseAdLayout, name + kHouseAdIconMark + ".ccbi",
                                           name + kHouseAdIconMark + ".plist", "TorvaneTableViewLayer.ccbi",
                                           "TorvaneTableViewCell.ccbi"};
     std::map<std::string, bool> used;
-    for (const std::string& path : filesBeneath(root))
-        used[path] = readFirst.contains(path);
+    for (const FileBeneath& file : *held)
+        used[file.path] = readFirst.contains(file.path);
 
     // Frames are named by layouts alone: the keys of a sheet also name its own parts.
     std::set<std::string> words;
@@ -174,12 +166,16 @@ void removeUnusedFiles(const HouseAdFolder& folder) {
     std::size_t removed = 0;
     for (const auto& [path, isUsed] : used)
         removed += !isUsed && files().removeFile(root + path);
+    // Folders that are left empty; one that cannot be listed is kept.
     for (const std::string& entry : files().list(root)) {
-        if (files().isDirectory(root + entry) && filesBeneath(root + entry).empty())
+        if (!files().isDirectory(root + entry))
+            continue;
+        if (const auto left = filesBeneath(root + entry); left && left->empty())
             files().removeDirectory(root + entry);
     }
     if (removed > 0)
         engine::logInfo("%zu files of the house ad %s that it never shows were not kept", removed, name.c_str());
+    return true;
 }
 
 void removeAdsOtherThan(const std::set<std::string>& listed, const std::set<std::string>& fetching) {
@@ -202,8 +198,7 @@ void removeAdsOtherThan(const std::set<std::string>& listed, const std::set<std:
             removeEntry(path);
             ++removed;
         } else if (const auto folder = HouseAdFolder::named(entry)) {
-            // Installed, perhaps, by a version that kept every file.
-            removeUnusedFiles(*folder);
+            tidyInstalledAd(*folder);
         }
     }
     if (removed > 0)

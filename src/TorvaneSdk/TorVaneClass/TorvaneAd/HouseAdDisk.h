@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace sdk {
 
@@ -15,13 +18,21 @@ inline constexpr std::size_t kMostBytesOfAnAd = 4 << 20;
 /// For all the ads together, those on disk and those being fetched, each of which is counted as a whole ad's worth.
 inline constexpr std::size_t kMostBytesOfAllAds = 32 << 20;
 
-/// The bytes of the ads on disk, archives being fetched left out.
-std::size_t bytesOfAllAds();
-/// Whether the archive's directory says that it unpacks within an ad's bound; one line says so when it does not.
-bool unpacksWithinAnAd(const std::string& archive, const std::string& adName);
-/// Deletes the files of an ad that none of its layouts leads to, by name or through its sheets, which are all that
-/// the ad shows: the layout of its screen, those of its icon and of the list of the other ads.
-void removeUnusedFiles(const HouseAdFolder& folder);
+struct FileBeneath {
+    /// Inside the folder.
+    std::string path;
+    std::uintmax_t bytes = 0;
+};
+/// The regular files beneath `folder`; links are neither followed nor listed. Nothing, with one line, when any part of
+/// it cannot be listed or measured: what is not seen is never taken for absent.
+std::optional<std::vector<FileBeneath>> filesBeneath(const std::string& folder);
+
+/// The bytes of the ads on disk, archives being fetched left out; nothing, with one line, when they cannot be counted.
+std::optional<std::size_t> bytesOfAllAds();
+/// Deletes the files of the ad in `folder` that none of its layouts leads to, by name or through its sheets, which are
+/// all that the ad shows: the layout of its screen, those of its icon and of the list of the other ads. False, with
+/// nothing deleted, when the folder cannot be listed.
+bool removeUnusedFiles(const std::string& folder, const std::string& name);
 /// Deletes every ad that `listed` does not name, and what is left of fetching those that `fetching` does not name;
 /// of the others, the files that they never show.
 void removeAdsOtherThan(const std::set<std::string>& listed, const std::set<std::string>& fetching);

@@ -3,6 +3,7 @@
 // can take the name of a save or a picture pack, nor a pack that of an ad.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,18 +36,12 @@ public:
     bool exists() const;
     /// Leaves alone a folder that holds no house ad's files.
     void remove() const;
-    /// Whether no image in it claims more pixels than a download may have. The screen would decode each whole, so an
-    /// ad of a few kilobytes could cost gigabytes; the texture cache refuses such an image, and the ad would show
-    /// without it.
-    bool hasImagesWithinTheirBound() const;
-    /// Whether no sound in it plays longer than a sound may, which the screen would decode whole as it opens.
-    bool hasSoundsWithinTheirBound() const;
 
     /// Where to download the archive to.
     std::string prepareDownload() const;
-    /// Turns the downloaded archive into the folder, whole or not at all, and deletes it. True when the folder exists
-    /// afterwards.
-    bool install() const;
+    /// Turns the downloaded archive into the folder, whole and checked or not at all, and deletes it; `done` is told
+    /// whether the folder exists afterwards, on a later frame when the ad's sounds are to be judged.
+    void install(std::function<void(bool installed)> done) const;
 
 private:
     explicit HouseAdFolder(std::string name) : _name(std::move(name)) {}

@@ -2,6 +2,7 @@
 
 #include "TorvaneSdk/TorVaneClass/Privacy/TorvanePrivacy.h"
 #include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
+#include "TorvaneSdk/TorVaneClass/TorvaneAd/HouseAdCheck.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneAdController.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneIconAdController.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneTableViewAdController.h"
@@ -187,6 +188,10 @@ void MoskAdLayerController::removeAdRes() {
     _forEachFile(TorvaneAd::kSounds, "unloadEffect", [](auto file) { audio().unload(file); });
     _forEachFile(TorvaneAd::kPngs, "removeTextureForKey", [](auto file) { textures().remove(file); });
     const std::string& folder = _resources[TorvaneAd::kFolder].string_value();
+    // Its timelines play sounds by any name, and its layouts show images from any of its folders.
+    audio().unloadBeneath(folder);
+    for (const std::string& image : sdk::imagesOfAd(folder))
+        textures().remove(image);
     TorvaneTool::AdLog("MoskAdLayerController_removeSearchPaths:%s", folder.c_str());
     files().removeSearchPath(folder);
     _resources = {};

@@ -2,6 +2,7 @@
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneAd.h"
 
 #include "TorvaneSdk/TorVaneClass/Tool/TorvaneTool.h"
+#include "TorvaneSdk/TorVaneClass/TorvaneAd/HouseAdCheck.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/HouseAdDisk.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/MoskAdLayerController.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvaneNet.h"
@@ -23,36 +24,6 @@ constexpr std::size_t kArchiveOverheadBytes = 256 << 10;
 std::set<std::string>& adsBeingFetched() {
     static std::set<std::string> names;
     return names;
-}
-
-bool contains(const std::string& text, const char* part) {
-    return text.find(part) != std::string::npos;
-}
-
-/// An ad's folder comes first on the search paths while it shows. A layout in it that is named like one of the game's
-/// would be read in its place, with all the game's classes at its disposal.
-bool posesAsGameLayout(const std::string& name) {
-    return name.ends_with(".ccbi") && name != sdk::kHouseAdLayout && !name.starts_with("TorvaneTableView") &&
-           files().exists(std::string(engine::Files::kAssetRoot) + name);
-}
-
-/// The files that the screen needs loaded, by kind; null when the folder cannot be shown.
-Json listResources(const HouseAdFolder& folder) {
-    // One that an earlier version installed may hold an image or a sound that is refused now.
-    if (!files().exists(folder.layoutPath()) || !folder.hasImagesWithinTheirBound() ||
-        !folder.hasSoundsWithinTheirBound())
-        return {};
-    const TorvaneTool* tool = TorvaneTool::getInstance();
-    std::map<std::string, Json::array> bySuffix;
-    for (const std::string& name : tool->getFilePathVector(folder.path())) {
-        if (posesAsGameLayout(name))
-            return {};
-        const std::string suffix = tool->getSuffix(name);
-        const bool comesWithASheet = suffix == "png" && contains(name, "moskAdPng");
-        if (!contains(name, sdk::kHouseAdIconMark) && !comesWithASheet)
-            bySuffix[suffix].emplace_back(name);
-    }
-    return Json::array{folder.path(), bySuffix["plist"], bySuffix["jpg"], bySuffix["mp3"], bySuffix["png"]};
 }
 
 } // namespace
@@ -92,9 +63,10 @@ void TorvaneAd::_startDownloads(bool tellsOfWaiting) {
         if (!folder || _failedDownloads.contains(url) || adsBeingFetched().contains(folder->name()) ||
             TorvaneNet::getInstance()->isDownloading(url))
             continue;
-        // Measured once, since the downloads that start meanwhile are counted as whole ads.
+        // Measured once, since the downloads that start meanwhile are counted as whole ads. Ads that cannot be
+        // counted are taken to fill the room.
         if (!held)
-            held = sdk::bytesOfAllAds();
+            held = sdk::bytesOfAllAds().value_or(sdk::kMostBytesOfAllAds);
         if (*held + (adsBeingFetched().size() + 1) * sdk::kMostBytesOfAnAd > sdk::kMostBytesOfAllAds)
             ++waiting;
         else
@@ -118,25 +90,25 @@ void TorvaneAd::_download(int index, const std::string& url, const HouseAdFolder
         TorvaneTool::AdLog("TorvaneAd_startDownloadTask_responseStr:%s", status.c_str());
         if (status != sdk::kDownloadSuccess && status != sdk::kDownloadFail)
             return;
-        adsBeingFetched().erase(folder.name());
         // A list that no longer names the ad, or no longer is, has no use for it.
         const bool isWanted = isAlive(this) && _listedAnywhere().contains(folder.name());
-        bool installed = status == sdk::kDownloadSuccess && isWanted &&
-                         sdk::unpacksWithinAnAd(archive, folder.name()) && folder.install();
-        // Judged whole, since a file that poses as one of the game's is a sign of a hostile ad.
-        if (installed && listResources(folder).is_null()) {
-            folder.remove();
-            installed = false;
-        }
-        if (installed) {
-            sdk::removeUnusedFiles(folder);
-            _unpackedFolder(index);
-        } else {
-            files().removeFile(archive);
-            if (isWanted)
-                _failedDownloads.insert(url);
-        }
-        _resumeWaitingDownloads();
+        // Still counted as being fetched while its check runs, so that nothing takes its room or its folder.
+        const auto end = [this, index, url, folder, archive](bool installed) {
+            adsBeingFetched().erase(folder.name());
+            const bool alive = isAlive(this);
+            if (installed && alive) {
+                _unpackedFolder(index);
+            } else {
+                files().removeFile(archive);
+                if (alive && _listedAnywhere().contains(folder.name()))
+                    _failedDownloads.insert(url);
+            }
+            _resumeWaitingDownloads();
+        };
+        if (status == sdk::kDownloadSuccess && isWanted)
+            folder.install(end);
+        else
+            end(false);
     };
     TorvaneNet::getInstance()->downloadFile(url, archive, onReport, sdk::kMostBytesOfAnAd + kArchiveOverheadBytes);
 }
@@ -159,12 +131,13 @@ void TorvaneAd::_removeUnlistedAds() const {
 
 Json TorvaneAd::getAdResData(int index) {
     const auto folder = _unpackedFolder(index);
-    if (!folder)
+    if (!folder || !folder->exists())
         return {};
-    const Json resources = listResources(*folder);
-    if (resources.is_null())
+    sdk::AdCheck result = sdk::AdCheck::Kept;
+    const Json resources = sdk::checkedResources(*folder, result);
+    if (result == sdk::AdCheck::Refused)
         folder->remove();
-    else
+    else if (!resources.is_null())
         TorvaneTool::AdLog("TorvaneAd_jsonArray:%s", resources.dump().c_str());
     return resources;
 }

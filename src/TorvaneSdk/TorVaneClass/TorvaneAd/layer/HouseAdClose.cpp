@@ -1,6 +1,7 @@
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/layer/HouseAdClose.h"
 
 #include "engine/core/Options.h"
+#include "engine/file/Files.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
@@ -71,15 +72,41 @@ bool isClippedAwayAt(const Node& node, Vec2 point) {
 /// which less shows, each way.
 constexpr float kLeastLetterHeight = 12;
 
+/// The part of the untrimmed picture, from its bottom left, that holds pixels of at least the opacity that is seen.
+Rect opaquePartOfFrame(const SpriteFrame& frame, const Image& image) {
+    const Rect trimmed = frame.trimmedBounds();
+    const Rect stored = frame.rect();
+    const int width = static_cast<int>(stored.size.width);
+    const int height = static_cast<int>(stored.size.height);
+    float left = width, bottom = height, right = 0, top = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            // As the frame maps a point of the picture to its pixel, y upward inside it.
+            const int column = static_cast<int>(stored.origin.x) + (frame.isRotated() ? y : x);
+            const int row = static_cast<int>(stored.origin.y) + (frame.isRotated() ? x : height - 1 - y);
+            if (column < 0 || row < 0 || column >= image.width() || row >= image.height() ||
+                image.pixel(column, row).a < kLeastSeenOpacity)
+                continue;
+            left = std::min<float>(left, x);
+            bottom = std::min<float>(bottom, y);
+            right = std::max<float>(right, x + 1);
+            top = std::max<float>(top, y + 1);
+        }
+    }
+    if (right <= left || top <= bottom)
+        return {};
+    return {{trimmed.origin.x + left, trimmed.origin.y + bottom}, {right - left, top - bottom}};
+}
+
 /// `seen` is the part of the window in which the close shows; a clip inside the close narrows it for what it holds.
-bool drawsSomething(const Node& node, Rect seen) {
+bool drawsSomething(const Node& node, Rect seen, OpaqueParts& opaque) {
     if (!node.isVisible())
         return false;
     if (const auto region = clipRegion(node))
         seen = seen.intersection(*region);
     if (node.shownOpacity() >= kLeastSeenOpacity) {
         if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && showsPicture(*sprite)) {
-            const Rect shown = node.boxInWorld().intersection(seen);
+            const Rect shown = node.transformToWorld().apply(opaque.of(*sprite)).intersection(seen);
             if (shown.size.width >= kLeastLetterHeight && shown.size.height >= kLeastLetterHeight)
                 return true;
         }
@@ -89,7 +116,8 @@ bool drawsSomething(const Node& node, Rect seen) {
                 return true;
         }
     }
-    return std::ranges::any_of(node.children(), [&](const Ref<Node>& child) { return drawsSomething(*child, seen); });
+    return std::ranges::any_of(node.children(),
+                               [&](const Ref<Node>& child) { return drawsSomething(*child, seen, opaque); });
 }
 
 /// How much `node` itself hides of what lies under it at `point`, from 0 to 1. Of what a downloaded layout can build,
@@ -224,9 +252,33 @@ Image closeBadge() {
 
 } // namespace
 
-bool canBeSeenAndTapped(const Node& target, const Node& screen, Size window) {
+Rect OpaqueParts::of(const Sprite& sprite) {
+    SpriteFrame* frame = sprite.frame();
+    const Rect whole({0, 0}, sprite.size());
+    if (!frame)
+        return whole;
+    auto found = _parts.find(Ref<SpriteFrame>(frame));
+    if (found == _parts.end()) {
+        // A picture of the game's own making has no file, and one that does not decode shows as it is drawn.
+        const Texture* texture = frame->texture();
+        const auto bytes = texture && !texture->name().empty() ? files().read(texture->name()) : std::nullopt;
+        const auto image = bytes ? Image::decode(*bytes) : std::nullopt;
+        const Rect part = image && image->width() == texture->width() && image->height() == texture->height()
+                              ? opaquePartOfFrame(*frame, *image)
+                              : Rect({0, 0}, frame->untrimmedSize());
+        found = _parts.emplace(Ref<SpriteFrame>(frame), part).first;
+    }
+    Rect part = found->second;
+    if (sprite.isFlippedX())
+        part.origin.x = frame->untrimmedSize().width - part.maxX();
+    if (sprite.isFlippedY())
+        part.origin.y = frame->untrimmedSize().height - part.maxY();
+    return part;
+}
+
+bool canBeSeenAndTapped(const Node& target, const Node& screen, Size window, OpaqueParts& opaque) {
     const Rect seen = clippedByAncestors(target, Rect({0, 0}, window));
-    if (!target.isShown() || !drawsSomething(target, seen))
+    if (!target.isShown() || !drawsSomething(target, seen, opaque))
         return false;
     const Rect onWindow = target.boxInWorld().intersection(seen);
     if (onWindow.size.width < kFingertip || onWindow.size.height < kFingertip)

@@ -5,11 +5,14 @@
 #include "engine/core/Object.h"
 
 #include <functional>
+#include <map>
 #include <span>
 
 namespace engine {
 class ControlButton;
 class Node;
+class Sprite;
+class SpriteFrame;
 } // namespace engine
 
 namespace sdk {
@@ -19,12 +22,24 @@ inline constexpr float kFingertip = 60;
 /// Below this opacity a picture or a text counts as faded out.
 inline constexpr int kLeastSeenOpacity = 64;
 
+/// Which part of each picture holds pixels that show: a picture drawn in transparent pixels shows nothing, whatever
+/// its size. Read from the picture's file once for each frame, and kept for as long as the screen is up.
+class OpaqueParts {
+public:
+    /// Of the sprite's own box, from its bottom left; empty when no pixel shows.
+    engine::Rect of(const engine::Sprite& sprite);
+
+private:
+    std::map<engine::Ref<engine::SpriteFrame>, engine::Rect> _parts;
+};
+
 /// Whether a player can see `target` and put a finger on it: it is shown, it or a child draws a picture that was
-/// found, or letters large enough to read, that are not faded out, a fingertip's worth of it lies on the window and
+/// found, of which enough opaque pixels show, or letters large enough to read, that are not faded out, a fingertip's worth of it lies on the window and
 /// within the clips around it, what `screen` draws after it lets at least a faded close's worth of it show at the
 /// middle of that, and a touch there reaches it before any other node of `screen`, which takes every touch that its
 /// children leave.
-bool canBeSeenAndTapped(const engine::Node& target, const engine::Node& screen, engine::Size window);
+bool canBeSeenAndTapped(const engine::Node& target, const engine::Node& screen, engine::Size window,
+                        OpaqueParts& opaque);
 
 struct PictureCount {
     int named = 0;

@@ -156,9 +156,11 @@ std::vector<const Node*> MoskInterstitialAdLayer::_closeTargets() const {
 }
 
 // A `btnClose` that calls nothing is no close, and a button under any other name that calls it is one.
-bool MoskInterstitialAdLayer::_canBeClosedByItself() const {
+bool MoskInterstitialAdLayer::_canBeClosedByItself() {
     const Size window = director().windowSize();
-    const auto usable = [&](const Node* target) { return sdk::canBeSeenAndTapped(*target, *this, window); };
+    const auto usable = [&](const Node* target) {
+        return sdk::canBeSeenAndTapped(*target, *this, window, _opaqueParts);
+    };
     return std::ranges::any_of(_closeButtons, [&](const ControlButton* button) {
         return button->isEnabled() && usable(button);
     }) || (_closeArt && usable(_closeArt));

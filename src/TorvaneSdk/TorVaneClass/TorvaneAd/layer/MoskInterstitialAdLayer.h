@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TorvaneSdk/TorVaneClass/TorvaneAd/layer/HouseAdClose.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Timelines.h"
 #include "engine/scene/Layer.h"
@@ -52,7 +53,7 @@ private:
     void onCloseClick();
     /// What the layout gave as its close: the buttons that call it, and a picture named as its close button.
     std::vector<const engine::Node*> _closeTargets() const;
-    bool _canBeClosedByItself() const;
+    bool _canBeClosedByItself();
     void _addCloseButton();
     void _closeOnTouch(engine::Node& art);
     bool _isFlat() const;
@@ -70,6 +71,7 @@ private:
     engine::Node* _ndBg = nullptr;
     /// Over the ad rather than in it, so that nothing the layout does to its root can hide or move it.
     engine::Ref<engine::ControlButton> _ownClose;
+    sdk::OpaqueParts _opaqueParts;
     int _picturesNamed = 0;
     int _picturesFound = 0;
     bool _closing = false;
