@@ -18,6 +18,7 @@ FENCED_BLOCK = re.compile(r"^```.*?^```", re.DOTALL | re.MULTILINE)
 #: Lines indented by four spaces after a blank line, outside fenced blocks, as `tools/pack_assets.py` in docs/assets.md.
 INDENTED_BLOCK = re.compile(r"(?:^|\n\n)((?: {4}.*(?:\n|$))+)")
 SETTING = re.compile(r"[A-Z_]+=\S*")
+OPTION = re.compile(r"^  (--[a-z-]+)", re.MULTILINE)
 EXAMPLE_FOLDER = "/tmp/wall"
 
 
@@ -64,3 +65,12 @@ def test_the_python_example_of_script_mode_shows_the_scene_whole(tmp_path):
                        check=True, capture_output=True, timeout=120)
         shots.append(Image.open(folder / "sliding.png").convert("RGB").resize((32, 56), Image.BOX))
     assert sum(ImageStat.Stat(ImageChops.difference(*shots)).mean) / 3 < 4
+
+
+def test_the_readme_names_the_options_that_run_help_lists():
+    """The paragraph after the two commands names every option that `./run --help` gives, and no other."""
+    [paragraph] = [part for part in (ROOT / "README.md").read_text().split("\n\n") if "`./run --help` lists" in part]
+    named = {span.split()[0] for span in CODE_SPAN.findall(paragraph) if span.startswith("--")}
+    listed = subprocess.run([ROOT / "run", "--help"], cwd=ROOT, env=ENVIRONMENT, check=True, capture_output=True,
+                            text=True, timeout=60).stdout
+    assert named == set(OPTION.findall(listed))
