@@ -44,6 +44,11 @@ SoundJudgement refusal(std::string finding) {
     return {.verdict = SoundVerdict::EndsItsDecoder, .finding = std::move(finding)};
 }
 
+/// Refused for now: no judging ended, so nothing is known of the sound.
+SoundJudgement unsettled(std::string finding) {
+    return {.verdict = SoundVerdict::EndsItsDecoder, .finding = std::move(finding), .settled = false};
+}
+
 /// In the judging process: a fault there ends it at once, with no handler of the program's, and leaves no core.
 [[noreturn]] void judgeHereAndExit(const std::string& bytes, int reportTo) {
     for (const int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS})
@@ -81,7 +86,7 @@ public:
     explicit Judging(const std::string& bytes) : _deadline(Clock::now() + std::chrono::seconds(kMostSeconds)) {
         int ends[2];
         if (pipe2(ends, O_CLOEXEC) != 0) {
-            _result = refusal("cannot be judged: no pipe to a judging process");
+            _result = unsettled("cannot be judged: no pipe to a judging process");
             return;
         }
         letTheCardRest();
@@ -93,7 +98,7 @@ public:
         close(ends[1]);
         _report = ends[0];
         if (_pid < 0) {
-            _result = refusal("cannot be judged: no judging process starts");
+            _result = unsettled("cannot be judged: no judging process starts");
             close(std::exchange(_report, -1));
         }
     }
@@ -101,7 +106,7 @@ public:
     Judging& operator=(const Judging&) = delete;
     ~Judging() {
         if (!_result)
-            _end(refusal("cannot be judged"), true);
+            _end(unsettled("cannot be judged"), true);
     }
 
     /// Reads what has come, waiting up to `waitMs`; the result once the process has ended.
@@ -110,7 +115,7 @@ public:
             return _result;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(_deadline - Clock::now()).count();
         if (left <= 0) {
-            _end(refusal("does not finish being judged within " + std::to_string(kMostSeconds) + " s"), true);
+            _end(unsettled("does not finish being judged within " + std::to_string(kMostSeconds) + " s"), true);
             return _result;
         }
         pollfd ready{.fd = _report, .events = POLLIN};
@@ -183,7 +188,7 @@ Queue& queue() {
 /// One that could not be judged at all, or not in time, is judged again when it is next asked for: a judging
 /// process may also have waited for a lock of the mixer's that no thread of its own would let go of.
 bool isKept(const SoundJudgement& judged) {
-    return !judged.finding.starts_with("cannot be judged") && !judged.finding.starts_with("does not finish");
+    return judged.settled;
 }
 
 SoundJudgement judged(const std::string& bytes, const std::string& fingerprint) {
