@@ -1,34 +1,12 @@
-// The vocabulary of the tile boards: directions, layouts, anchors and the record that a grid is built from.
+// The vocabulary of the tile boards: directions (from the framework, whose tile shading takes them too), layouts,
+// anchors and the record that a grid is built from.
 //
 // A cell is a point with whole coordinates: x is the column, y the row, and row 0 is the top row.
 // Pixel positions are in the space of the layer that holds the board, with y upward.
 #pragma once
 
 #include "engine/core/Geometry.h"
-
-enum eDir : int {
-    kDirUp,
-    kDirRight,
-    kDirDown,
-    kDirLeft,
-    kDirUpLeft,
-    kDirUpRight,
-    kDirDownLeft,
-    kDirDownRight,
-    kDirNone,         ///< No direction; also the way from a cell to itself.
-    kDirNotNeighbour, ///< The two cells do not touch on this layout.
-};
-
-constexpr int kDirCount = 8;
-
-/// True for the eight directions that lead somewhere.
-constexpr bool isStepDir(eDir dir) {
-    return dir >= kDirUp && dir < kDirCount;
-}
-
-/// The opposite of each direction.
-inline constexpr eDir gDirOp[] = {kDirDown,     kDirLeft,    kDirUp,     kDirRight, kDirDownRight,
-                                  kDirDownLeft, kDirUpRight, kDirUpLeft, kDirNone,  kDirNotNeighbour};
+#include "framework/Directions.h"
 
 enum eMapType : int {
     kMapSquare,

@@ -3,6 +3,7 @@
 #include "data/CDataCenter.h"
 #include "data/CEffectPool.h"
 #include "data/CGuide.h"
+#include "data/CSpinePoolSync2.h"
 #include "data/CStyle.h"
 #include "data/CbCfg.h"
 #include "data/MapCfg.h"
@@ -10,7 +11,6 @@
 #include "data/PictureList.h"
 #include "data/Shapes.h"
 #include "framework/BuildSwitches.h"
-#include "jigsaw/wall/CSpinePoolSync2.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "data/WallPicture.h"
 
+#include "data/JigsawSpines.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Text.h"
 #include "engine/file/Files.h"
@@ -10,7 +11,6 @@
 #include "framework/Shaders.h"
 #include "framework/util/Nodes.h"
 #include "framework/util/Sprites.h"
-#include "jigsaw/JigsawSpines.h"
 
 using namespace engine;
 

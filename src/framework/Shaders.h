@@ -2,8 +2,8 @@
 // Linear burn and split shadow carry each sprite's values in its corners, so that such sprites are drawn together.
 #pragma once
 
-#include "board/GridTypes.h"
 #include "engine/scene/Sprite.h"
+#include "framework/Directions.h"
 
 #include <functional>
 #include <string>

@@ -4,10 +4,10 @@
 
 #include "board/CBoard.h"
 #include "data/CDataJsonSer.h"
+#include "data/JigsawSpines.h"
 #include "data/jigsawLevelCfg.h"
 #include "engine/core/Json.h"
 #include "framework/GameConfig.h"
-#include "jigsaw/JigsawSpines.h"
 #include "jigsaw/PieceGrid.h"
 
 #include <optional>

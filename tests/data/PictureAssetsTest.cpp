@@ -1,9 +1,9 @@
+#include "data/JigsawSpines.h"
 #include "data/PictureList.h"
 #include "engine/render/Image.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/Skeleton.h"
-#include "jigsaw/JigsawSpines.h"
 #include "support/Graphics.h"
 
 #include <gtest/gtest.h>

@@ -390,6 +390,9 @@ def crlf(text):
     pytest.param(lambda text: text + b"\n", id="a blank line after the end"),
     pytest.param(lambda text: crlf(text) + b" \r\n\t\r\n", id="CRLF and blank lines after the end"),
     pytest.param(lambda text: text[:-1], id="an end without its line end"),
+    pytest.param(lambda text: text.replace(b"\n", b"\r"), id="lone CR"),
+    pytest.param(lambda text: b"\xef\xbb\xbf" + text, id="a byte-order mark"),
+    pytest.param(lambda text: b"\xef\xbb\xbf" + crlf(text), id="a byte-order mark and CRLF"),
 ])
 def test_a_store_edited_elsewhere_keeps_its_values(launch, tmp_path, edit):
     data = tmp_path / "data"
@@ -397,19 +400,19 @@ def test_a_store_edited_elsewhere_keeps_its_values(launch, tmp_path, edit):
     game.set("text", "two\r\nlines", "java")
     game.set("flag", True, "java")
     game.wait(0.1)
-    first_launch = game.get("TorvaneFirstLaunchSec", "java")
+    first_launch, identity = game.get("TorvaneFirstLaunchSec", "java"), game.get("RandomUUID", "java")
     assert game.close() == 0
     store = data / "java.store"
     store.write_bytes(edit(store.read_bytes()))
 
     game = launch(data=data, clock=NEXT_DAY).start(group=7)
     game.wait(0.1)
-    assert [game.get(key, "java") for key in ("text", "flag", "TorvaneLoginGameNum", "TorvaneFirstLaunchSec")] == [
-        "two\r\nlines", True, 2, first_launch]
+    assert [game.get(key, "java") for key in ("text", "flag", "TorvaneLoginGameNum", "TorvaneFirstLaunchSec",
+                                              "RandomUUID")] == ["two\r\nlines", True, 2, first_launch, identity]
     assert game.close() == 0
     assert "damaged" not in game.stderr
     assert sorted(path.name for path in data.glob("java.store*")) == ["java.store"]
-    assert b"\r" not in store.read_bytes(), "the store writes its own line ends"
+    assert b"\r" not in store.read_bytes() and store.read_bytes().startswith(b"#"), "the store writes its own lines"
 
 
 def test_a_store_edited_elsewhere_and_cut_short_is_still_kept_as_damaged(launch, tmp_path):

@@ -1,4 +1,5 @@
 // Reading and writing image files.
+#include "engine/core/ByteOrder.h"
 #include "engine/core/Log.h"
 #include "engine/file/Files.h"
 #include "engine/file/Path.h"
@@ -21,26 +22,9 @@ using StreamPtr = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 /// What a file's header claims. It is checked before decoding, since a tiny file can ask for gigabytes.
 struct Header {
     SDL_Surface* (*decode)(SDL_RWops*) = nullptr;
-    std::uint32_t width = 0;
-    std::uint32_t height = 0;
+    std::uint64_t width = 0;
+    std::uint64_t height = 0;
 };
-
-/// Bytes beyond the end read as 0.
-std::uint32_t byteAt(std::string_view bytes, std::size_t at) {
-    return at < bytes.size() ? static_cast<std::uint8_t>(bytes[at]) : 0;
-}
-
-std::uint32_t bigEndian16(std::string_view bytes, std::size_t at) {
-    return byteAt(bytes, at) << 8 | byteAt(bytes, at + 1);
-}
-
-std::uint32_t bigEndian32(std::string_view bytes, std::size_t at) {
-    return bigEndian16(bytes, at) << 16 | bigEndian16(bytes, at + 2);
-}
-
-std::uint32_t littleEndian32(std::string_view bytes, std::size_t at) {
-    return SDL_Swap32(bigEndian32(bytes, at));
-}
 
 /// Whether the file goes on to the end of its pixels. Its decoder makes up grey rows for a file that was cut off, where
 /// those of PNG and WebP fail. The end marker cannot stand inside the pixels, but may inside a thumbnail before them.
@@ -48,7 +32,7 @@ bool jpegReachesItsEnd(std::string_view bytes, std::size_t from) {
     constexpr std::uint32_t kStartOfScan = 0xDA;
     std::size_t at = from;
     while (byteAt(bytes, at) == 0xFF && byteAt(bytes, at + 1) != kStartOfScan)
-        at += byteAt(bytes, at + 1) == 0xFF ? 1 : 2 + bigEndian16(bytes, at + 2);
+        at += byteAt(bytes, at + 1) == 0xFF ? 1 : 2 + bigEndian(bytes, at + 2, 2);
     const std::size_t end = bytes.rfind("\xFF\xD9");
     return byteAt(bytes, at) == 0xFF && end != std::string_view::npos && end > at;
 }
@@ -60,9 +44,9 @@ Header jpegHeader(std::string_view bytes) {
         const bool startsFrame = marker >> 4 == 0xC && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startsFrame)
             return jpegReachesItsEnd(bytes, at)
-                       ? Header{IMG_LoadJPG_RW, bigEndian16(bytes, at + 7), bigEndian16(bytes, at + 5)}
+                       ? Header{IMG_LoadJPG_RW, bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)}
                        : Header{};
-        at += marker == 0xFF ? 1 : 2 + bigEndian16(bytes, at + 2);
+        at += marker == 0xFF ? 1 : 2 + bigEndian(bytes, at + 2, 2);
     }
     return {};
 }
@@ -72,18 +56,18 @@ Header webpHeader(std::string_view bytes) {
     constexpr std::uint32_t k24Bits = 0xFFFFFF;
     switch (byteAt(bytes, 15)) {
     case 'X':
-        return {IMG_LoadWEBP_RW, (littleEndian32(bytes, 24) & k24Bits) + 1, (littleEndian32(bytes, 27) & k24Bits) + 1};
+        return {IMG_LoadWEBP_RW, (littleEndian(bytes, 24, 4) & k24Bits) + 1, (littleEndian(bytes, 27, 4) & k24Bits) + 1};
     case 'L':
-        return {IMG_LoadWEBP_RW, (littleEndian32(bytes, 21) & k14Bits) + 1,
-                (littleEndian32(bytes, 21) >> 14 & k14Bits) + 1};
+        return {IMG_LoadWEBP_RW, (littleEndian(bytes, 21, 4) & k14Bits) + 1,
+                (littleEndian(bytes, 21, 4) >> 14 & k14Bits) + 1};
     default:
-        return {IMG_LoadWEBP_RW, littleEndian32(bytes, 26) & k14Bits, littleEndian32(bytes, 28) & k14Bits};
+        return {IMG_LoadWEBP_RW, littleEndian(bytes, 26, 4) & k14Bits, littleEndian(bytes, 28, 4) & k14Bits};
     }
 }
 
 Header readHeader(std::string_view bytes) {
     if (bytes.starts_with("\x89PNG"))
-        return {IMG_LoadPNG_RW, bigEndian32(bytes, 16), bigEndian32(bytes, 20)};
+        return {IMG_LoadPNG_RW, bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
     if (bytes.starts_with("\xFF\xD8"))
         return jpegHeader(bytes);
     if (bytes.starts_with("RIFF"))

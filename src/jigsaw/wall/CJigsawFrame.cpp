@@ -2,6 +2,7 @@
 #include "jigsaw/wall/CJigsawFrame.h"
 
 #include "data/CDataCenter.h"
+#include "data/CSpinePoolSync2.h"
 #include "data/CbCfg.h"
 #include "data/PictureDownloads.h"
 #include "data/PictureList.h"
@@ -18,7 +19,6 @@
 #include "framework/util/Nodes.h"
 #include "framework/util/Sprites.h"
 #include "jigsaw/wall/CJigsawMapLayer.h"
-#include "jigsaw/wall/CSpinePoolSync2.h"
 #include "jigsaw/wall/FrameStates.h"
 
 using namespace engine;

@@ -5,15 +5,14 @@
 #include "data/PictureDownloads.h"
 #include "data/PictureList.h"
 #include "engine/action/Actions.h"
-#include "engine/scene/Director.h"
 #include "framework/Ads.h"
 #include "framework/BuildSwitches.h"
 #include "framework/GameConfig.h"
 #include "framework/OrvTableView.h"
+#include "framework/QCoreLayer.h"
 #include "framework/TexturePreload.h"
 #include "jigsaw/wall/CJigsawMapLayer.h"
 #include "jigsaw/wall/FrameStates.h"
-#include "pushpPuzzle/pushpPuzzleMain.h"
 
 #include <limits>
 
@@ -28,6 +27,8 @@ constexpr int kGameTypeWithVideos = 31;
 constexpr float kCountdownSeconds = 5;
 constexpr int kCountdownVideoPercent = 15;
 constexpr int kDownloadVideoPercent = 10;
+
+constexpr const char* kSlidingGameLayout = "gameMainLayer7.ccbi";
 
 constexpr int kTopmost = std::numeric_limits<int>::max();
 
@@ -117,7 +118,9 @@ void CJigsawFrame::enterGameClick() {
     preloadMultiTexturesAsync({record().picture}, {}, "");
 
     _state = wall::kEntering;
-    _frameLayer->playAnimation(
-        _state, [level = _index + 1] { director().replaceScene(make<Scene>(ppPuzzleMain::Layer(level).get())); });
+    // The sliding mode is a sibling of the wall, so it is reached as a layout whose class the app registers.
+    _frameLayer->playAnimation(_state, [level = _index + 1] {
+        goToScene(kSlidingGameLayout, json11::Json::object{{"level", level}});
+    });
     _mapLayer->playAnimation("out", {}, true);
 }

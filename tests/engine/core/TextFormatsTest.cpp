@@ -1,3 +1,4 @@
+#include "engine/core/ByteOrder.h"
 #include "engine/core/Encoding.h"
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
@@ -6,6 +7,7 @@
 
 #include <cfloat>
 #include <climits>
+#include <cstdint>
 
 namespace {
 
@@ -33,6 +35,31 @@ TEST(Json, BadTextsAndWrongTypesReadAsEmpty) {
     EXPECT_EQ(Json(-1e300).float_value(), -FLT_MAX);
     EXPECT_EQ(value["text"].int_value(), 0);
     EXPECT_EQ(value["absent"][3]["deeper"].string_value(), "");
+}
+
+TEST(ByteOrder, ReadsEitherWayAndZeroesPastTheEnd) {
+    const std::string_view bytes = "\x01\x02\x03\x04\x05\x06\x07\x08\xff";
+    struct Case {
+        std::size_t at, size;
+        std::uint64_t little, big;
+    };
+    const Case cases[] = {
+        {0, 1, 0x01, 0x01},
+        {0, 2, 0x0201, 0x0102},
+        {1, 4, 0x05040302, 0x02030405},
+        {0, 8, 0x0807060504030201, 0x0102030405060708},
+        {8, 1, 0xff, 0xff},
+        {7, 4, 0xff08, 0x08ff0000},
+        {9, 4, 0, 0},
+        {SIZE_MAX, 8, 0, 0},
+        {3, 0, 0, 0},
+    };
+    for (const Case& read : cases) {
+        EXPECT_EQ(littleEndian(bytes, read.at, read.size), read.little) << read.at << " " << read.size;
+        EXPECT_EQ(bigEndian(bytes, read.at, read.size), read.big) << read.at << " " << read.size;
+    }
+    EXPECT_EQ(byteAt(bytes, 8), 0xff);
+    EXPECT_EQ(byteAt(bytes, SIZE_MAX), 0);
 }
 
 TEST(Encoding, Base64) {

@@ -10,7 +10,7 @@ record PropertyLine(String key, String stored) {
 
     /**
      * Null for a blank line or a comment. Throws IllegalArgumentException for a line that a property list would join
-     * to the next or that holds a broken escape, and for one with a carriage return, which the store never writes.
+     * to the next or that holds a broken escape. The line holds no line end of any kind.
      */
     static PropertyLine parse(String line) {
         int first = 0;
@@ -20,7 +20,7 @@ record PropertyLine(String key, String stored) {
         if (first == line.length() || line.charAt(first) == '#' || line.charAt(first) == '!') {
             return null;
         }
-        if (line.indexOf('\r') >= 0 || endsInEscape(line)) {
+        if (endsInEscape(line)) {
             throw new IllegalArgumentException("a line that goes on into the next");
         }
         int keyEnd = first;

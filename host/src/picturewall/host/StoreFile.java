@@ -1,8 +1,10 @@
 package picturewall.host;
 
+import java.io.ByteArrayInputStream;
 import java.io.IOException;
 import java.io.InputStream;
 import java.io.OutputStream;
+import java.io.SequenceInputStream;
 import java.nio.ByteBuffer;
 import java.nio.charset.CharacterCodingException;
 import java.nio.charset.CharsetDecoder;
@@ -16,9 +18,10 @@ import java.util.regex.Pattern;
  * The Java store's file: a property list of one entry to a line, in UTF-8, after a line with the date, and a last line
  * that says that the file is whole. A text is stored behind a quote; a flag or a number as its JSON literal. Lines are
  * read and written here one at a time, so that neither a file nor a save is ever held whole, and so that a line that
- * is damaged or far too long costs only its own entry. Lines are written with a line feed at their end; a file that
- * an editor has saved with a carriage return before each line feed, or with blank lines after the last line, reads
- * the same.
+ * is damaged or far too long costs only its own entry. Lines are written with a line feed at their end, and read as a
+ * property list reads them, so that a file that an editor has saved with a carriage return at each line's end, alone
+ * or before the line feed, with the mark of its byte order before the first line, or with blank lines after the last
+ * one, reads the same.
  */
 final class StoreFile {
     static final byte SEPARATOR = '=';
@@ -26,6 +29,7 @@ final class StoreFile {
     static final byte[] END_MARK = {'#', 'e', 'n', 'd', '\n'};
     private static final int END_MARK_LENGTH = END_MARK.length - 1;
     private static final char TEXT_MARK = '\'';
+    private static final byte[] BYTE_ORDER_MARK = {(byte) 0xEF, (byte) 0xBB, (byte) 0xBF};
     private static final int READ_BUFFER_BYTES = 1 << 16;
     private static final int WRITE_CHUNK_BYTES = 1 << 16;
     private static final Pattern INTEGER = Pattern.compile("-?\\d+");
@@ -44,10 +48,11 @@ final class StoreFile {
      * key. It stops at {@code mostFileBytes}, and at the first entry that does not fit in the bounds of the entries,
      * so that a file of millions of lines costs no more than the lines that are kept. A line longer than
      * {@code mostLineBytes} is skipped as it is read, never held. A line that does not end, or that goes on into the
-     * next, was not written by this class; a carriage return before a line's end belongs to the end.
+     * next, was not written by this class. A line ends at a line feed, at a carriage return, or at both together.
      */
-    static Contents read(InputStream in, StoreEntries entries, int mostLineBytes, long mostFileBytes,
+    static Contents read(InputStream file, StoreEntries entries, int mostLineBytes, long mostFileBytes,
             List<byte[]> added) throws IOException {
+        InputStream in = withoutByteOrderMark(file);
         LineReader reader = new LineReader(entries, mostLineBytes, added);
         byte[] buffer = new byte[READ_BUFFER_BYTES];
         long total = 0;
@@ -60,7 +65,8 @@ final class StoreFile {
             total += count;
             int start = 0;
             for (int index = 0; index < count; ++index) {
-                if (buffer[index] == '\n') {
+                // The line feed after a carriage return ends a blank line, which counts for nothing.
+                if (buffer[index] == '\n' || buffer[index] == '\r') {
                     reader.append(buffer, start, index);
                     reader.endLine();
                     if (reader.isPastBound) {
@@ -76,6 +82,13 @@ final class StoreFile {
         }
         reader.endFile();
         return new Contents(reader.unreadLines, !reader.isWhole, isPastBound);
+    }
+
+    /** The mark of the byte order is no part of the first line. */
+    private static InputStream withoutByteOrderMark(InputStream in) throws IOException {
+        byte[] start = in.readNBytes(BYTE_ORDER_MARK.length);
+        return Arrays.equals(start, BYTE_ORDER_MARK) ? in
+                : new SequenceInputStream(new ByteArrayInputStream(start), in);
     }
 
     /** Writes the entries as a whole file, gathering lines into large writes. */
@@ -297,25 +310,23 @@ final class StoreFile {
                 return;
             }
             hasBytes = true;
-            // With room for a carriage return at its end.
-            if (length + count > mostLineBytes + 1) {
+            if (length + count > mostLineBytes) {
                 isTooLong = true;
                 // Only what is needed to read a line of the largest size is kept.
                 line = new byte[256];
                 return;
             }
             if (length + count > line.length) {
-                line = Arrays.copyOf(line, Math.min(mostLineBytes + 1, Math.max(length + count, line.length * 2)));
+                line = Arrays.copyOf(line, Math.min(mostLineBytes, Math.max(length + count, line.length * 2)));
             }
             System.arraycopy(buffer, from, line, length, count);
             length += count;
         }
 
         void endLine() {
-            dropCarriageReturn();
             if (!isBlank()) {
                 isWhole = isEndMark();
-                if (isTooLong || length > mostLineBytes || !take()) {
+                if (isTooLong || !take()) {
                     ++unreadLines;
                 }
             }
@@ -332,18 +343,11 @@ final class StoreFile {
             if (!hasBytes && !isTooLong) {
                 return;
             }
-            dropCarriageReturn();
             if (!isBlank()) {
                 isWhole = isEndMark();
                 if (!isWhole) {
                     ++unreadLines;
                 }
-            }
-        }
-
-        private void dropCarriageReturn() {
-            if (!isTooLong && length > 0 && line[length - 1] == '\r') {
-                --length;
             }
         }
 

@@ -1,5 +1,6 @@
 #include "TorvaneSdk/TorVaneClass/Tool/Codec.h"
 
+#include "engine/core/ByteOrder.h"
 #include "engine/core/Encoding.h"
 #include "engine/core/Random.h"
 
@@ -78,10 +79,7 @@ std::string inflateText(std::string_view packed) {
 std::optional<std::uint32_t> namedGzipSize(std::string_view packed) {
     if (packed.size() < kSmallestGzipStream || !packed.starts_with(kGzipMagic))
         return std::nullopt;
-    std::uint32_t size = 0;
-    for (std::size_t place = kSizeFieldBytes; place > 0; --place)
-        size = size << 8 | static_cast<unsigned char>(packed[packed.size() - kSizeFieldBytes + place - 1]);
-    return size;
+    return static_cast<std::uint32_t>(engine::littleEndian(packed, packed.size() - kSizeFieldBytes, kSizeFieldBytes));
 }
 
 std::string scramble(std::string_view text, std::string_view noiseAlphabet) {

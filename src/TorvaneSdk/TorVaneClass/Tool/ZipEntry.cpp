@@ -1,5 +1,7 @@
 #include "TorvaneSdk/TorVaneClass/Tool/ZipEntry.h"
 
+#include "engine/core/ByteOrder.h"
+
 #include <zlib.h>
 
 namespace sdk {
@@ -59,20 +61,13 @@ std::optional<std::string> inflateExactly(std::string& packed, std::size_t size)
     return whole ? std::optional(std::move(content)) : std::nullopt;
 }
 
-std::uint64_t littleEndian(std::string_view bytes) {
-    std::uint64_t value = 0;
-    for (std::size_t index = bytes.size(); index-- > 0;)
-        value = value << 8 | static_cast<std::uint8_t>(bytes[index]);
-    return value;
-}
-
 /// The data of the extra block that holds sizes of 64 bits; nothing when there is none.
 std::optional<std::string_view> wideSizesBlock(std::string_view extraField) {
     constexpr std::uint64_t kWideSizesId = 1;
     constexpr std::size_t kBlockHeaderBytes = 4;
     while (extraField.size() >= kBlockHeaderBytes) {
-        const std::uint64_t id = littleEndian(extraField.substr(0, 2));
-        const std::size_t length = littleEndian(extraField.substr(2, 2));
+        const std::uint64_t id = engine::littleEndian(extraField, 0, 2);
+        const std::size_t length = engine::littleEndian(extraField, 2, 2);
         extraField.remove_prefix(kBlockHeaderBytes);
         if (length > extraField.size())
             return std::nullopt;
@@ -97,7 +92,7 @@ std::optional<ZipSizes> readZipSizes(ZipSizes recorded, std::string_view extraFi
             continue;
         if (!block || block->size() < kWideBytes)
             return std::nullopt;
-        *size = littleEndian(block->substr(0, kWideBytes));
+        *size = engine::littleEndian(*block, 0, kWideBytes);
         block->remove_prefix(kWideBytes);
     }
     return recorded;

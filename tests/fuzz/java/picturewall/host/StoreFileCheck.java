@@ -72,32 +72,33 @@ final class StoreFileCheck {
 
     /**
      * The store's reading rules on a property list's own loader, one line at a time, as the store once read: a line
-     * ends at a line feed, with the carriage return before it; a last line without its end is unread unless it is
-     * blank or the end mark; the file is whole when its last line that is not blank is the end mark.
+     * ends at a line feed, a carriage return or both, as a property list's lines do, and a byte-order mark before the
+     * first is none of it; a last line without its end is unread unless it is blank or the end mark; the file is whole
+     * when its last line that is not blank is the end mark.
      */
     private static final class Reference {
         private static final byte[] END_MARK = {'#', 'e', 'n', 'd'};
+        private static final byte[] BYTE_ORDER_MARK = {(byte) 0xEF, (byte) 0xBB, (byte) 0xBF};
         final Map<String, Object> values = new TreeMap<>();
         int unreadLines;
         boolean isWhole;
 
         static Reference read(byte[] bytes) {
             Reference reference = new Reference();
-            int start = 0;
+            int start = Arrays.equals(bytes, 0, Math.min(3, bytes.length), BYTE_ORDER_MARK, 0, 3) ? 3 : 0;
             while (start < bytes.length) {
                 int end = start;
-                while (end < bytes.length && bytes[end] != '\n') {
+                while (end < bytes.length && bytes[end] != '\n' && bytes[end] != '\r') {
                     ++end;
                 }
-                int lineEnd = end > start && bytes[end - 1] == '\r' ? end - 1 : end;
-                byte[] line = Arrays.copyOfRange(bytes, start, lineEnd);
+                byte[] line = Arrays.copyOfRange(bytes, start, end);
                 if (!isBlank(line)) {
                     reference.isWhole = Arrays.equals(line, END_MARK);
                     if (end == bytes.length ? !reference.isWhole : !reference.readLine(line)) {
                         ++reference.unreadLines;
                     }
                 }
-                start = end + 1;
+                start = end + (end + 1 < bytes.length && bytes[end] == '\r' && bytes[end + 1] == '\n' ? 2 : 1);
             }
             return reference;
         }
@@ -129,7 +130,7 @@ final class StoreFileCheck {
             for (int index = line.length() - 1; index >= 0 && line.charAt(index) == '\\'; --index) {
                 ++backslashes;
             }
-            if (line.indexOf('\r') >= 0 || backslashes % 2 == 1) {
+            if (backslashes % 2 == 1) {
                 return false;
             }
             Properties entry = new Properties();

@@ -1,4 +1,4 @@
-#include "jigsaw/JigsawSpines.h"
+#include "data/JigsawSpines.h"
 
 #include "engine/skeleton/Skeleton.h"
 

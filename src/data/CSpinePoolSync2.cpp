@@ -1,4 +1,4 @@
-#include "jigsaw/wall/CSpinePoolSync2.h"
+#include "data/CSpinePoolSync2.h"
 
 #include "data/WallPicture.h"
 #include "engine/file/Files.h"

@@ -1,4 +1,4 @@
-#include "jigsaw/wall/CSpinePoolSync2.h"
+#include "data/CSpinePoolSync2.h"
 
 #include "data/PictureList.h"
 #include "engine/render/TextureCache.h"
