@@ -32,6 +32,13 @@ ROUND_LEVEL = 5
 MOST_DRAW_CALLS, MOST_JIGSAW_DRAW_CALLS = 30, 60
 LONGEST_MEDIAN_MS, LONGEST_P99_MS = 8, 16.7
 LONGEST_FIRST_FRAME_S, LONGEST_SCENE_CHANGE_MS, MOST_RESIDENT_MB = 1, 100, 360
+LONGEST_FRAME_MS = 16.7
+#: The screens whose first open in a run is measured beside their later ones, each in fresh runs.
+FIRST_OPENS = [("sliding", "gameMainLayer7.ccbi", {"level": 2}), ("blocks", "gameLayer3D.ccbi", None),
+               ("jigsaw", "jigsawGameLayer.ccbi", {"playLvl": 2})]
+FRESH_RUNS, LATER_OPENS = 3, 2
+#: How long the player looks at the wall before choosing, in seconds of game time.
+WALL_SECONDS = 2
 PROGRESS = {PROGRESS_KEY: json.dumps({
     "ver": "1.1", "_openedJigsawCnt": OPENED, "_jigsawPiecesLeft": 0, "_finishedJigsawDic": {"1": 1, "3": 1},
     "_everFinishedJigsawDic": {"1": 1, "3": 1}, "_lvlsPlaying": {"level_othl8_normal": 5}, "_openModeIdxDic": {"0": 1},
@@ -255,6 +262,40 @@ def scene_changes(game):
     return times
 
 
+def first_second(game):
+    """The longest of the next 60 frames, each drawn on its own."""
+    return max(game("frames", 1)["median_ms"] for _ in range(60))
+
+
+def timed_open(game, layout, argument):
+    """The real time from a scene command to the end of its first drawn frame, and the longest frame of the second
+    that begins with that frame."""
+    begin = time.perf_counter()
+    game("scene", layout, argument)
+    first = game("frames", 1)["median_ms"]
+    elapsed = (time.perf_counter() - begin) * 1000
+    return elapsed, max(first, max(game("frames", 1)["median_ms"] for _ in range(59)))
+
+
+def first_opens(folder):
+    """Per screen, in fresh runs: its first open after the wall has been looked at, and its later opens, each by
+    `timed_open`; and the longest frame of the wall's first second after the start."""
+    opens, wall_frames = {}, []
+    for name, layout, argument in FIRST_OPENS:
+        first, later = [], []
+        for attempt in range(FRESH_RUNS):
+            game = launch(folder / f"{name}{attempt}")
+            wall_frames.append(first_second(game))
+            for number in range(1 + LATER_OPENS):
+                game.wait(WALL_SECONDS)
+                (later if number else first).append(timed_open(game, layout, argument))
+                game.wait(1)
+                game("scene", "jigsawMapLayer.ccbi", None)
+            game.close()
+        opens[name] = first, later
+    return opens, max(wall_frames)
+
+
 def changes_by_touch(game):
     """The real time of the frame in which a touch replaces the scene, and the longest frame on the way, by change.
 
@@ -325,8 +366,12 @@ def main():
     options = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     options.add_argument("--rounds", type=int, default=200)
     options.add_argument("--frames", type=int, default=240, help="frames drawn on each screen")
+    options.add_argument("--first-opens", action="store_true", help="only the first opens and their later ones")
     arguments = options.parse_args()
     frames = arguments.frames
+    if arguments.first_opens:
+        with tempfile.TemporaryDirectory() as folder:
+            return print_first_opens(*first_opens(Path(folder)))
 
     with tempfile.TemporaryDirectory() as folder:
         folder = Path(folder)
@@ -355,6 +400,7 @@ def main():
         figures = rounds(game, arguments.rounds)
         peaks.append(resident_mb(game))
         game.close()
+        opens, wall_first_second = first_opens(folder)
         first_frame = min(first_frame_seconds(folder / str(attempt)) for attempt in range(3))
         checked_first_frame = min(first_frame_seconds(folder / f"checked{attempt}", True) for attempt in range(3))
 
@@ -377,6 +423,24 @@ def main():
         [f"texture bytes, round 2 / round {len(figures)}", f"{second['texture_bytes']} / {last['texture_bytes']}",
          "equal", "yes" if last["texture_bytes"] <= second["texture_bytes"] else "NO"],
     ])
+    print()
+    print_first_opens(opens, wall_first_second)
+
+
+def print_first_opens(opens, wall_first_second):
+    print(f"First opens in a run, after {WALL_SECONDS} s on the wall, beside later opens ({FRESH_RUNS} fresh runs, "
+          f"{LATER_OPENS} later opens in each): scene command and first frame, medians; the longest frame of each "
+          "one's first second\n")
+    rows = [["wall, at the start", "", "", "", f"{wall_first_second:.1f} ms", f"{LONGEST_FRAME_MS} ms",
+             "yes" if wall_first_second <= LONGEST_FRAME_MS else "NO"]]
+    for name, (first, later) in opens.items():
+        first_ms, later_ms = (statistics.median(ms for ms, _ in each) for each in (first, later))
+        longest = max(frame for _, frame in first + later)
+        rows.append([name, f"{first_ms:.0f} ms", f"{later_ms:.0f} ms", "yes" if first_ms <= later_ms else "NO",
+                     f"{max(frame for _, frame in first):.1f} / {max(frame for _, frame in later):.1f} ms",
+                     f"{LONGEST_FRAME_MS} ms", "yes" if longest <= LONGEST_FRAME_MS else "NO"])
+    print_table(["screen", "first open", "later opens", "first within later", "longest frame, first / later",
+                 "bound", "within"], rows)
 
 
 if __name__ == "__main__":

@@ -30,6 +30,7 @@ def main():
         parser.exit(2, f"gateway: cannot listen on port {options.port}: {error}\n")
 
     threading.Thread(target=server.serve_forever, daemon=True).start()
+    # The socket listens from its creation on, so whoever reads the URL may connect at once.
     print(server.state.base_url, flush=True)
     # Tied to the pipe, so that the gateway ends with whoever started it, even if that one is killed.
     try:

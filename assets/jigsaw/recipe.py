@@ -5,14 +5,12 @@ from itertools import cycle
 import numpy as np
 
 from artkit import controls, emblems, paint, wood
-from artkit.palette import GOLD, GREEN, GREY, IVORY, ORANGE, PLUM, RED, TEAL, WHITE
+from artkit.palette import GOLD, GREEN, GREY, IVORY, ORANGE, RED, TEAL, WHITE
 
 from . import sharing, table
 
 #: By frame name: size, tone, icon and caption.
 BUTTONS = {
-    "hint": ((230, 84), PLUM, "hint", "Hint"),
-    "share": ((230, 84), TEAL, "share", "Share"),
     "resume": ((340, 104), GREEN, "play", "Resume"),
     "restart": ((340, 104), ORANGE, "restart", "Restart"),
     "next": ((280, 112), GREEN, "next", "Next"),

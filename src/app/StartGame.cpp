@@ -48,6 +48,12 @@ constexpr const char* kSharedSheets[] = {
     "game-1.plist",     "prize_cup.plist",
 };
 
+/// What the screens keep once they have been opened, in the order in which the wall most often leads to them: the
+/// sheets that a picture is cut into pieces with (the sliding and the jigsaw screens), the sliding tiles' number
+/// covers, the block screen's sheets and the jigsaw screen's own.
+constexpr const char* kSheetsKeptByScreens[] = {"blockScene.plist", "blockWalls.plist", "jigsawUi.plist"};
+constexpr const char* kImagesKeptByScreens[] = {"numberBk.png", "numberBk1.png"};
+
 /// Groups 11 and 12 are told apart in the store only: they play as 1 and 2.
 int playedGroup(int stored) {
     return stored == 11 ? 1 : stored == 12 ? 2 : stored;
@@ -89,6 +95,20 @@ void configureBlockBoard() {
     g_bCfg->scriptedLevels = ten_levelJson.empty() ? 0 : 1;
 }
 
+/// Their first opens then cost what later ones do. Group 1 goes to the block screen at once, with no time to spare.
+void preloadScreens() {
+    if (g_slidingTest == 1)
+        return;
+    std::vector<std::string> images;
+    for (const std::string& sheet : jigsawVec)
+        images.push_back(SpriteFrameCache::imageOfSheet(sheet + ".plist"));
+    images.insert(images.end(), std::begin(kImagesKeptByScreens), std::end(kImagesKeptByScreens));
+    for (const char* sheet : kSheetsKeptByScreens)
+        images.push_back(SpriteFrameCache::imageOfSheet(sheet));
+    std::erase(images, std::string());
+    preloadWhileResting(images);
+}
+
 void orderPicturesByChannel() {
     dealJigsawOrderFromChannel(getChannel(), false);
     events().listen(&g_levelsCfgArr, "channelCatched", onChannelCaught);
@@ -120,6 +140,7 @@ Ref<Scene> startGame() {
         orderPicturesByChannel();
 
     preloadMultiTexturesAsync(wood3dVec, dealCacheWoodRes, ".png");
+    preloadScreens();
     initMannalLvls();
     setDeviceMemInfo();
     return createQcoreLayerSceneFromCCb("jigsawMapLayer.ccbi");

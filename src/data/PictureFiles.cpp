@@ -401,12 +401,8 @@ bool checkUnpackedPack(const jigsawLevelCfg& picture, const std::string& folder)
             imageSizes.emplace(file, *size);
         }
         if (needed->sounds.contains(file)) {
-            const engine::SoundVerdict verdict = engine::judgeSound(*bytes);
-            if (verdict == engine::SoundVerdict::TooLong)
-                return refuse(folder, name + " plays longer than the " + std::to_string(engine::kLongestSoundSeconds) +
-                                          " s that a sound may");
-            if (verdict != engine::SoundVerdict::Plays)
-                return refuse(folder, name + " is no sound that plays");
+            if (const engine::SoundJudgement judged = engine::judgeSoundBytes(*bytes); !judged.plays())
+                return refuse(folder, name + " " + judged.finding);
         }
         findings.emplace(name, fingerprintOf(*bytes));
     }

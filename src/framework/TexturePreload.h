@@ -23,3 +23,7 @@ private:
 /// also for an empty list.
 void preloadMultiTexturesAsync(const std::vector<std::string>& names, std::function<void()> done,
                                const std::string& suffix);
+
+/// Readies images that screens show once opened in frames where the game rests (no finger down for a moment), a band
+/// of pixels a frame, so that the first open of a screen finds them as its later opens do.
+void preloadWhileResting(const std::vector<std::string>& images);

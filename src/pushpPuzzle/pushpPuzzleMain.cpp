@@ -3,8 +3,10 @@
 #include "data/CDataCenter.h"
 #include "data/PictureList.h"
 #include "data/PieceCutting.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Events.h"
 #include "engine/core/Log.h"
+#include "engine/file/Files.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/store/Store.h"
@@ -126,6 +128,9 @@ void ppPuzzleMain::releasePicture() {
         return;
     unCachePlists(_picture->plists, true);
     spriteFrames().remove(_picture->picture);
+    // What the picture's pack brought plays with its puzzle alone: its music, by whatever name it came.
+    if (!_picture->name.empty())
+        audio().unloadBeneath(files().writablePath() + _picture->name);
     dealRleaseJigsawPieces(*std::exchange(_picture, std::nullopt));
 }
 

@@ -10,6 +10,8 @@ Each run must end without a crash or a sanitizer report, and every scene must st
 """
 
 import argparse
+import itertools
+import math
 import random
 import sys
 import tempfile
@@ -27,6 +29,16 @@ SCENES = (
     ("jigsawGameLayer.ccbi", {"playLvl": 2}),
 )
 WIDTH, HEIGHT = 640, 1136
+#: The mark under the fingertip of a guide's hand: the sliding board's, and the one of the other guides' layouts.
+GUIDE_MARK_IMAGE = "zhi_di.png"
+GUIDE_MARK_NAME = "spFingerDi"
+#: Longer than one showing of a guide's drag, in which its mark goes the whole way once.
+GUIDE_WATCH_SECONDS = 2.6
+GUIDE_LOOK_SECONDS = 4 * FRAME
+#: A guide's hand holds its press this long before it moves, as a shape needs to be picked up, and then slides
+#: at about this pace: a drag much faster than that may count as a flick.
+GUIDE_PRESS_SECONDS = 0.3
+GUIDE_SLIDE_FRAMES = 30
 
 AD_CALLBACKS = "com/facebook/appevents/a/AdJniHelper"
 AD_KEYS = ("admob_interstitial_high", "facebook_interstitial", "admob_video", "admob_banner", "bid_interstitial",
@@ -116,17 +128,19 @@ class Monkey:
     def still_answers(self):
         """Whether the back key, a tap or a drag still changes what is on screen, once the scene has come to rest.
 
-        A guide waits for one drag only, so drags between things on screen are tried too.
+        A guide waits for the one drag that its hand shows, so that drag comes first; drags between things on screen
+        are tried too.
         """
         self.wait(10)
         resting = set()
         for _ in range(4):
             resting.add(signature(self.game.tree()))
             self.wait(0.5)
+        probes = [("guide", *way) for way in self.guide_drags()]
         self.look()
         shown = [node.center for node in self.game.tree().walk()
                  if node.visible and node.image and 0 < node.box[2] < WIDTH and 0 < node.box[3] < HEIGHT]
-        probes = ["back"] + [("tap", node.center) for node in self.buttons]
+        probes += ["back"] + [("tap", node.center) for node in self.buttons]
         # A guided drag goes from a tile to a neighbouring cell, or from an offered shape onto the board.
         steps = [(dx, dy) for distance in (110, 150) for dx, dy in ((distance, 0), (-distance, 0), (0, distance),
                                                                    (0, -distance))]
@@ -138,12 +152,46 @@ class Monkey:
                 self.game("key", "back")
             elif probe[0] == "tap":
                 self.game.tap(probe[1])
+            elif probe[0] == "guide":
+                self.follow(probe[1], probe[2])
             else:
                 self.game.drag(probe[1], probe[2])
             self.wait(1)
             if signature(self.game.tree()) not in resting:
                 return True
         return False
+
+    def guide_drags(self):
+        """The drag that a guide's hand shows, then the same drag backwards; none without a guide.
+
+        The mark under the fingertip waits where the drag starts, slides along it, and jumps back once it has faded.
+        """
+        path = []
+        for _ in range(round(GUIDE_WATCH_SECONDS / GUIDE_LOOK_SECONDS)):
+            marks = [node for node in self.game.tree().walk()
+                     if node.visible and (node.image == GUIDE_MARK_IMAGE or node.name == GUIDE_MARK_NAME)]
+            if not marks:
+                return []
+            path.append(marks[-1].center)
+            self.wait(GUIDE_LOOK_SECONDS)
+        start, end = max(itertools.combinations(path, 2), key=lambda pair: math.dist(*pair))
+        length = math.dist(start, end)
+        if length < 1:
+            return []
+        slide = [(b[0] - a[0], b[1] - a[1]) for a, b in itertools.pairwise(path) if 0 < math.dist(a, b) < length / 2]
+        if sum(dx * (end[0] - start[0]) + dy * (end[1] - start[1]) for dx, dy in slide) < 0:
+            start, end = end, start
+        return [(start, end), (end, start)]
+
+    def follow(self, start, end):
+        """Drags as a guide's hand does: a press held for a moment, then a steady slide."""
+        self.game("down", *start)
+        self.wait(GUIDE_PRESS_SECONDS)
+        for step in range(1, GUIDE_SLIDE_FRAMES + 1):
+            share = step / GUIDE_SLIDE_FRAMES
+            self.game("move", start[0] + (end[0] - start[0]) * share, start[1] + (end[1] - start[1]) * share)
+            self.wait(FRAME)
+        self.game("up", *end)
 
 
 def signature(tree):

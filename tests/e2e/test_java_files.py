@@ -381,6 +381,29 @@ def test_a_store_that_reaches_its_bounds_in_a_run_makes_room_and_keeps_what_the_
     assert sorted(path.name for path in data.glob("java.store*")) == ["java.store", "java.store.damaged"]
 
 
+@pytest.mark.parametrize("when", ["in the run", "when it is read"])
+def test_the_cut_that_makes_room_keeps_the_programs_own_keys_before_any_other(launch, tmp_path, when):
+    data = tmp_path / "data"
+    with launch(data=data).start(group=7) as game:
+        play_blocks(game)
+    own = store_lines(data / "java.store")
+    assert any(line.startswith(b"mLSN=") for line in own), own
+    # Other entries before them fill the store to its bound, or past it, and none of the program's keys has been read
+    # when the store is cut.
+    others = small_keys(MOST_ENTRIES - len(own) if when == "in the run" else MOST_ENTRIES - 1_000)
+    later = b"" if when == "in the run" else b"".join(b"later%07d=1\n" % number for number in range(2_000))
+    (data / "java.store").write_bytes(others + b"\n".join(own) + b"\n" + later + END_MARK)
+
+    game = launch(data=data)
+    game.set("new", 1, "java")
+    assert game.close() == 0
+    told = f"reached its bound of {MOST_ENTRIES}" if when == "in the run" else f"past its bound of {MOST_ENTRIES}"
+    assert game.stderr.count(told) == 1, game.stderr[-2000:]
+    kept = set(store_lines(data / "java.store"))
+    assert [line for line in own if line not in kept] == []
+    assert len(kept) == KEPT_ENTRIES + 1 and b"new=1" in kept
+
+
 def crlf(text):
     return text.replace(b"\n", b"\r\n")
 

@@ -224,10 +224,13 @@ class SmallDisk:
             for folder in self.path.rglob("*"):
                 folder.chmod(folder.stat().st_mode & ~0o222)
 
+    def make_room(self):
+        (self.path / "filler").unlink(missing_ok=True)
+
     def mend(self):
         if self.mounted:
             subprocess.run(["mount", "-o", "remount,rw", self.path], check=True)
-            (self.path / "filler").unlink(missing_ok=True)
+            self.make_room()
         else:
             for folder in self.path.rglob("*"):
                 folder.chmod(folder.stat().st_mode | 0o200)
@@ -275,10 +278,13 @@ def test_a_data_folder_that_takes_nothing_more_keeps_the_old_saves(launch, small
     slide_some(open_level(game, 2), 5)
     game("background")
     game.wait(0.5)
-    assert game.close() == 0
+    # What was played is lost, and the exit status says so.
+    assert game.close() == 74
     assert all(error in game.stderr for error in errors), game.stderr[-3000:]
 
     small_disk.mend()
     game = launch(data=data)
     assert stored(game, SAVES) == saves
     assert game.start().tree().children
+    # Before the disk goes.
+    assert game.close() == 0

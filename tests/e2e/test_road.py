@@ -23,6 +23,7 @@ def start(launch, gateway, **stored):
 
 
 def accept_consent(game):
+    """In the first run the prompt comes at every load of the wall, also after accepting, 2 s after the load."""
     game.wait_for(cls=CONSENT_PROMPT, seconds=3)
     game.tap("btnPrivacyConfirm")
     game.wait_until(lambda: not game.find(cls=CONSENT_PROMPT), seconds=2)
@@ -41,6 +42,7 @@ def finish_first_picture(game):
     bot.back()
 
     wall = Wall(game).arrive()
+    accept_consent(game)
     game.wait_until(lambda: wall.frame(1).state == "finished" and wall.advises_blocks(), seconds=5)
     return wall
 
@@ -77,7 +79,9 @@ def play_block_games(game, wall):
         if not landed and (won := saved_progress(game)["_jigsawPiecesLeft"] - before):
             watch_pieces_land(game, wall, before, won)
             landed = True
+        # The interstitial comes over the prompt.
         interstitial |= close_interstitial(game)
+        accept_consent(game)
         if landed and interstitial:
             return
         wall.arrive().play_blocks()

@@ -5,6 +5,9 @@ import re
 
 import pytest
 
+from sliding_bot import SlidingBot
+from wall_steps import Wall
+
 PLATFORM = "a/a/a/platform"
 AD_CALLBACKS = "com/facebook/appevents/a/AdJniHelper"
 WALL_GROUP = 7
@@ -48,11 +51,46 @@ def test_only_the_european_union_is_asked_for_consent(launch, country, asked):
     if asked:
         assert game.find("btnPrivacyConfirm").text == "Akzeptieren"
         game("key", "back")
-        game.tap("btnPrivacyConfirm")
-        game.wait(1)
-        game("scene", "jigsawMapLayer.ccbi", None)
-        game.wait(3)
-        assert not game.find(cls=PROMPT)
+        assert game.find(cls=PROMPT), "the back key does not close the prompt"
+        accept(game)
+
+
+def accept(game):
+    game.tap("btnPrivacyConfirm")
+    game.wait_until(lambda: not game.find(cls=PROMPT), seconds=2)
+    assert game.get("PrivacyPromptState", "java") == 2
+
+
+def asks_when_the_wall_has_loaded(game):
+    """Whether the prompt comes up two seconds after the wall has loaded, and not before."""
+    game.wait_for(cls="CJigsawMapLayer")
+    game.wait(1.5)
+    if game.find(cls=PROMPT):
+        return False
+    game.wait(1)
+    return game.find(cls=PROMPT) is not None
+
+
+def test_the_first_run_asks_at_every_load_of_the_wall_even_after_accepting(launch):
+    game = launch("--country", "DE").start(WALL_GROUP, g_guideOver=True)
+    assert asks_when_the_wall_has_loaded(game)
+    accept(game)
+
+    Wall(game).arrive().play(1)
+    SlidingBot(game).arrive().back()
+    assert asks_when_the_wall_has_loaded(game), "back from a picture"
+    assert game.get("PrivacyPromptState", "java") == 1
+    accept(game)
+
+    game("scene", "jigsawMapLayer.ccbi", None)
+    assert asks_when_the_wall_has_loaded(game), "by a scene command"
+    accept(game)
+    assert game.close() == 0
+
+    later = launch("--country", "DE").start()
+    later.wait(3)
+    assert not later.find(cls=PROMPT)
+    assert later.get("PrivacyPromptState", "java") == 0
 
 
 def test_java_reaches_the_five_natives(launch):

@@ -1,6 +1,8 @@
 """Data folders in which the game cannot save as it should: it still saves, says so on the screen, or does not start."""
 
 import os
+import resource
+import shutil
 import subprocess
 
 import pytest
@@ -11,6 +13,8 @@ from test_kill import small_disk  # noqa: F401 (a fixture)
 
 GROUP = 7
 NOTICE = "savingNotice"
+#: The exit status of a run that ends with something that it could not save.
+UNSAVED = 74
 
 
 def folder_of_length(base, length):
@@ -53,11 +57,13 @@ def test_a_data_folder_of_a_long_path_keeps_what_is_played(launch, tmp_path, len
     assert os.path.isfile(os.path.join(data, "engine.db"))
 
 
-def test_a_data_folder_longer_than_the_system_takes_refuses_the_start_with_one_line(tmp_path):
-    data = folder_of_length(tmp_path, 5000)
+# Up to 4,089 bytes the folder itself can be named, and the Java store in it, but not the draft of its next save.
+@pytest.mark.parametrize("length", [4079, 4089, 5000])
+def test_a_data_folder_longer_than_the_system_takes_refuses_the_start_with_one_line(tmp_path, length):
+    data = folder_of_length(tmp_path, length)
     status, lines = run(data)
     assert (status, len(lines)) == (1, 1), lines
-    assert "File name too long" in lines[0] and "nothing will be saved" not in lines[0]
+    assert "too long" in lines[0].lower() and "nothing will be saved" not in lines[0]
 
 
 @pytest.mark.parametrize("kind", ["file", "pipe", "dangling link"])
@@ -106,6 +112,78 @@ def test_a_read_only_data_folder_plays_on_and_tells_the_player_on_the_screen(lau
 
         never_made = launch(data=small_disk.path / "never-made").start()
         assert never_made.find(NOTICE) is not None
-        assert never_made.close() == 0
+        assert never_made.close() == UNSAVED
+    finally:
+        small_disk.mend()
+
+
+def texts(notice):
+    return [node.text for node in notice.walk() if node.text]
+
+
+def test_saves_that_fail_in_play_are_told_on_the_screen_until_one_succeeds(launch, small_disk, tmp_path):
+    data = small_disk.path / "data"
+    game = launch(data=data).start(GROUP, g_guideOver=True)
+    game.wait(0.5)
+    assert game.find(NOTICE, visible=None) is None
+    small_disk.full()
+    board = slide_some(game)
+    notice = game.wait_for(NOTICE, seconds=1)
+    assert texts(notice)[0] == "Nothing will be saved" and "full" in texts(notice)[1], texts(notice)
+    game.shot(tmp_path / "failing.png")
+
+    small_disk.make_room()
+    game.wait(1)
+    assert game.find(NOTICE, visible=None) is None, "a save that succeeds puts the strip away"
+    small_disk.full()
+    game.set("probe", "lost")
+    assert game.wait_for(NOTICE, seconds=1), "a save that fails again shows it again"
+    assert game.close() == UNSAVED
+    assert "cannot save" in game.stderr
+
+    small_disk.mend()
+    again = launch(data=data)
+    assert (saved_level(again, 2), again.get("probe")) == (board, None)
+
+
+def test_under_a_limit_on_the_size_of_files_every_save_fails_and_the_run_says_so(launch, tmp_path):
+    data = tmp_path / "data"
+    with launch(data=data).start(GROUP, g_guideOver=True) as game:
+        game.set("probe", "kept")
+        game.wait(0.1)
+    limited = launch(data=data, before_exec=lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (1024, 1024)))
+    limited.start()
+    slide_some(limited)
+    limited.set("probe", "lost")
+    assert limited.wait_for(NOTICE, seconds=1)
+    assert limited.close() == UNSAVED
+    assert "File too large" in limited.stderr, limited.stderr[-3000:]
+    assert launch(data=data).get("probe") == "kept"
+
+
+@pytest.fixture(scope="session")
+def german_messages(tmp_path_factory):
+    """A German UTF-8 locale, in which the C library words its error messages in German."""
+    if not shutil.which("localedef"):
+        pytest.skip("needs localedef (Debian's locales)")
+    folder = tmp_path_factory.mktemp("locales")
+    subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", folder / "de_DE.UTF-8"], capture_output=True)
+    environment = {"LOCPATH": str(folder), "LC_ALL": "de_DE.UTF-8"}
+    said = subprocess.run(["cat", "/no/such/file"], env={**os.environ, **environment}, capture_output=True, text=True)
+    if "Verzeichnis" not in said.stderr:
+        pytest.skip("the C library has no German messages here")
+    return environment
+
+
+def test_a_read_only_data_folder_is_told_by_its_error_number_in_any_language(launch, small_disk, german_messages):
+    data = small_disk.path / "data"
+    with launch(data=data).start(GROUP, g_guideOver=True) as game:
+        game.wait(0.1)
+    small_disk.read_only()
+    try:
+        game = launch(data=data, environment=german_messages).start()
+        assert game.find(NOTICE) is not None, game.stderr[-3000:]
+        assert game.close() == UNSAVED
+        assert "choose another to play" not in game.stderr
     finally:
         small_disk.mend()

@@ -12,14 +12,39 @@ from wall_steps import Wall
 
 DESIGN_HEIGHT = 1136
 PATIENCE_SECONDS = 90
+SERVER_ATTEMPTS = 5
+SERVER_PATIENCE_SECONDS = 20
 
 
 @pytest.fixture
 def display():
     """A desktop that is lower than the game's screen, so that the window has to shrink."""
-    server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    yield ":" + server.stdout.readline().strip()
+    for _ in range(SERVER_ATTEMPTS):
+        server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        name = ":" + server.stdout.readline().strip()
+        if name != ":" and answers(name, server):
+            break
+        stop(server)
+    else:
+        pytest.fail(f"no virtual X server answered in {SERVER_ATTEMPTS} attempts")
+    yield name
+    stop(server)
+
+
+def answers(name, server):
+    """Waits until the display of that server takes a client, which may come a while after the server has named it."""
+    deadline = time.monotonic() + SERVER_PATIENCE_SECONDS
+    while time.monotonic() < deadline and server.poll() is None:
+        probe = subprocess.run(["xdotool", "getdisplaygeometry"], env={**ENVIRONMENT, "DISPLAY": name},
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=SERVER_PATIENCE_SECONDS)
+        if probe.returncode == 0:
+            return True
+        time.sleep(0.1)
+    return False
+
+
+def stop(server):
     server.terminate()
     server.wait()
 

@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/SoundCard.h"
+#include "engine/audio/SoundJudge.h"
 #include "engine/core/Journal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Options.h"
@@ -40,6 +41,28 @@ float clampVolume(float volume) {
     return volume > 0 ? std::min(volume, 1.0f) : 0;
 }
 
+/// What all the sounds held decoded at once may take: the game's own take some 6 MB, and would take 36 MB with every
+/// one of its musics decoded beside them.
+constexpr std::size_t kMostDecodedBytes = 96 << 20;
+constexpr std::size_t kDecodedBytesPerSecond = 44100 * 2 * 2;
+
+/// A file of a pack's or an ad's, which the decoders see only once a process of their own has judged it.
+bool isFromOutside(const std::string& fullPath) {
+    return !fullPath.starts_with(Files::kAssetRoot);
+}
+
+bool isBeneath(const std::string& fullPath, const std::string& folder) {
+    const std::string prefix = folder.ends_with('/') ? folder : folder + "/";
+    return fullPath.starts_with(prefix);
+}
+
+constexpr std::pair<SoundVerdict, std::string_view> kVerdictNames[] = {
+    {SoundVerdict::Plays, "plays"},
+    {SoundVerdict::NotASound, "not a sound"},
+    {SoundVerdict::TooLong, "too long"},
+    {SoundVerdict::EndsItsDecoder, "ends its decoder"},
+};
+
 } // namespace
 
 class Audio::Mixer {
@@ -64,22 +87,44 @@ public:
             return nullptr;
         if (!std::exchange(_cardIsOpen, true))
             soundCard::open();
-        SoundVerdict verdict = SoundVerdict::NotASound;
-        auto clip = Clip::decode(std::move(*bytes), &verdict);
-        if (clip)
-            clipsByPath[path] = clip;
-        else if (verdict == SoundVerdict::TooLong)
-            logError("%s plays longer than the %d s that a sound may, and is not played", file.c_str(),
-                     kLongestSoundSeconds);
-        else
-            logError("%s is not a sound", file.c_str());
+        SoundJudgement judgement;
+        std::shared_ptr<Clip> clip;
+        if (isFromOutside(path)) {
+            judgement = soundJudge::now(*bytes);
+            clip = judgement.plays() ? Clip::open(std::move(*bytes), judgement.seconds) : nullptr;
+            if (!clip && judgement.plays())
+                judgement.finding = "is no sound that the mixer decodes";
+        } else {
+            clip = Clip::decode(std::move(*bytes), &judgement);
+        }
+        if (!clip) {
+            logError("%s %s, and is not played", file.c_str(), judgement.finding.c_str());
+            return nullptr;
+        }
+        if (!fitsDecoded(clip->decodedBytes())) {
+            logError("%s is not played: the sounds held decoded would take more than %zu MB", file.c_str(),
+                     kMostDecodedBytes >> 20);
+            return nullptr;
+        }
+        clipsByPath[path] = clip;
         return clip;
+    }
+
+    bool fitsDecoded(std::size_t bytes) const {
+        std::size_t held = 0;
+        for (const auto& [path, clip] : clipsByPath)
+            held += clip->decodedBytes();
+        return bytes <= kMostDecodedBytes - std::min(held, kMostDecodedBytes);
     }
 
     /// Channels are taken in turn, so that the tail of a sound that has just ended is not cut off.
     std::optional<int> takeChannel(const Clip& clip) {
         if (clip.canStream() && isFree(soundCard::kStreamChannel))
             return soundCard::kStreamChannel;
+        // A long one is never decoded whole; a short one is, to play beside the stream, within what may be held.
+        const auto wouldDecode = static_cast<std::size_t>(clip.seconds() * kDecodedBytesPerSecond);
+        if (clip.canStream() && (!clip.mayBeDecoded() || (clip.decodedBytes() == 0 && !fitsDecoded(wouldDecode))))
+            return std::nullopt;
         for (int tries = 0; tries < soundCard::kChannels; ++tries)
             if (_lastChannel = (_lastChannel + 1) % soundCard::kChannels; isFree(_lastChannel))
                 return _lastChannel;
@@ -187,18 +232,36 @@ void Audio::preload(const std::string& file, std::function<void(bool)> done) {
 
 void Audio::unload(const std::string& file) {
     const std::string chosen = preferredFile(file);
+    const std::string path = files().fullPath(chosen);
+    _unloadWhere([&](const std::string& waiting) { return waiting == chosen; },
+                 [&](const std::string& loaded) { return loaded == path; });
+}
+
+void Audio::unloadBeneath(const std::string& folder) {
+    const auto beneath = [&folder](const std::string& fullPath) { return isBeneath(fullPath, folder); };
+    _unloadWhere([&](const std::string& waiting) { return beneath(files().fullPath(waiting)); }, beneath);
+}
+
+void Audio::_unloadWhere(const std::function<bool(const std::string&)>& waitingMatches,
+                         const std::function<bool(const std::string&)>& loadedMatches) {
     // One still waiting would be loaded after this, and then held for as long as the program runs.
     std::vector<Preload> dropped;
     for (auto waiting = _mixer->preloads.begin(); waiting != _mixer->preloads.end();) {
-        if (waiting->file == chosen) {
+        if (waitingMatches(waiting->file)) {
             dropped.push_back(std::move(*waiting));
             waiting = _mixer->preloads.erase(waiting);
         } else {
             ++waiting;
         }
     }
-    if (const auto entry = _mixer->clipsByPath.extract(files().fullPath(chosen)))
-        _mixer->stopWhere([&](const Voice& voice) { return voice.clip == entry.mapped(); });
+    std::vector<std::shared_ptr<Clip>> unloaded;
+    std::erase_if(_mixer->clipsByPath, [&](const auto& entry) {
+        if (!loadedMatches(entry.first))
+            return false;
+        unloaded.push_back(entry.second);
+        return true;
+    });
+    _mixer->stopWhere([&](const Voice& voice) { return std::ranges::find(unloaded, voice.clip) != unloaded.end(); });
     for (const Preload& preload : dropped)
         if (preload.done)
             preload.done(false);
@@ -211,6 +274,7 @@ void Audio::setSuspended(bool suspended) {
 }
 
 void Audio::tick(float seconds) {
+    soundJudge::poll();
     std::vector<int> finished;
     for (auto& [id, voice] : _mixer->voices)
         if (!voice.loop && !voice.paused && (voice.secondsLeft -= seconds) <= 0)
@@ -233,8 +297,25 @@ Audio& audio() {
     return instance;
 }
 
+SoundJudgement judgeSoundBytes(std::string bytes) {
+    return soundJudge::now(bytes);
+}
+
+void judgeSoundLater(std::string bytes, std::function<void(SoundJudgement)> done) {
+    soundJudge::later(std::move(bytes), std::move(done));
+}
+
 SoundVerdict judgeSound(std::string bytes) {
-    return Clip::judge(std::move(bytes));
+    return judgeSoundBytes(std::move(bytes)).verdict;
+}
+
+std::string_view nameOf(SoundVerdict verdict) {
+    return std::ranges::find(kVerdictNames, verdict, &std::pair<SoundVerdict, std::string_view>::first)->second;
+}
+
+std::optional<SoundVerdict> soundVerdictNamed(std::string_view name) {
+    const auto* named = std::ranges::find(kVerdictNames, name, &std::pair<SoundVerdict, std::string_view>::second);
+    return named != std::end(kVerdictNames) ? std::optional(named->first) : std::nullopt;
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/audio/SoundCard.h"
 
+#include "engine/audio/SoundHeader.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
@@ -130,53 +131,6 @@ private:
 
 thread_local AllocationBudget* AllocationBudget::_current = nullptr;
 
-std::uint32_t littleEndian(std::string_view bytes, std::size_t at, int size) {
-    std::uint32_t value = 0;
-    for (int index = size - 1; index >= 0; --index)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(index)]);
-    return value;
-}
-
-std::uint32_t bigEndian(std::string_view bytes, std::size_t at, int size) {
-    std::uint32_t value = 0;
-    for (int index = 0; index < size; ++index)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(index)]);
-    return value;
-}
-
-/// False for a wave or AIFF file whose format gives no channels, samples or rate: the mixer's readers divide by them
-/// before they look, and a division by zero ends the whole program. Other files are left to the mixer.
-bool hasASampleFormat(std::string_view bytes) {
-    const bool isWave = bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WAVE";
-    const bool isAiff = bytes.size() >= 12 && bytes.starts_with("FORM") &&
-                        (bytes.substr(8, 4) == "AIFF" || bytes.substr(8, 4) == "AIFC");
-    if (!isWave && !isAiff)
-        return true;
-    const auto number = isWave ? littleEndian : bigEndian;
-    for (std::size_t at = 12; at + 8 <= bytes.size();) {
-        const std::string_view id = bytes.substr(at, 4);
-        const std::size_t size = number(bytes, at + 4, 4);
-        const std::size_t body = at + 8;
-        if (isWave && id == "fmt ") {
-            if (size < 16 || body + 16 > bytes.size())
-                return false;
-            // Channels, rate, bytes a second, bytes a frame, bits a sample.
-            return number(bytes, body + 2, 2) && number(bytes, body + 4, 4) && number(bytes, body + 12, 2) &&
-                   number(bytes, body + 14, 2);
-        }
-        if (isAiff && id == "COMM") {
-            if (size < 18 || body + 18 > bytes.size())
-                return false;
-            // Channels, bits a sample, and the rate's exponent and leading digits.
-            return number(bytes, body, 2) && number(bytes, body + 6, 2) && number(bytes, body + 8, 4);
-        }
-        if (size > bytes.size() - body)
-            break;
-        at = body + size + (size & 1);
-    }
-    return true;
-}
-
 bool isLongerThanASoundMayBe(double seconds) {
     return seconds > kLongestSoundSeconds;
 }
@@ -235,54 +189,103 @@ private:
     bool _failed = false;
 };
 
+void (*decoderHook)(std::string_view) = nullptr;
+
+std::string tooLong() {
+    return "plays longer than the " + std::to_string(kLongestSoundSeconds) + " s that a sound may";
+}
+
+SoundJudgement found(SoundVerdict verdict, std::string finding) {
+    return {.verdict = verdict, .finding = std::move(finding)};
+}
+
 } // namespace
 
-SoundVerdict Clip::judge(std::string bytes) {
+void setDecoderHook(void (*hook)(std::string_view)) {
+    decoderHook = hook;
+}
+
+SoundJudgement Clip::weigh(std::string bytes) {
     // The mixer decodes only for an open card, even a silent one.
     const SilentCardWhileNoneIsOpen card;
     if (card.failed()) {
         logInfo("No mixer opens, not even a silent one: sounds are taken as they are, since none is ever heard");
-        return SoundVerdict::Plays;
+        return {.verdict = SoundVerdict::Plays, .seconds = 1};
     }
-    SoundVerdict verdict = SoundVerdict::NotASound;
-    decode(std::move(bytes), &verdict);
-    return verdict;
+    Clip clip(std::move(bytes));
+    return clip._weigh(Trust::FromOutside);
 }
 
-std::shared_ptr<Clip> Clip::decode(std::string bytes, SoundVerdict* verdict) {
+std::shared_ptr<Clip> Clip::decode(std::string bytes, SoundJudgement* judgement) {
     auto clip = std::make_shared<Clip>(std::move(bytes));
-    const SoundVerdict found = clip->_weigh();
-    if (verdict)
-        *verdict = found;
-    return found == SoundVerdict::Plays ? clip : nullptr;
+    SoundJudgement weighed = clip->_weigh(Trust::OwnFile);
+    const bool plays = weighed.plays();
+    if (judgement)
+        *judgement = std::move(weighed);
+    if (!plays)
+        return nullptr;
+    clip->_keepOneForm();
+    return clip;
+}
+
+std::shared_ptr<Clip> Clip::open(std::string bytes, float seconds) {
+    auto clip = std::make_shared<Clip>(std::move(bytes));
+    clip->_seconds = seconds;
+    const bool streams = (seconds > kLongestWholeSeconds || clip->_bytes.size() >= kStreamFromBytes) && clip->_openStream();
+    // One that the mixer plays only decoded is held to the longest sound, as it was when it was judged.
+    if (!streams && !clip->samples())
+        return nullptr;
+    return clip;
 }
 
 // Opening a stream reads no more than the header and what it takes to find the length, so every sound is opened as
-// one first, and one that owns up to its length is weighed by it.
-SoundVerdict Clip::_weigh() {
-    if (_bytes.empty() || !hasASampleFormat(_bytes))
-        return SoundVerdict::NotASound;
-    _streamReader = readerOver(_bytes);
-    {
-        // A reader may allocate what a field of the header claims: a wave's chunk of metadata, of gigabytes.
-        const AllocationBudget budget(kMostBytesWhileDecoding);
-        _stream = Mix_LoadMUS_RW(_streamReader, SDL_FALSE);
-        if (budget.passed())
-            return SoundVerdict::TooLong;
-    }
+// one first, and one that claims a length longer than a sound may is refused by it. What it holds is then decoded
+// whole, which a budget holds to the longest sound: a header may give a fraction of the length, or none.
+SoundJudgement Clip::_weigh(Trust trust) {
+    if (_bytes.empty())
+        return found(SoundVerdict::NotASound, "is empty");
+    if (auto reason = unplayableHeader(_bytes))
+        return found(SoundVerdict::NotASound, std::move(*reason));
+    if (decoderHook)
+        decoderHook(_bytes);
+    if (!_openStream() && _samplesRefused)
+        return *_samplesRefused;
     const double claimed = _stream ? Mix_MusicDuration(_stream) : 0;
     if (isLongerThanASoundMayBe(claimed))
-        return SoundVerdict::TooLong;
-    if (_bytes.size() >= kStreamFromBytes) {
+        return found(SoundVerdict::TooLong, tooLong());
+    // The game's own long sounds are taken at their header's word, and play as streams unless short.
+    if (trust == Trust::OwnFile && claimed > 0 && _bytes.size() >= kStreamFromBytes) {
         _seconds = static_cast<float>(claimed);
-        return _seconds > 0 ? SoundVerdict::Plays : SoundVerdict::NotASound;
+        return {.verdict = SoundVerdict::Plays, .seconds = _seconds};
     }
-    // A short one plays from its samples alone, which are weighed as they are decoded.
-    _closeStream();
     if (!samples())
         return *_samplesRefused;
     _seconds = static_cast<float>(_samples->alen) / kBytesPerSecond;
-    return _seconds > 0 ? SoundVerdict::Plays : SoundVerdict::NotASound;
+    if (_seconds <= 0)
+        return found(SoundVerdict::NotASound, "holds no samples");
+    return {.verdict = SoundVerdict::Plays, .seconds = _seconds};
+}
+
+bool Clip::_openStream() {
+    _streamReader = readerOver(_bytes);
+    // A reader may allocate what a field of the header claims: a chunk of metadata, of gigabytes.
+    const AllocationBudget budget(kMostBytesWhileDecoding);
+    _stream = Mix_LoadMUS_RW(_streamReader, SDL_FALSE);
+    if (budget.passed()) {
+        _closeStream();
+        _samplesRefused = found(SoundVerdict::NotASound, "claims in its header more memory than the longest sound decodes to");
+    }
+    return _stream != nullptr;
+}
+
+// A long one keeps only its stream; a short one only its samples, unless it has many bytes, whose decoding at once
+// would hold up a frame.
+void Clip::_keepOneForm() {
+    const bool streams = _stream && (!mayBeDecoded() || _bytes.size() >= kStreamFromBytes);
+    if (streams)
+        Mix_FreeChunk(std::exchange(_samples, nullptr));
+    else
+        _closeStream();
 }
 
 void Clip::_closeStream() {
@@ -296,6 +299,10 @@ Clip::~Clip() {
     _closeStream();
 }
 
+std::size_t Clip::decodedBytes() const {
+    return _samples ? _samples->alen : 0;
+}
+
 Mix_Chunk* Clip::samples() {
     if (_samples || _samplesRefused)
         return _samples;
@@ -305,9 +312,9 @@ Mix_Chunk* Clip::samples() {
     SDL_RWclose(reader);
     if (budget.passed() || (_samples && isLongerThanASoundMayBe(_samples->alen / kBytesPerSecond))) {
         Mix_FreeChunk(std::exchange(_samples, nullptr));
-        _samplesRefused = SoundVerdict::TooLong;
+        _samplesRefused = found(SoundVerdict::TooLong, tooLong());
     } else if (!_samples) {
-        _samplesRefused = SoundVerdict::NotASound;
+        _samplesRefused = found(SoundVerdict::NotASound, "is no sound that the mixer decodes");
     }
     return _samples;
 }

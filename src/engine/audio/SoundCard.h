@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct Mix_Chunk;
 struct _Mix_Music;
@@ -12,15 +13,21 @@ struct SDL_RWops;
 
 namespace engine {
 
-/// A sound file in memory. A short one is decoded once; a long one is decoded as it plays. Either is weighed by the
-/// length that its header gives before it is decoded.
+/// No sound longer than this is decoded whole: a longer one plays as a stream, which holds its buffers alone.
+inline constexpr float kLongestWholeSeconds = 60;
+
+/// A sound file in memory. A short one is decoded once; a long one, or one of many bytes, is decoded as it plays.
 class Clip {
 public:
-    /// Null when the bytes are not a sound, or one longer than `kLongestSoundSeconds`; `verdict` says which. The sound
-    /// card must be open.
-    static std::shared_ptr<Clip> decode(std::string bytes, SoundVerdict* verdict = nullptr);
-    /// What `decode` finds the bytes to be, with the sound card open or not. Costs what a first play of them costs.
-    static SoundVerdict judge(std::string bytes);
+    /// Weighs the bytes with this process's decoders: the header's fields, then the length that it claims, then the
+    /// samples that it holds, decoded whole and held to what the longest sound needs. Bytes from outside are weighed
+    /// so only in a process of their own (SoundJudge.h). The sound card may be closed.
+    static SoundJudgement weigh(std::string bytes);
+    /// A sound of the game's own, weighed and made ready to play: null when it does not play. The card must be open.
+    static std::shared_ptr<Clip> decode(std::string bytes, SoundJudgement* judgement = nullptr);
+    /// Bytes that `weigh` found to play for `seconds`, made ready to play without weighing them again; null when the
+    /// mixer fails them now. The card must be open.
+    static std::shared_ptr<Clip> open(std::string bytes, float seconds);
 
     explicit Clip(std::string bytes) : _bytes(std::move(bytes)) {}
     Clip(const Clip&) = delete;
@@ -30,22 +37,32 @@ public:
     float seconds() const { return _seconds; }
     bool canStream() const { return _stream != nullptr; }
     _Mix_Music* stream() const { return _stream; }
+    /// What the decoded samples take, once they are decoded.
+    std::size_t decodedBytes() const;
+    /// Whether it may be decoded whole to play beside a stream: it is short.
+    bool mayBeDecoded() const { return _seconds <= kLongestWholeSeconds; }
     /// Decoded whole on first use; null when they are not a sound, or more than the longest sound's.
     Mix_Chunk* samples();
 
 private:
-    SoundVerdict _weigh();
+    enum class Trust { OwnFile, FromOutside };
+    SoundJudgement _weigh(Trust trust);
+    void _keepOneForm();
     void _closeStream();
+    bool _openStream();
 
     std::string _bytes;
     float _seconds = 0;
     Mix_Chunk* _samples = nullptr;
     /// Set once decoding them whole has failed, so that it is not tried at every play.
-    std::optional<SoundVerdict> _samplesRefused;
+    std::optional<SoundJudgement> _samplesRefused;
     _Mix_Music* _stream = nullptr;
     // Ours to close: the mixer does not close a reader on every path where it fails.
     SDL_RWops* _streamReader = nullptr;
 };
+
+/// For tests: called with a sound's bytes just before the decoders see them, wherever they are judged.
+void setDecoderHook(void (*hook)(std::string_view bytes));
 
 /// The channels of the sound card, or of a silent one when the machine has none.
 namespace soundCard {

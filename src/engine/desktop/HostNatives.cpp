@@ -12,7 +12,12 @@
 #include "engine/java/Jni.h"
 #include "engine/store/Store.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <clocale>
+#include <filesystem>
 #include <malloc.h>
 
 namespace engine {
@@ -31,6 +36,17 @@ std::string fileNameOf(JNIEnv* env, const Json& launch, const char* key) {
     std::string fileName = java::toFileName(env, name);
     env->DeleteLocalRef(name);
     return fileName;
+}
+
+/// The error with which a folder refuses to be made or written in, as the writable folder is judged when it is
+/// mounted; 0 when it takes what is written.
+int writeErrorOf(const std::string& folder) {
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    std::error_code looked;
+    if (!std::filesystem::is_directory(folder, looked))
+        return made ? made.value() : ENOTDIR;
+    return access(folder.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
 }
 
 /// False, with one line that says why, when the data folder holds something that keeps the game from saving and that
@@ -109,6 +125,15 @@ JNIEXPORT jlong JNICALL Java_picturewall_host_Engine_nowMillis(JNIEnv*, jclass) 
 
 JNIEXPORT void JNICALL Java_picturewall_host_Engine_storeText(JNIEnv* env, jclass, jstring key, jstring text) {
     engine::store().setString(engine::java::toText(env, key), engine::java::toText(env, text));
+}
+
+JNIEXPORT jboolean JNICALL Java_picturewall_host_Engine_refusesWriting(JNIEnv* env, jclass, jstring folder) {
+    return engine::refusesWriting(engine::writeErrorOf(engine::java::toFileName(env, folder)));
+}
+
+JNIEXPORT jboolean JNICALL Java_picturewall_host_Engine_canName(JNIEnv* env, jclass, jstring path) {
+    struct stat info {};
+    return lstat(engine::java::toFileName(env, path).c_str(), &info) == 0 || errno != ENAMETOOLONG;
 }
 
 JNIEXPORT jint JNICALL Java_picturewall_host_Engine_randomBits(JNIEnv*, jclass) {

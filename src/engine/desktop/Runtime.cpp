@@ -36,7 +36,7 @@ Runtime::Runtime(Application& application, RunOptions options)
     platform().endAfterSaving = [](const std::string& reason) {
         logError("%s: the game keeps what it has saved and ends", reason.c_str());
         store().flush();
-        java::call(kHostClass, "save");
+        java::call<bool>(kHostClass, "save");
         store().checkpoint();
         _exit(kEndedByAFailure);
     };
@@ -66,7 +66,8 @@ void Runtime::step() {
         stepBackground(pace);
     else
         stepFrame(pace);
-    save();
+    // A folder whose files cannot be written keeps failing, whatever the stores do.
+    noteSaves(save() && files().canWrite());
 }
 
 bool Runtime::openScene(const std::string& layout, const json11::Json& argument) {
@@ -99,19 +100,23 @@ bool Runtime::isQuitRequested() const {
     return _quitRequested || caughtEndSignal() != 0;
 }
 
-void Runtime::shutDown() {
+int Runtime::shutDown() {
     if (const int number = caughtEndSignal())
         logInfo("SIG%s: the game saves, then ends", sigabbrev_np(number));
     if (hasStarted())
         enterBackground();
     http().finishPending(kPartingSeconds);
-    save();
+    const bool saved = save();
     store().checkpoint();
+    if (saved)
+        return 0;
+    logError("the game ends with values that it could not save: what was played since its saves began to fail is lost");
+    return kEndedWithoutSaving;
 }
 
-void Runtime::save() const {
-    store().flush();
-    java::call(kHostClass, "save");
+bool Runtime::save() const {
+    const bool engineSaved = store().flush();
+    return java::call<bool>(kHostClass, "save") && engineSaved;
 }
 
 } // namespace engine

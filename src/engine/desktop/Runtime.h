@@ -8,6 +8,9 @@ namespace engine {
 
 /// The Java class through which the desktop host and the engine talk.
 constexpr const char* kHostClass = "picturewall/host/Engine";
+/// The exit status of a run that ends with values that never reached the disk, the usual one of a failure to write: a
+/// caller must not take a run whose play is lost for one that went well.
+constexpr int kEndedWithoutSaving = 74;
 
 struct RunOptions {
     Size screen;
@@ -36,13 +39,15 @@ public:
     void requestQuit() { _quitRequested = true; }
     /// Also once SIGTERM, SIGINT or SIGHUP has come.
     bool isQuitRequested() const;
-    /// Goes to the background, so that the game saves, and gives its last reports a moment to leave.
-    void shutDown();
+    /// Goes to the background, so that the game saves, and gives its last reports a moment to leave. Gives the exit
+    /// status: 0, or `kEndedWithoutSaving` with a line that says so.
+    int shutDown();
 
     Window& window() const { return *_window; }
 
 private:
-    void save() const;
+    /// Whether everything that the stores were given is on the disk.
+    bool save() const;
 
     Application& _application;
     RunOptions _options;

@@ -10,8 +10,10 @@ namespace {
 
 constexpr const char* kName = "savingNotice";
 constexpr const char* kTitle = "Nothing will be saved";
-constexpr const char* kReason = "The game's data folder cannot be written to, so what you play now is lost when the "
-                                "game ends.";
+constexpr const char* kUnwritable = "The game's data folder cannot be written to, so what you play now is lost when "
+                                    "the game ends.";
+constexpr const char* kFailing = "The game cannot save to its data folder: the disk may be full. Until it can again, "
+                                 "what you play is lost when the game ends.";
 constexpr Color kBackground{38, 24, 14, 255};
 constexpr Color kTitleColor{255, 214, 92};
 constexpr float kTitleSize = 34;
@@ -26,11 +28,11 @@ constexpr float kFadeSeconds = 0.6f;
 /// A strip along the top of the window, above every scene.
 class SavingNotice : public ColorLayer {
 public:
-    SavingNotice() : ColorLayer(kBackground) {
+    explicit SavingNotice(const char* why) : ColorLayer(kBackground) {
         const Size window = director().windowSize();
         const auto title = make<TextLabel>(kTitle, kTitleSize);
         title->setTextColor(kTitleColor);
-        const auto reason = make<TextLabel>(kReason, kReasonSize);
+        const auto reason = make<TextLabel>(why, kReasonSize);
         reason->setBox({window.width - 2 * kMargin, 0});
         reason->setAlign(TextAlign::Center);
         const float height = kMargin + title->size().height + kGap + reason->size().height + kMargin;
@@ -60,14 +62,35 @@ public:
     }
 };
 
+/// Since the saves began to fail; the notice has been shown for it, and may have been put away since.
+bool failing = false;
+
+SavingNotice& show(const char* why) {
+    failing = true;
+    if (auto* shown = dynamic_cast<SavingNotice*>(director().overlay()->childNamed(kName)))
+        shown->removeFromParent();
+    const auto notice = make<SavingNotice>(why);
+    director().overlay()->addChild(notice, 2);
+    return *notice;
+}
+
 } // namespace
 
 void showSavingNotice() {
-    if (director().overlay()->childNamed(kName))
+    SavingNotice& notice = show(kUnwritable);
+    notice.run(act::sequence(act::delay(kShownSeconds), act::call([&notice] { notice.putAway(); })));
+}
+
+void noteSaves(bool allSaved) {
+    if (allSaved == !failing)
         return;
-    const auto notice = make<SavingNotice>();
-    director().overlay()->addChild(notice, 2);
-    notice->run(act::sequence(act::delay(kShownSeconds), act::call([notice = notice.get()] { notice->putAway(); })));
+    if (!allSaved) {
+        show(kFailing);
+        return;
+    }
+    failing = false;
+    if (auto* shown = dynamic_cast<SavingNotice*>(director().overlay()->childNamed(kName)))
+        shown->putAway();
 }
 
 } // namespace engine

@@ -104,9 +104,9 @@ int runScript(Runtime& runtime) {
         std::fprintf(replies, "%s\n", runCommand(runtime, json11::Json::parse(*line)).dump().c_str());
         std::fflush(replies);
     }
-    runtime.shutDown();
+    const int status = runtime.shutDown();
     std::fclose(replies);
-    return 0;
+    return status;
 }
 
 } // namespace engine

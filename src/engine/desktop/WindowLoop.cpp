@@ -137,8 +137,7 @@ int runInWindow(Runtime& runtime) {
         }
         std::this_thread::sleep_until(due);
     }
-    runtime.shutDown();
-    return 0;
+    return runtime.shutDown();
 }
 
 } // namespace engine

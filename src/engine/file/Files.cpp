@@ -120,6 +120,10 @@ bool failedToWrite(const std::string& path) {
 
 } // namespace
 
+bool refusesWriting(int error) {
+    return error == EACCES || error == EPERM || error == EROFS || error == ENOSPC || error == EDQUOT;
+}
+
 bool Files::mount(const std::string& assetFolder, const std::string& writableFolder) {
     _assetFolder = withSlash(assetFolder);
     _writable = withSlash(lexicallyNormal(writableFolder));
@@ -139,8 +143,7 @@ bool Files::mount(const std::string& assetFolder, const std::string& writableFol
         logError("%s is not a folder; move it away to play", folder.c_str());
         return false;
     }
-    const bool mayPlayOn = failure == EACCES || failure == EPERM || failure == EROFS || failure == ENOSPC ||
-                           failure == EDQUOT;
+    const bool mayPlayOn = refusesWriting(failure);
     logError(mayPlayOn ? "cannot create %s: %s; nothing will be saved in it"
                        : "cannot create %s: %s; the game cannot start without it",
              folder.c_str(), std::strerror(failure));

@@ -25,6 +25,10 @@ public:
     virtual void decode(const std::string& fullPath, std::string& bytes) = 0;
 };
 
+/// Whether a folder that cannot be created or written in refuses for want of rights or room, which the player can
+/// mend, so that the game is played there without saving; any other error would lose the run.
+bool refusesWriting(int error);
+
 /// Finds, reads and writes files. A full path starts with "assets/" (the shipped assets) or with "/" (the file
 /// system); any other name is looked for along the search paths. Bytes are kept in `std::string`.
 class Files {

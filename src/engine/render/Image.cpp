@@ -29,10 +29,24 @@ Color Image::pixel(int x, int y) const {
 }
 
 void Image::setPixel(int x, int y, Color color) {
+    _traits.reset();
     std::ranges::copy(std::initializer_list<std::uint8_t>{color.r, color.g, color.b, color.a}, &_bytes.at(offsetOf(x, y, _width)));
 }
 
 bool Image::isOpaque() const {
+    return _traits ? _traits->opaque : findOpaque();
+}
+
+bool Image::isGray() const {
+    return _traits ? _traits->gray : findGray();
+}
+
+void Image::measure() {
+    if (!_traits)
+        _traits = Traits{findOpaque(), findGray()};
+}
+
+bool Image::findOpaque() const {
     for (std::size_t alpha = 3; alpha < _bytes.size(); alpha += kPixelBytes) {
         if (_bytes[alpha] != 255)
             return false;
@@ -40,7 +54,7 @@ bool Image::isOpaque() const {
     return true;
 }
 
-bool Image::isGray() const {
+bool Image::findGray() const {
     for (std::size_t at = 0; at < _bytes.size(); at += kPixelBytes) {
         if (_bytes[at] != _bytes[at + 1] || _bytes[at] != _bytes[at + 2])
             return false;

@@ -29,7 +29,11 @@ public:
 
     int width() const { return _width; }
     int height() const { return _height; }
-    std::span<std::uint8_t> bytes() { return _bytes; }
+    /// Writing through it may change what `isOpaque` and `isGray` answer, so they are worked out anew.
+    std::span<std::uint8_t> bytes() {
+        _traits.reset();
+        return _bytes;
+    }
     std::span<const std::uint8_t> bytes() const { return _bytes; }
     /// Counted from the top left.
     Color pixel(int x, int y) const;
@@ -38,12 +42,24 @@ public:
     bool isOpaque() const;
     /// Whether every pixel is a grey, white included: red, green and blue alike.
     bool isGray() const;
+    /// Works out `isOpaque` and `isGray` once, so that asking again costs nothing: a thread that decodes does it
+    /// before it hands the image on, and spares the main thread two passes over every pixel.
+    void measure();
     void flipVertically();
 
 private:
+    struct Traits {
+        bool opaque;
+        bool gray;
+    };
+
+    bool findOpaque() const;
+    bool findGray() const;
+
     int _width = 0;
     int _height = 0;
     std::vector<std::uint8_t> _bytes;
+    std::optional<Traits> _traits;
 };
 
 } // namespace engine

@@ -134,6 +134,11 @@ void SpriteFrameCache::addSheets(const std::vector<std::string>& sheetFiles) {
         addSheet(file);
 }
 
+std::string SpriteFrameCache::imageOfSheet(const std::string& file) {
+    const json11::Json sheet = files().readPropertyList(file);
+    return sheet.is_null() ? std::string() : imageOf(sheet, file);
+}
+
 bool SpriteFrameCache::addSheetFromText(std::string_view description, Texture* texture) {
     const auto frames = texture ? readFrames(parsePropertyList(description), texture, "given as text") : std::nullopt;
     if (!frames)

@@ -25,6 +25,8 @@ public:
     bool addSheet(const std::string& file);
     /// As `addSheet` for each, with their images decoded side by side.
     void addSheets(const std::vector<std::string>& files);
+    /// The image file that a sheet draws from, without loading either; empty when the sheet cannot be read.
+    static std::string imageOfSheet(const std::string& file);
     /// These two replace earlier frames of the same names.
     bool addSheetFromText(std::string_view description, Texture* texture);
     void add(const std::string& name, SpriteFrame* frame);

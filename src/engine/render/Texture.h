@@ -41,6 +41,11 @@ public:
     void replace(Image image);
     /// Takes the pixels that are still to come, if any, waiting for them.
     void settle();
+    /// Sends the device the next rows of the pixels that wait for it, about `bytes` of them and at least one row, so
+    /// that a large picture can go a band a frame; the rest goes at once when something draws with it. Takes pixels
+    /// that are still to come, waiting for them. Gives the bytes sent: 0 when nothing waits or there is no graphics
+    /// context.
+    std::size_t uploadPart(std::size_t bytes);
     /// The OpenGL name; needs a graphics context.
     unsigned handle();
     /// Binds it to the active texture unit.
@@ -51,9 +56,12 @@ public:
 
 private:
     void resize(int width, int height, int bytesPerPixel = 4);
-    void fill(Image image);
+    void fill(Image image, bool uploadNow = true);
     void upload();
+    /// The next `rows` rows of the waiting image, to the texture that is bound; the first ones allocate it.
+    void sendRows(int rows);
     void applySampling() const;
+    void applyParameters() const;
 
     std::string _name;
     int _width = 0;
@@ -63,6 +71,8 @@ private:
     unsigned _handle = 0;
     Sampling _sampling = Sampling::Smooth;
     std::unique_ptr<Image> _waitingImage;
+    /// Of `_waitingImage`, those that the device has.
+    int _sentRows = 0;
     PixelSource _pendingPixels;
 };
 

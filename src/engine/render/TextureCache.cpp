@@ -61,7 +61,13 @@ std::optional<std::string> readToDecode(const std::string& path, const std::stri
 class Decoding {
 public:
     explicit Decoding(std::string bytes)
-        : _task([bytes = std::move(bytes)] { return Image::decode(bytes); }), _result(_task.get_future()) {}
+        : _task([bytes = std::move(bytes)] {
+              std::optional<Image> image = Image::decode(bytes);
+              if (image)
+                  image->measure();
+              return image;
+          }),
+          _result(_task.get_future()) {}
 
     /// Also waits for a thread that is at it.
     void run() {
@@ -195,12 +201,29 @@ Texture* TextureCache::readAndKeep(const std::string& path, const std::string& f
     return bytes ? keep(path, file, Image::decode(*bytes)) : nullptr;
 }
 
+struct TextureCache::Preload {
+    std::string file;
+    std::string path;
+    Ref<Texture> texture;
+    std::shared_ptr<Decoding> image;
+    /// Whether its pixels went by bands, and not at once because something drew with it first.
+    bool sentSome = false;
+};
+
 Texture* TextureCache::keepDecoding(const std::string& path, const std::string& file) {
     // A downloaded image may be damaged, and its callers take a null texture for that, as when a close picture did
     // not load; downloads live in the writable folder, and are read whole there and then.
     if (path.starts_with(files().writablePath()))
         return nullptr;
     settleBatched(true);
+    Preload decoding{file, path, {}, {}, false};
+    Texture* texture = startDecoding(path, file, decoding);
+    if (texture)
+        _batched.push_back({decoding.texture, decoding.image});
+    return texture;
+}
+
+Ref<Texture> TextureCache::startDecoding(const std::string& path, const std::string& file, Preload& preload) {
     std::string bytes = files().read(path).value_or("");
     const auto size = Image::sizeIn(bytes);
     if (!size)
@@ -216,8 +239,48 @@ Texture* TextureCache::keepDecoding(const std::string& path, const std::string& 
     };
     Ref<Texture>& texture = _textures[path];
     texture = make<Texture>(size->first, size->second, std::move(pixels), file);
-    _batched.push_back({texture, decoding});
+    preload.texture = texture;
+    preload.image = decoding;
     return texture;
+}
+
+void TextureCache::preload(const std::vector<std::string>& files) {
+    for (const std::string& file : files)
+        _preloads.push_back({file, {}, {}, {}, false});
+}
+
+bool TextureCache::startNextPreload() {
+    while (!_preloads.empty()) {
+        const auto next = std::ranges::find_if(_preloads, [](const Preload& preload) { return !preload.image; });
+        if (next == _preloads.end())
+            return false;
+        const std::string path = locate(next->file);
+        if (!path.empty() && !_textures.contains(path) && !path.starts_with(files().writablePath()) &&
+            startDecoding(path, next->file, *next))
+            return true;
+        _preloads.erase(next);
+    }
+    return false;
+}
+
+bool TextureCache::advancePreloads(std::size_t bytes) {
+    // What something else holds is kept as its holder sees fit; what the cache alone still holds is let go with it.
+    std::erase_if(_preloaded, [](const Ref<Texture>& texture) { return texture->referenceCount() != 2; });
+    if (startNextPreload())
+        return true;
+    for (auto preload = _preloads.begin(); preload != _preloads.end(); ++preload) {
+        if (!preload->image->isReady())
+            continue;
+        if (preload->texture->uploadPart(bytes) > 0) {
+            preload->sentSome = true;
+            return true;
+        }
+        if (preload->sentSome && preload->texture->referenceCount() == 2)
+            _preloaded.push_back(preload->texture);
+        _preloads.erase(preload);
+        return true;
+    }
+    return !_preloads.empty();
 }
 
 void TextureCache::prefetch(const std::vector<std::string>& files) {
@@ -330,6 +393,10 @@ void TextureCache::poll() {
 }
 
 void TextureCache::finishLoads() {
+    // Preloads too, so that the same frames send the same bands whatever the threads are at.
+    for (const Preload& preload : _preloads)
+        if (preload.image)
+            preload.image->run();
     complete(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,6 +44,13 @@ public:
     void prefetch(const std::vector<std::string>& files);
     /// Decodes on the loading threads. Completions run in `poll`, in the order asked, also for a cached file.
     void loadAsync(const std::string& file, Completion completion);
+    /// Readies images that a screen will soon show, beside the frames: `advancePreloads` reads one file at a time, has
+    /// it decoded on the loading threads and sends its pixels to the device a band at a time. Each is cached from the
+    /// moment its file is read (one asked for before it is ready is finished then), and kept until something else
+    /// holds it too. Files that are cached, missing or downloaded are left out.
+    void preload(const std::vector<std::string>& files);
+    /// Does about `bytes` of that work, waiting for no thread. False once none is left.
+    bool advancePreloads(std::size_t bytes);
     /// Reads the file anew, into the cached texture if there is one.
     Texture* reload(const std::string& file);
     /// Null unless it is cached.
@@ -55,7 +63,8 @@ public:
 
     /// Completes the background loads that are ready. Called once per frame.
     void poll();
-    /// Waits for all background loads asked for so far, and completes them.
+    /// Waits for all background loads asked for so far, and completes them; and for the decoding of the preloads
+    /// whose files have been read.
     void finishLoads();
 
 private:
@@ -68,6 +77,11 @@ private:
     Texture* keep(const std::string& path, const std::string& file, std::optional<Image> image);
     /// Null when the file cannot be an image, which the usual load then reports, or is a download.
     Texture* keepDecoding(const std::string& path, const std::string& file);
+    struct Preload;
+    /// Reads the file and keeps a texture of its size, whose pixels the loading threads decode; null as for
+    /// `keepDecoding`.
+    Ref<Texture> startDecoding(const std::string& path, const std::string& file, Preload& preload);
+    bool startNextPreload();
     /// All of them, or those whose pixels are ready, so that their decoded copies go early.
     void settleBatched(bool readyOnly);
 
@@ -76,6 +90,8 @@ private:
     int _openBatches = 0;
     struct Batched;
     std::vector<Batched> _batched;
+    std::deque<Preload> _preloads;
+    std::vector<Ref<Texture>> _preloaded;
 };
 
 TextureCache& textures();

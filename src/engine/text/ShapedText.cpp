@@ -80,6 +80,14 @@ struct ShapedText::Layout {
 };
 
 ShapedText::ShapedText() : _layout(std::make_unique<Layout>()) {}
+
+void ShapedText::prepare(const std::string& font) {
+    constexpr const char* kCommonLetters = "Aa Bb Cc Dd Ee Ff Gg 0123456789 %:!?";
+    constexpr float kPointSize = 16;
+    ShapedText text;
+    text.arrange(kCommonLetters, {.font = font, .fontSize = kPointSize});
+    text.paint({}, text.inkedArea({}), 1);
+}
 ShapedText::~ShapedText() = default;
 
 Size ShapedText::arrange(const std::string& text, const Format& format) {

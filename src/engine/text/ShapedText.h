@@ -33,6 +33,10 @@ public:
     ShapedText();
     ~ShapedText();
 
+    /// Looks the font up and shapes and paints a line of common letters with it, so that the first text to use it
+    /// does not pay for that in the frame that shows it.
+    static void prepare(const std::string& font);
+
     /// Returns the room that the lines take.
     Size arrange(const std::string& text, const Format& format);
     /// What painting covers, from the bottom left of that room; letters may reach beyond it.

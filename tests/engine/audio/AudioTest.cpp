@@ -8,9 +8,16 @@
 #include "support/Sandbox.h"
 #include "support/Sounds.h"
 
+#include "engine/audio/SoundCard.h"
+#include "engine/audio/SoundJudge.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
+
+#include <chrono>
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -102,8 +109,6 @@ TEST(Audio, ASoundIsJudgedByHowLongItPlays) {
          test::withOneSecondClaimed(test::silence(20 * 60, test::kFlacOfFewBytes))},
         {"a module that loops for ever", test::moduleThatLoops()},
         {"50 KB of a wave at 1 Hz", test::waveOfSilence(1, 50'000)},
-        {"a wave whose chunk of metadata claims 2 GB",
-         test::waveOfSilence(8000, 1000).insert(36, std::string("LIST\0\0\0\x80", 8))},
     };
     EXPECT_EQ(judgeSound(test::silence(4 * 60, "-c:a libvorbis -q:a -1 -f ogg")), SoundVerdict::Plays);
     for (const auto& [name, bytes] : tooLong) {
@@ -126,6 +131,153 @@ TEST(Audio, AnUnloadDropsAPreloadThatStillWaits) {
     audio().unload("popup.mp3");
     test::runFor(3);
     EXPECT_THAT(done, testing::ElementsAre(testing::Pair("popup.mp3", false), testing::Pair("move.mp3", true)));
+}
+
+// The mixer keeps a count of channels in 8 bits and divides by it: 256 channels would end the program, in the very
+// check that should refuse them. Such a header is refused before any decoder sees it, with a line that says what it
+// gives.
+TEST(Audio, AHeaderWithFieldsThatTheMixerCannotTakeIsRefusedBeforeItIsDecoded) {
+    const std::pair<std::string, std::string> unplayable[] = {
+        {test::waveOf(256, 8000, 16, 200), "gives 256 channels, where the mixer takes 1 to 8"},
+        {test::waveOf(256, 8000, 16, 200, true), "gives 256 channels"},
+        {test::aiffOf(256, 8000, 200), "gives 256 channels"},
+        {test::waveOf(2, 0, 16, 200), "gives 0 samples a second"},
+        {test::aiffOf(1, 0, 200), "gives 0 samples a second"},
+        {test::waveOf(1, 8000, 12, 200), "gives 12 bits a sample"},
+        {test::waveOf(1, 8000, 16, 200).replace(32, 2, "\x01\x00", 2), "gives frames of 1 bytes"},
+        {test::waveOfSilence(8000, 1000).insert(36, std::string("LIST\0\0\0\x80", 8)),
+         "has a chunk \"LIST\" that claims 2147483648 bytes, in a file of 1052"},
+    };
+    for (const auto& [bytes, finding] : unplayable) {
+        const SoundJudgement judged = judgeSoundBytes(bytes);
+        EXPECT_EQ(judged.verdict, SoundVerdict::NotASound) << finding;
+        EXPECT_THAT(judged.finding, testing::HasSubstr(finding));
+        for (const char* name : {"odd.wav", "odd.bin"}) {
+            test::writeFile(name, bytes);
+            const test::LogCapture log;
+            EXPECT_EQ(audio().play(name), Audio::kFailed) << finding;
+            EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr(std::string(name) + " " + finding)));
+        }
+    }
+    // The edges of what it takes.
+    for (const std::string& plays : {test::waveOf(8, 384'000, 16, 2000), test::waveOf(8, 384'000, 24, 2000, true),
+                                     test::aiffOf(8, 44100, 2000), test::waveOf(1, 8000, 32, 2000)})
+        EXPECT_EQ(judgeSound(plays), SoundVerdict::Plays);
+}
+
+void endTheDecoder(std::string_view bytes) {
+    if (bytes.starts_with("RIFF") && bytes.find("raise 8") != std::string_view::npos)
+        std::raise(SIGFPE);
+    if (bytes.starts_with("RIFF") && bytes.find("raise 11") != std::string_view::npos)
+        *static_cast<volatile int*>(nullptr) = 0;
+    while (bytes.starts_with("RIFF") && bytes.find("never ends") != std::string_view::npos)
+        pause();
+}
+
+// The decoders are C libraries with faults of their own: a sound from outside that ends whatever decodes it costs that
+// sound alone, with one line, and is not judged again.
+TEST(Audio, ASoundThatEndsItsDecoderEndsOnlyTheProcessThatJudgesIt) {
+    setDecoderHook(&endTheDecoder);
+    for (const char* signal : {"raise 8", "raise 11"}) {
+        const std::string bytes = test::waveOfSilence(8000, 4000) + signal;
+        const SoundJudgement judged = judgeSoundBytes(bytes);
+        EXPECT_EQ(judged.verdict, SoundVerdict::EndsItsDecoder) << signal;
+#ifdef __SANITIZE_ADDRESS__
+        // The sanitizer's own handler takes the fault and ends the process with a status instead.
+        EXPECT_THAT(judged.finding, testing::StartsWith("ends the decoder that judges it, with "));
+#else
+        EXPECT_EQ(judged.finding, "ends the decoder that judges it, with signal " + std::string(signal).substr(6));
+#endif
+        EXPECT_EQ(soundJudge::recalled(soundJudge::fingerprintOf(bytes))->verdict, SoundVerdict::EndsItsDecoder);
+        test::writeFile("ends.mp3", bytes);
+        const test::LogCapture log;
+        EXPECT_EQ(audio().play("ends.mp3"), Audio::kFailed);
+        EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("ends.mp3 ends the decoder that judges it")));
+    }
+    // Judged later, no frame waits for it; what was judged is remembered and told at once.
+    std::vector<SoundVerdict> told;
+    judgeSoundLater(test::waveOfSilence(8000, 4000) + "raise 8 again",
+                    [&](SoundJudgement judged) { told.push_back(judged.verdict); });
+    judgeSoundLater(files().read("popup.mp3").value(), [&](SoundJudgement judged) { told.push_back(judged.verdict); });
+    EXPECT_TRUE(told.empty());
+    for (int frame = 0; frame < 600 && told.size() < 2; ++frame) {
+        test::runFor(1);
+        usleep(5000);
+    }
+    EXPECT_THAT(told, testing::ElementsAre(SoundVerdict::EndsItsDecoder, SoundVerdict::Plays));
+    setDecoderHook(nullptr);
+    EXPECT_EQ(judgeSound(test::waveOfSilence(8000, 4000) + "raise 11"), SoundVerdict::EndsItsDecoder);
+    EXPECT_GT(audio().play("popup.mp3"), 0);
+}
+
+TEST(Audio, ASoundWhoseJudgingNeverEndsIsRefusedInTime) {
+    setDecoderHook(&endTheDecoder);
+    const auto began = std::chrono::steady_clock::now();
+    const SoundJudgement judged = judgeSoundBytes(test::waveOfSilence(8000, 4000) + "never ends");
+    EXPECT_EQ(judged.verdict, SoundVerdict::EndsItsDecoder);
+    EXPECT_EQ(judged.finding, "does not finish being judged within 10 s");
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(soundJudge::kMostSeconds + 2));
+    setDecoderHook(nullptr);
+}
+
+// A header may give no length at all, as a FLAC stream's of "unknown" length does: it is weighed by what it holds.
+TEST(Audio, ASoundWhoseHeaderGivesNoLengthIsWeighedByWhatItHolds) {
+    const std::string flac = test::withNoLengthClaimed(test::noise(40, "-c:a flac -f flac"));
+    ASSERT_GT(flac.size(), 200'000u);
+    const SoundJudgement judged = judgeSoundBytes(flac);
+    EXPECT_EQ(judged.verdict, SoundVerdict::Plays) << judged.finding;
+    EXPECT_NEAR(judged.seconds, 40, 0.5);
+    test::writeFile("unknown.flac", flac);
+    EXPECT_GT(audio().play("unknown.flac"), 0);
+    EXPECT_EQ(judgeSound(test::withNoLengthClaimed(test::silence(20 * 60, test::kFlacOfFewBytes))),
+              SoundVerdict::TooLong);
+}
+
+// An 8 KB file may decode to 50 MB: a long sound plays as a stream, and what the short ones hold decoded has a bound
+// as a whole.
+TEST(Audio, WhatTheSoundsHeldDecodedTakeIsBoundedAsAWhole) {
+    const std::string longOne = test::silence(295, test::kFlacOfFewBytes);
+    ASSERT_LT(longOne.size(), 20'000u);
+    soundCard::open();
+    const auto clip = Clip::open(longOne, 295);
+    ASSERT_TRUE(clip);
+    EXPECT_TRUE(clip->canStream());
+    EXPECT_EQ(clip->decodedBytes(), 0u);
+
+    const std::string minute = test::silence(59, test::kFlacOfFewBytes);
+    int played = 0;
+    const test::LogCapture log;
+    for (int copy = 0; copy < 12; ++copy) {
+        const std::string name = "minute" + std::to_string(copy) + ".flac";
+        test::writeFile(name, minute);
+        played += audio().play(name) > 0;
+    }
+    // 10 MB each, within 96 MB in all.
+    EXPECT_EQ(played, 9);
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr(
+                               "minute9.flac is not played: the sounds held decoded would take more than 96 MB")));
+    audio().unloadBeneath(files().writablePath());
+    test::writeFile("minute.flac", minute);
+    EXPECT_GT(audio().play("minute.flac"), 0);
+}
+
+// What a pack or an ad loaded is given back when it ends, by any name and in any subfolder.
+TEST(Audio, EverythingLoadedBeneathAFolderIsGivenBack) {
+    const std::string effect = files().read("popup.mp3").value();
+    for (const char* name : {"pack/theme.mp3", "pack/snd/chime.wav", "pack/snd/deep/filler.bin", "other/kept.mp3"})
+        test::writeFile(name, effect);
+    const std::string pack = files().writablePath() + "pack";
+    std::vector<int> ids;
+    for (const char* name : {"pack/theme.mp3", "pack/snd/chime.wav", "other/kept.mp3"})
+        ids.push_back(audio().play(files().writablePath() + name, true));
+    std::vector<bool> loaded;
+    audio().preload(pack + "/snd/deep/filler.bin", [&](bool done) { loaded.push_back(done); });
+    audio().preload(pack + "/theme.mp3", [&](bool done) { loaded.push_back(done); });
+    audio().unloadBeneath(pack);
+    EXPECT_EQ(audio().state(ids[0]), Audio::State::Stopped);
+    EXPECT_EQ(audio().state(ids[1]), Audio::State::Stopped);
+    EXPECT_EQ(audio().state(ids[2]), Audio::State::Playing);
+    EXPECT_THAT(loaded, testing::ElementsAre(false, false));
 }
 
 } // namespace

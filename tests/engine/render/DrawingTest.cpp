@@ -411,3 +411,58 @@ TEST_F(Drawing, ACustomCommandRunsInOrderAndClipped) {
 }
 
 } // namespace
+
+TEST_F(Drawing, PixelsSentABandAtATimeShowWholeAlsoWhenDrawnHalfWay) {
+    const auto later = [](Sketch rows) {
+        const Image image = imageOf(rows);
+        return make<Texture>(image.width(), image.height(), [image] { return std::optional(image); }, "");
+    };
+    const Ref<Texture> colours = later({"R", "G", "B"});
+    // Grey rows of three pixels take six bytes each, which is no multiple of four.
+    const Ref<Texture> grey = later({"W.W", ".W.", "WWW"});
+    EXPECT_EQ(colours->uploadPart(1), 4u);
+    int bands = 0;
+    while (grey->uploadPart(6) > 0)
+        ++bands;
+    EXPECT_EQ(bands, 3);
+    add(scene, cornered(make<Sprite>(colours)));
+    add(scene, cornered(make<Sprite>(grey)))->setPosition(1, 0);
+    EXPECT_EQ(screen(), (Sketch{"....", "RW.W", "G.W.", "BWWW"}));
+}
+
+TEST_F(Drawing, APreloadIsCachedOnceReadAndKeptUntilSomethingElseHoldsIt) {
+    const std::string shipped = test::scratchFolder("preloaded");
+    files().addSearchPath(shipped, true);
+    ASSERT_TRUE(imageOf({"RG", "BY"}).save(shipped + "first.png"));
+    ASSERT_TRUE(imageOf({"YY", "YY"}).save(shipped + "second.png"));
+    textures().preload({"first.png", "missing.png", "second.png"});
+    EXPECT_EQ(textures().find("first.png"), nullptr);
+    textures().advancePreloads(1);
+    ASSERT_TRUE(textures().find("first.png"));
+    EXPECT_EQ(textures().find("second.png"), nullptr);
+
+    // Something that draws with one before it has been sent finds it whole.
+    add(scene, cornered(make<Sprite>(textures().find("first.png"))));
+    EXPECT_EQ(screen(), (Sketch{"....", "....", "RG..", "BY.."}));
+    scene->removeChildren();
+    for (int calls = 0; textures().advancePreloads(1); ++calls) {
+        ASSERT_LT(calls, 20);
+        textures().finishLoads();
+    }
+    EXPECT_EQ(textures().find("missing.png"), nullptr);
+
+    // Kept while the cache alone holds it, for a screen opened later.
+    textures().removeUnused();
+    ASSERT_TRUE(textures().find("second.png"));
+    EXPECT_EQ(textures().find("first.png"), nullptr);
+    {
+        const Ref<Texture> second = textures().find("second.png");
+        add(scene, cornered(make<Sprite>(second.get())));
+        EXPECT_EQ(screen(), (Sketch{"....", "....", "YY..", "YY.."}));
+        scene->removeChildren();
+        textures().advancePreloads(1);
+    }
+    // Then it goes as any other texture does.
+    textures().removeUnused();
+    EXPECT_EQ(textures().find("second.png"), nullptr);
+}

@@ -62,7 +62,7 @@ protected:
     int touchesOnTheGame = 0;
 };
 
-TEST_F(ConsentTest, InTheEuThePromptBlocksTheGameUntilAcceptedAndThenStaysAway) {
+TEST_F(ConsentTest, InTheEuThePromptBlocksTheGameUntilAccepted) {
     std::vector<std::string> opened;
     platform().openUrl = [&](const std::string& url) { return !opened.emplace_back(url).empty(); };
     EXPECT_TRUE(loadWallIn("DE"));
@@ -76,10 +76,20 @@ TEST_F(ConsentTest, InTheEuThePromptBlocksTheGameUntilAcceptedAndThenStaysAway) 
 
     tap("btnPrivacyConfirm");
     EXPECT_THAT(scene->children(), IsEmpty());
-    EXPECT_FALSE(loadWallIn("DE"));
     EXPECT_EQ(std::get<int>(java.stored["PrivacyPromptState"]), 2);
     tap(Vec2{10, 10});
     EXPECT_EQ(touchesOnTheGame, 1);
+}
+
+// Accepting holds for the moment only: the first run asks at every load of the wall.
+TEST_F(ConsentTest, TheFirstRunAsksAgainAtTheNextLoadOfTheWallAfterAccepting) {
+    for (int load = 1; load <= 3; ++load) {
+        ASSERT_TRUE(loadWallIn("DE")) << "load " << load;
+        EXPECT_EQ(privacy.getPrivacyPromptState(), 1);
+        tap("btnPrivacyConfirm");
+        EXPECT_THAT(scene->children(), IsEmpty());
+        EXPECT_EQ(privacy.getPrivacyPromptState(), 2);
+    }
 }
 
 TEST_F(ConsentTest, ElsewhereThereIsNoPromptEvenAfterAMove) {
@@ -88,11 +98,17 @@ TEST_F(ConsentTest, ElsewhereThereIsNoPromptEvenAfterAMove) {
     EXPECT_THAT(scene->children(), IsEmpty());
 }
 
-TEST_F(ConsentTest, OnlyTheFirstRunAsks) {
-    java.stored = {{"isNewUser_1", 1}, {"PrivacyPromptState", 1}};
+class ConsentInALaterRun : public ConsentTest, public WithParamInterface<int> {};
+
+// Whatever the first run left, accepted or not, a later run neither asks nor keeps the answer.
+TEST_P(ConsentInALaterRun, NeverAsks) {
+    java.stored = {{"isNewUser_1", 1}, {"IsEUCountryState", 1}, {"PrivacyPromptState", GetParam()}};
     EXPECT_FALSE(loadWallIn("DE"));
     EXPECT_EQ(privacy.getPrivacyPromptState(), 0);
+    EXPECT_THAT(scene->children(), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstRunLeft, ConsentInALaterRun, Values(-1, 1, 2));
 
 TEST_F(ConsentTest, ThePromptSpeaksTheDevicesLanguageOrElseEnglish) {
     const std::pair<const char*, const char*> captions[] = {

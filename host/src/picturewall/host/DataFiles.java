@@ -60,6 +60,11 @@ public final class DataFiles {
         throw new IOException("no free name to set " + file + " aside");
     }
 
+    /** Where the next contents of the file are written before they are renamed into its place. */
+    public static Path draftName(Path file) {
+        return file.resolveSibling(file.getFileName() + ".draft");
+    }
+
     public static Path damagedName(Path file, int number) {
         return file.resolveSibling(file.getFileName() + ".damaged" + (number == 1 ? "" : String.valueOf(number)));
     }
@@ -70,7 +75,7 @@ public final class DataFiles {
      * be a link that some other program put there.
      */
     public static void replace(Path file, Contents contents) throws IOException {
-        Path draft = file.resolveSibling(file.getFileName() + ".draft");
+        Path draft = draftName(file);
         try {
             Files.deleteIfExists(draft);
         } catch (DirectoryNotEmptyException folder) {

@@ -11,7 +11,11 @@ public final class Host {
 
     static void prepare(Options chosen) {
         options = chosen;
-        store = new KeyValueStore(chosen.data().resolve("java.store"));
+        store = new KeyValueStore(storeFile(chosen.data()));
+    }
+
+    static Path storeFile(Path data) {
+        return data.resolve("java.store");
     }
 
     public static Options options() {

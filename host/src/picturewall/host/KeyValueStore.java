@@ -21,9 +21,10 @@ import java.util.Set;
  * a few thousand entries after years of daily and per-level counts, the largest value a server's configuration of a
  * few thousand bytes), so that it always fits in the host's heap beside everything else. A value too large for a line
  * is refused, and the key keeps the one before. Of a file past the bounds, the first entries are kept, up to three
- * quarters of the bounds, and the file is kept whole beside the store, as a damaged one is. A store that reaches its
- * bounds in a run is cut the same way, keeping first the entries that the run has read or written, so that the
- * game's own values stay.
+ * quarters of the bounds, those of the keys that the program itself reads before the others, and the file is kept
+ * whole beside the store, as a damaged one is. A store that reaches its bounds in a run is cut the same way, keeping
+ * first the program's own keys, whether this run has read them yet or not, and the entries that the run has read or
+ * written, so that the game's own values stay.
  */
 public final class KeyValueStore {
     static final int MOST_ENTRIES = 400_000;
@@ -82,7 +83,7 @@ public final class KeyValueStore {
             contents = StoreFile.read(in, entries, MOST_LINE_BYTES, MOST_FILE_BYTES, added);
         }
         if (contents.isPastBound()) {
-            entries.removeLastAdded(added, KEPT_ENTRIES, KEPT_BYTES);
+            entries.removeLastAdded(added, KEPT_ENTRIES, KEPT_BYTES, KeyValueStore::isProgramKey);
         }
         if (contents.isDamaged()) {
             String reasons = contents.unreadLines() + " unreadable lines" + (contents.isPastBound()
@@ -165,13 +166,17 @@ public final class KeyValueStore {
                 kept = "; no copy of the store as it was saved before could be kept: " + failure;
             }
         }
-        int leftOut = entries.makeRoom(line, keyLength, KEPT_ENTRIES, KEPT_BYTES);
+        int leftOut = entries.makeRoom(line, keyLength, KEPT_ENTRIES, KEPT_BYTES, KeyValueStore::isProgramKey);
         if (!madeRoom) {
             Host.logError("the store " + file + " reached its bound of " + MOST_ENTRIES + " entries and " + MOST_BYTES
-                    + " bytes; to make room, " + leftOut + " entries were left out, keeping first those that this run"
-                    + " has used" + kept);
+                    + " bytes; to make room, " + leftOut + " entries were left out, keeping first the program's own"
+                    + " and those that this run has used" + kept);
         }
         madeRoom = true;
+    }
+
+    private static boolean isProgramKey(byte[] line) {
+        return ProgramKeys.contains(StoreFile.keyOf(line));
     }
 
     /** A flag or a number from its JSON text; "null" is null. */
@@ -179,9 +184,10 @@ public final class KeyValueStore {
         return StoreFile.parseLiteral(literal);
     }
 
-    void flush() {
+    /** Whether every change is on the disk afterwards. */
+    boolean flush() {
         if (!changed || unread) {
-            return;
+            return !changed;
         }
         try {
             DataFiles.replace(file, out -> StoreFile.write(entries, out));
@@ -194,6 +200,7 @@ public final class KeyValueStore {
             }
             failing = true;
         }
+        return !changed;
     }
 
     /** One line for each key whose value is too large. */

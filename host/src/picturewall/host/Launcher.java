@@ -3,7 +3,6 @@ package picturewall.host;
 import java.io.IOException;
 import java.nio.channels.FileChannel;
 import java.nio.channels.FileLock;
-import java.nio.file.AccessDeniedException;
 import java.nio.file.FileSystemException;
 import java.nio.file.Files;
 import java.nio.file.LinkOption;
@@ -17,8 +16,6 @@ import java.util.Map;
 public final class Launcher {
     private static final int FAILED = 1;
     private static final int BAD_OPTION = 2;
-    /** What the system says of a write to a file system mounted read-only. */
-    private static final String READ_ONLY = "Read-only file system";
 
     /** Held until the process ends. */
     private static FileLock dataLock;
@@ -42,14 +39,15 @@ public final class Launcher {
             Host.logError(badOption.getMessage());
             return BAD_OPTION;
         }
-        if (!claim(options.data())) {
+        // The library judges the data folder by the system's error numbers, which Java does not give.
+        System.loadLibrary("picturewall");
+        if (!claim(options.data()) || !canNameStore(options.data())) {
             return FAILED;
         }
         try {
             boolean needsGateway = options.localServices() && options.services().isEmpty();
             String services = needsGateway ? LocalGateway.start(options.data()) : options.services();
             Host.prepare(options);
-            System.loadLibrary("picturewall");
             return Engine.run(describe(options, services));
         } catch (IOException failure) {
             Host.logError(failure.getMessage());
@@ -80,7 +78,9 @@ public final class Launcher {
             }
             return true;
         } catch (IOException failure) {
-            if (!Files.isWritable(data) && isForbidden(failure)) {
+            // A folder that the player may not write in, or that is full, is played in without saving; any other
+            // failure would lose the run. The messages of the system are in its own language: its numbers are not.
+            if (Engine.refusesWriting(data.toString())) {
                 Host.logError("cannot write to the data folder " + data + "; nothing will be saved");
                 return true;
             }
@@ -89,10 +89,18 @@ public final class Launcher {
         }
     }
 
-    /** A folder that the player may not write in is played in, read-only; any other failure would lose the run. */
-    private static boolean isForbidden(IOException failure) {
-        return failure instanceof AccessDeniedException
-                || (failure instanceof FileSystemException refused && READ_ONLY.equals(refused.getReason()));
+    /**
+     * False, with a line that says why, when the path of the Java store's draft is too long for the system: the store
+     * could be read, but never saved.
+     */
+    private static boolean canNameStore(Path data) {
+        Path store = Host.storeFile(data);
+        if (Engine.canName(DataFiles.draftName(store).toString())) {
+            return true;
+        }
+        Host.logError("the store " + store + " cannot be saved: its path is too long; choose a shorter data folder to"
+                + " play");
+        return false;
     }
 
     private static String reason(IOException failure) {

@@ -3,6 +3,7 @@ package picturewall.host;
 import java.io.IOException;
 import java.util.Arrays;
 import java.util.List;
+import java.util.function.Predicate;
 
 /**
  * The entries of the Java store, each held as its line of the store's file (the key as the file writes it, the
@@ -87,33 +88,39 @@ final class StoreEntries {
 
     /**
      * Keeps at most {@code keptEntries} entries in {@code keptBytes}, with room beside them for {@code line}, whose
-     * key's entry goes: in the order of the file, first those that the run has used, then the others, each while it
-     * fits. Gives how many were left out.
+     * key's entry goes: in the order of the file, first those that the run has used or whose lines are
+     * {@code keptFirst}, then the others, each while it fits. Gives how many were left out.
      */
-    int makeRoom(byte[] line, int keyLength, int keptEntries, long keptBytes) {
+    int makeRoom(byte[] line, int keyLength, int keptEntries, long keptBytes, Predicate<byte[]> keptFirst) {
         long roomyBytes = Math.min(keptBytes, mostBytes - line.length - 1);
         int roomyEntries = Math.min(keptEntries, mostEntries - 1);
         byte[][] oldLines = lines;
         int[] oldHashes = hashes;
         long[] oldUsed = used;
         int before = count;
+        long[] first = bits(oldLines.length);
+        for (int index = 0; index < oldLines.length; ++index) {
+            if (oldLines[index] != null && (isUsed(oldUsed, index) || keptFirst.test(oldLines[index]))) {
+                setUsed(first, index, true);
+            }
+        }
         lines = new byte[oldLines.length][];
         hashes = new int[oldLines.length];
         used = bits(oldLines.length);
         count = 0;
         bytes = 0;
         int replaced = 0;
-        for (boolean inUse : new boolean[] {true, false}) {
+        for (boolean isFirst : new boolean[] {true, false}) {
             for (int index = 0; index < oldLines.length; ++index) {
                 byte[] kept = oldLines[index];
-                if (kept == null || isUsed(oldUsed, index) != inUse) {
+                if (kept == null || isUsed(first, index) != isFirst) {
                     continue;
                 }
                 if (kept.length > keyLength && kept[keyLength] == SEPARATOR
                         && Arrays.equals(kept, 0, keyLength, line, 0, keyLength)) {
                     replaced = 1;
                 } else if (count < roomyEntries && bytes + kept.length + 1 <= roomyBytes) {
-                    add(kept, oldHashes[index], inUse);
+                    add(kept, oldHashes[index], isUsed(oldUsed, index));
                 }
             }
         }
@@ -122,12 +129,16 @@ final class StoreEntries {
 
     /**
      * Removes the entries of the lines in {@code added}, from its end, until at most {@code keptEntries} entries in
-     * {@code keptBytes} are left.
+     * {@code keptBytes} are left: first those that are not {@code keptFirst}, then the others.
      */
-    void removeLastAdded(List<byte[]> added, int keptEntries, long keptBytes) {
-        for (int index = added.size() - 1; index >= 0 && (count > keptEntries || bytes > keptBytes); --index) {
-            byte[] line = added.get(index);
-            remove(line, StoreFile.keyLength(line));
+    void removeLastAdded(List<byte[]> added, int keptEntries, long keptBytes, Predicate<byte[]> keptFirst) {
+        for (boolean isFirst : new boolean[] {false, true}) {
+            for (int index = added.size() - 1; index >= 0 && (count > keptEntries || bytes > keptBytes); --index) {
+                byte[] line = added.get(index);
+                if (keptFirst.test(line) == isFirst) {
+                    remove(line, StoreFile.keyLength(line));
+                }
+            }
         }
     }
 

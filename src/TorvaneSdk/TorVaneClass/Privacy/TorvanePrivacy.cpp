@@ -25,8 +25,7 @@ TorvanePrivacy* TorvanePrivacy::getInstance() {
 
 void TorvanePrivacy::init(const std::string& privacyUrl) {
     _privacyUrl = privacyUrl;
-    if (getPrivacyPromptState() == kConfirmed)
-        return;
+    // An answer holds for the moment only: the first run asks again at each load of the wall, even after accepting.
     const bool due = TorvaneFile::getInstance()->isFirstLaunchGame();
     setPrivacyPromptState(due ? kPromptDue : kNoPrompt);
     if (due)

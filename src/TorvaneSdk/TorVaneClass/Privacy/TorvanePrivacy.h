@@ -10,7 +10,7 @@ public:
 
     static TorvanePrivacy* getInstance();
 
-    /// Decides whether the prompt is due. Called at every load of the picture wall.
+    /// Due throughout the first run of the install, never later. Called at every load of the picture wall.
     void init(const std::string& privacyUrl);
     /// Shows the prompt if it is due here, and the banner otherwise. True for the prompt.
     bool showPrivacy();

@@ -138,7 +138,7 @@ void TorvaneAd::_download(int index, const std::string& url, const HouseAdFolder
         }
         _resumeWaitingDownloads();
     };
-    TorvaneNet::getInstance()->downloadFile(url, archive, onReport, {}, sdk::kMostBytesOfAnAd + kArchiveOverheadBytes);
+    TorvaneNet::getInstance()->downloadFile(url, archive, onReport, sdk::kMostBytesOfAnAd + kArchiveOverheadBytes);
 }
 
 void TorvaneAd::_resumeWaitingDownloads() {

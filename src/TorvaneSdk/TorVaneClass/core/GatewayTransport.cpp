@@ -139,7 +139,7 @@ bool GatewayTransport::_resend(Call call) {
 }
 
 void GatewayTransport::downloadFile(const std::string& url, const std::string& storagePath, const Callback& callback,
-                                    const std::string& /*tag*/, std::size_t mostBytes) {
+                                    std::size_t mostBytes) {
     if (!_downloadsInFlight.insert(url).second) {
         TorvaneTool::AdLog("torvaneAd_已经存在此下载:%s", url.c_str());
         return;

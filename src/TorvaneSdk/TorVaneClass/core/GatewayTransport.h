@@ -66,9 +66,9 @@ public:
 
     /// Reports `kDownloadProgress`, then `kDownloadSuccess` or `kDownloadFail`, which is also the report of a file
     /// larger than `mostBytes`. A URL that is already in flight, which it still is during its final report, is
-    /// refused without any report. `tag` has no effect.
+    /// refused without any report.
     void downloadFile(const std::string& url, const std::string& storagePath, const Callback& callback,
-                      const std::string& tag = {}, std::size_t mostBytes = TorvaneTool::kLargestArchiveFileBytes);
+                      std::size_t mostBytes = TorvaneTool::kLargestArchiveFileBytes);
     bool isDownloading(const std::string& url) const { return _downloadsInFlight.contains(url); }
 
 protected:
