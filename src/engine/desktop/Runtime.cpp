@@ -66,8 +66,8 @@ void Runtime::step() {
         stepBackground(pace);
     else
         stepFrame(pace);
-    // A folder whose files cannot be written keeps failing, whatever the stores do.
-    noteSaves(save() && files().canWrite());
+    // A store or a folder that cannot be written at all keeps failing, also in a frame that changes nothing.
+    noteSaves(save() && store().isSaving() && files().canWrite());
 }
 
 bool Runtime::openScene(const std::string& layout, const json11::Json& argument) {
