@@ -20,6 +20,10 @@ SoundJudgement now(const std::string& bytes);
 void later(std::string bytes, std::function<void(SoundJudgement)> done);
 /// Hands on what the judging processes found; called at every frame.
 void poll();
+/// Waits for every judging that is asked for, also those that a verdict asks for, and hands on what they found.
+void finishPending();
+/// How long `finishPending` has waited in all, in seconds.
+double secondsWaited();
 
 /// What was judged of bytes with this fingerprint, at this start or an earlier one.
 std::optional<SoundJudgement> recalled(std::string_view fingerprint);

@@ -1,5 +1,7 @@
 #include "engine/desktop/ScriptCommands.h"
 
+#include "engine/audio/SoundJudge.h"
+
 #include "engine/core/Clock.h"
 #include "engine/core/Journal.h"
 #include "engine/core/Scheduler.h"
@@ -91,11 +93,16 @@ Json measureFrames(Runtime& runtime, const Json& command) {
         if (runtime.isQuitRequested())
             return failure(kEnding);
         const auto begin = std::chrono::steady_clock::now();
+        const double judgingBefore = soundJudge::secondsWaited();
         runtime.step();
         director().draw();
         runtime.window().finishDrawing();
+        // A frame in a window never waits for the process that judges a sound; a script's frame does, so that one
+        // script gives one result, and that wait is no part of what the frame costs.
+        const double judging = soundJudge::secondsWaited() - judgingBefore;
         milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count() -
+            judging * 1000);
     }
     std::ranges::sort(milliseconds);
     return success(Json::object{{"median_ms", milliseconds[milliseconds.size() / 2]},

@@ -15,8 +15,10 @@
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -218,6 +220,49 @@ TEST(Audio, ASoundWhoseJudgingNeverEndsIsRefusedInTime) {
     EXPECT_EQ(judged.finding, "does not finish being judged within 10 s");
     EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(soundJudge::kMostSeconds + 2));
     setDecoderHook(nullptr);
+}
+
+// A preload of a sound from outside that nothing judged yet waits for its judging on later frames, not in one.
+TEST(Audio, APreloadWaitsForItsJudgingWithoutHoldingUpAFrame) {
+    setDecoderHook(&endTheDecoder);
+    test::writeFile("slow.wav", test::waveOfSilence(8000, 4000) + "never ends");
+    test::writeFile("fine.wav", test::waveOfSilence(8000, 4000));
+    std::vector<std::pair<std::string, bool>> done;
+    for (const char* file : {"slow.wav", "fine.wav"})
+        audio().preload(file, [&done, file](bool loaded) { done.emplace_back(file, loaded); });
+    // Judged in the frame, it would end only after the judging's deadline, and be told as not loaded.
+    test::runFor(3);
+    EXPECT_TRUE(done.empty());
+    audio().unload("slow.wav");
+    // The next waits for the judging before it, which ends at its deadline.
+    for (int frame = 0; frame < 1500 && done.size() < 2; ++frame) {
+        test::runFor(1);
+        usleep(10'000);
+    }
+    EXPECT_THAT(done, testing::ElementsAre(testing::Pair("slow.wav", false), testing::Pair("fine.wav", true)));
+    setDecoderHook(nullptr);
+}
+
+// The card's thread holds its lock while it mixes; a judging process copied from this one in that moment would wait
+// for the lock for ever, since no thread of its own holds it.
+TEST(Audio, ASoundIsJudgedApartWhileTheCardMixes) {
+    ASSERT_GT(audio().play("music_morning.mp3", true), 0);
+    SDL_AudioDeviceID card = 2;
+    while (card < 10 && SDL_GetAudioDeviceStatus(card) == SDL_AUDIO_STOPPED)
+        ++card;
+    ASSERT_LT(card, 10u);
+    std::atomic<bool> locked = false;
+    std::thread mixing([&] {
+        SDL_LockAudioDevice(card);
+        locked = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        SDL_UnlockAudioDevice(card);
+    });
+    while (!locked)
+        std::this_thread::yield();
+    const SoundJudgement judged = judgeSoundBytes(test::waveOfSilence(8000, 4000));
+    mixing.join();
+    EXPECT_EQ(judged.verdict, SoundVerdict::Plays) << judged.finding;
 }
 
 // A header may give no length at all, as a FLAC stream's of "unknown" length does: it is weighed by what it holds.

@@ -464,7 +464,12 @@ TEST_F(HouseAdListTest, AnAdsSoundsAreJudgedOnceAndNeverDecodedInTheGamesProcess
         TorvaneInterstitialAd started("spot");
         EXPECT_EQ(started.getValidAdResData()[TorvaneAd::kSounds].dump(), R"(["tune.mp3"])") << start;
     }
+    // Decoded here, the sound alone would take 52 MB; the sanitizers' own bookkeeping takes some more.
+#ifdef __SANITIZE_ADDRESS__
+    EXPECT_LT(peakBytes() - before, 32u << 20);
+#else
     EXPECT_LT(peakBytes() - before, 16u << 20);
+#endif
 }
 
 // As `zip -fz` writes it: the directory gives each size as 4294967295, and the real one in a field of 64 bits.

@@ -174,10 +174,11 @@ public:
         _waiting = sounds.size();
         if (_waiting == 0)
             return conclude();
-        for (auto& [path, bytes] : sounds) {
-            engine::judgeSoundLater(std::move(bytes), [check = shared_from_this(), path](engine::SoundJudgement judged) {
-                check->judged(path, judged);
-            });
+        for (auto& sound : sounds) {
+            engine::judgeSoundLater(std::move(sound.second),
+                                    [check = shared_from_this(), path = sound.first](engine::SoundJudgement judged) {
+                                        check->judged(path, judged);
+                                    });
         }
     }
 

@@ -19,8 +19,6 @@ namespace fs = std::filesystem;
 namespace sdk {
 namespace {
 
-constexpr std::size_t kMegabyte = 1 << 20;
-
 bool isWordLetter(unsigned char letter) {
     return std::isalnum(letter) || letter >= 0x80 || letter == '.' || letter == '_' || letter == '-' || letter == '/';
 }
