@@ -23,6 +23,7 @@ from driver import Game  # noqa: E402
 from gateway.client import Gateway  # noqa: E402
 from jigsaw_bot import home_of, open_jigsaw  # noqa: E402
 from sliding_bot import open_level, solution  # noqa: E402
+from test_ads import until_installed  # noqa: E402
 from wall_steps import PROGRESS_KEY, Wall  # noqa: E402
 
 GROUP = 7
@@ -217,6 +218,7 @@ def house_ad_screen(data, frames):
     with Gateway() as gateway:
         game = launch(data, "--local-services", "--services", gateway.url)
         game.wait(1)
+        until_installed(game)
         game("scene", "gameMainLayer7.ccbi", {"level": 2})
         game.wait(1)
         game.tap("btnBackJigsaw")

@@ -174,6 +174,7 @@ def test_a_house_ad_from_its_list_to_its_close(launch, gateway):
     game = launch("--local-services", "--services", gateway.url)
     game.start(SLIDING_GROUP, g_guideOver=True, **past_the_ad_free_levels(opened=2, finished=[1]))
     Wall(game).arrive().play(2)
+    until_installed(game)
     assert sorted(file.parent.name for file in game.files.glob("houseAds/*/MoskInterstitialAd.ccbi")) == ["cometCourier", "pebblePond"]
     SlidingBot(game).arrive().back()
 
@@ -301,6 +302,7 @@ def close_drawn_in_transparent_pixels(files):
 def comet_after_a_sliding_puzzle(launch, gateway):
     game = launch("--local-services", "--services", gateway.url)
     game.start(SLIDING_GROUP, g_guideOver=True, **past_the_ad_free_levels(opened=2, finished=[1]))
+    until_installed(game)
     Wall(game).arrive().play(2)
     SlidingBot(game).arrive().back()
     return game
@@ -354,6 +356,38 @@ def test_a_house_ad_whose_pictures_exist_nowhere_is_refused(launch, broken_comet
     assert not game.find(cls="MoskInterstitialAdLayer") and not game.find(image=f"{COMET}_hero.png")
     assert "1 of the 6 pictures that the house ad's layout names exist nowhere" in game.stderr
     assert not [report for report in gateway.requests("house_ad_report") if report["data"]["adsId"] == "101"]
+
+
+def test_a_house_ad_with_a_sound_that_would_end_the_mixer_is_refused_start_after_start(launch, broken_comet_gateway):
+    """A wave of 256 channels, of under a kilobyte, under a name that no layout gives: the mixer, which keeps the count
+    in 8 bits, divided by zero as the ad was weighed, and the game ended within a second of the wall at every start."""
+    from test_hostile_sounds import wave_of
+
+    def with_the_wave(files):
+        files["filler.bin"] = wave_of(256, bits=8, frames=3)
+
+    gateway = broken_comet_gateway(with_the_wave)
+    refusal = f"the house ad {COMET} is refused: filler.bin gives 256 channels"
+    game = launch("--local-services", "--services", gateway.url)
+    game.start(SLIDING_GROUP, g_guideOver=True, **past_the_ad_free_levels(opened=2, finished=[1]))
+    wall = Wall(game).arrive()
+    until_installed(game)
+    assert game.stderr.count(refusal) == 1, game.stderr[-3000:]
+    assert not (game.files / f"houseAds/{COMET}").exists()
+    # The game plays on, and the other ad shows in its place.
+    wall.play(2)
+    SlidingBot(game).arrive().back()
+    game.wait_for(image="pebblePond_hero.png")
+    game.tap("btnClose")
+    game.wait(1)
+    assert game.close() == 0
+
+    game = launch("--local-services", "--services", gateway.url).start()
+    Wall(game).arrive()
+    until_installed(game)
+    game.wait(2)
+    assert game.stderr.count(refusal) == 1, game.stderr[-3000:]
+    assert game.close() == 0
 
 
 def test_callbacks_in_any_order_leave_the_ads_working(networks):

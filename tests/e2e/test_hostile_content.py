@@ -16,6 +16,7 @@ from bench.screens import MOST_RESIDENT_MB, resident_mb
 from gateway.client import PROJECT_ROOT, Gateway
 from sliding_bot import SlidingBot
 from test_ads import past_the_ad_free_levels, until_in_real_time
+from test_hostile_sounds import PACKS, Packs, encoded, resident_now_mb
 from test_wall import FIRST_PACK, red_share, zip_of_file_names
 from wall_steps import Wall
 
@@ -241,3 +242,77 @@ def test_hostile_packs_and_house_ads_together_cost_bounded_memory_and_disk(launc
     print(f"at the end: houseAds/ {ads / 1e6:.1f} MB, the data folder {total / 1e6:.1f} MB in all, "
           f"peaks of {', '.join(f'{peak:.0f}' for peak in figures.peaks)} MB")
     assert ads <= MOST_HOUSE_AD_BYTES and total - ads <= MOST_OTHER_DATA_BYTES
+
+
+#: As the comet of the scenario below brings them: each some 8 KB of FLAC that would decode to about 50 MB.
+LONG_SOUNDS = 40
+
+
+def comet_of_long_sounds(served, folder):
+    """The comet ad with forty FLACs of between 256 and 295 s, each of a length of its own, that its opening timeline
+    plays all at once: 2.3 GB decoded."""
+    archive = served / "houseAds" / f"{COMET}.zip"
+    entries = entries_of(archive)
+    screen = f"{COMET}/MoskInterstitialAd.ccbi"
+    layout = entries[screen].decode()
+    chime = f"  sound 0:{COMET_SOUND}\n"
+    plays = ""
+    for number in range(LONG_SOUNDS):
+        name = f"{COMET}_long{number:02}.mp3"
+        entries[f"{COMET}/{name}"] = encoded(folder, "anullsrc=r=8000:cl=mono", 256 + number, "-c:a", "flac",
+                                             "-frame_size", "65535", "-f", "flac")
+        plays += f"  sound 0:{name}\n"
+    entries[screen] = layout.replace(chime, chime + plays).encode()
+    assert layout != entries[screen].decode()
+    write_archive(archive, entries)
+
+
+def test_the_comet_of_forty_long_sounds_and_two_packs_of_long_music_in_turn_hold_bounded_memory(launch, tmp_path):
+    packs = Packs(tmp_path)
+    comet_of_long_sounds(packs.served, tmp_path)
+    for number, seconds in ((PARROT, 295), (WHALE, 290)):
+        packs.serve(number, encoded(tmp_path, "anullsrc=r=8000:cl=mono", seconds, "-c:a", "flac", "-frame_size",
+                                    "65535", "-f", "flac"))
+    figures = Figures()
+    with Gateway(packs.served) as gateway:
+        progress = {"g_guideOver": True, **past_the_ad_free_levels(opened=WHALE, finished=range(1, FIRST_PACK))}
+        # The first start installs the ads and fetches the list that names the packs; the next shows them.
+        game = figures.start(launch("--local-services", "--services", gateway.url), "installing",
+                             PICTURE_TILES_GROUP, **progress)
+        until_in_real_time(game, lambda: {COMET, POND} <= installed_ads(game))
+        assert (game.files / "list-online.json").exists()
+        assert f"{COMET} is refused" not in game.stderr
+        figures.end(game, "installing")
+
+        # Fetched where no video ad stands before a pack.
+        game = figures.start(launch("--services", gateway.url), "fetching the packs")
+        wall = Wall(game).arrive()
+        for number in (PARROT, WHALE):
+            wall.press(number)
+            game.wait_until(lambda: wall.frame(number).mark is None, seconds=20)
+        figures.end(game, "fetching the packs")
+
+        game = figures.start(launch("--local-services", "--services", gateway.url), "playing")
+        wall = Wall(game).arrive()
+        shown = []
+        for number in (PARROT, WHALE):
+            wall.play(number)
+            puzzle = SlidingBot(game).arrive()
+            game.wait(2)
+            assert PACKS[number][2] in game.sounds()
+            puzzle.back()
+            game.wait(1)
+            if ad := game.find(cls="MoskInterstitialAdLayer"):
+                shown.append(next(name for name in (COMET, POND) if ad.find(image=f"{name}_hero.png")))
+                game.wait(3)
+                print(f"the {shown[-1]} ad over the wall: {resident_now_mb(game):.0f} MB resident")
+                game.tap("btnClose")
+                game.wait(1)
+            wall = Wall(game).arrive()
+            game.wait(1)
+            print(f"after the puzzle of pack {number}: {resident_now_mb(game):.0f} MB resident")
+        assert shown and shown[0] == COMET, shown
+        played = [sound for sound in game.sounds() if sound.startswith(f"{COMET}_long")]
+        print(f"the comet began {len(played)} of its {LONG_SOUNDS} long sounds; the mixer plays a few at once")
+        assert f"{COMET}_long00.mp3" in played
+        figures.end(game, "playing")

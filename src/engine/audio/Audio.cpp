@@ -90,7 +90,8 @@ public:
         SoundJudgement judgement;
         std::shared_ptr<Clip> clip;
         if (isFromOutside(path)) {
-            judgement = soundJudge::now(*bytes);
+            auto judged = judgedForAPreload(path, *bytes);
+            judgement = judged ? std::move(*judged) : soundJudge::now(*bytes);
             clip = judgement.plays() ? Clip::open(std::move(*bytes), judgement.seconds) : nullptr;
             if (!clip && judgement.plays())
                 judgement.finding = "is no sound that the mixer decodes";
@@ -114,24 +115,29 @@ public:
     /// starts the judging when none has. A file judged before is loaded at once.
     bool awaitsItsJudging(const std::string& file) {
         const std::string path = files().fullPath(file);
-        // Once judged, it is loaded by what was found, even when that could not be kept.
-        if (const auto judging = _judging->find(path); judging != _judging->end()) {
-            const bool waits = !judging->second;
-            if (!waits)
-                _judging->erase(judging);
-            return waits;
-        }
+        if (const auto judging = _judging->find(path); judging != _judging->end())
+            return !judging->second.judgement;
         if (!isFromOutside(path) || clipsByPath.contains(path))
             return false;
         auto bytes = files().read(file);
-        if (!bytes || soundJudge::recalled(soundJudge::fingerprintOf(*bytes)))
+        std::string fingerprint = bytes ? soundJudge::fingerprintOf(*bytes) : "";
+        if (!bytes || soundJudge::recalled(fingerprint))
             return false;
-        (*_judging)[path] = false;
-        soundJudge::later(std::move(*bytes), [judging = std::weak_ptr(_judging), path](const SoundJudgement&) {
+        (*_judging)[path] = {.fingerprint = std::move(fingerprint)};
+        soundJudge::later(std::move(*bytes), [judging = std::weak_ptr(_judging), path](SoundJudgement judged) {
             if (const auto waiting = judging.lock(); waiting && waiting->contains(path))
-                (*waiting)[path] = true;
+                (*waiting)[path].judgement = std::move(judged);
         });
         return true;
+    }
+
+    /// What the judging for a preload found, when it judged these very bytes: one that is not kept, as a judging
+    /// that did not finish, is not judged again in the frame that loads it.
+    std::optional<SoundJudgement> judgedForAPreload(const std::string& path, const std::string& bytes) {
+        const auto judging = _judging->extract(path);
+        if (!judging || judging.mapped().fingerprint != soundJudge::fingerprintOf(bytes))
+            return std::nullopt;
+        return judging.mapped().judgement;
     }
 
     bool fitsDecoded(std::size_t bytes) const {
@@ -172,8 +178,12 @@ private:
         return std::ranges::none_of(voices, [channel](const auto& entry) { return entry.second.channel == channel; });
     }
 
-    /// The full paths of the files judged for a preload, and whether their judging has ended.
-    std::shared_ptr<std::map<std::string, bool>> _judging = std::make_shared<std::map<std::string, bool>>();
+    struct Judging {
+        std::string fingerprint;
+        std::optional<SoundJudgement> judgement;
+    };
+    /// By full path, the files judged for a preload, and what their judging found once it has ended.
+    std::shared_ptr<std::map<std::string, Judging>> _judging = std::make_shared<std::map<std::string, Judging>>();
     bool _cardIsOpen = false;
     int _lastChannel = 0;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Json.h"
 #include "engine/store/Store.h"
 
+#include <SDL.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -28,6 +29,9 @@ namespace engine::soundJudge {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// More cards than the program ever opens at once.
+constexpr SDL_AudioDeviceID kMostCards = 8;
 
 /// What a judging process writes back: small enough to go through a pipe in one write.
 struct Report {
@@ -58,6 +62,19 @@ SoundJudgement refusal(std::string finding) {
     _exit(written ? 0 : 1);
 }
 
+/// Waits until no open card is mixing, so that the judging process is forked while the card's thread sleeps between
+/// its buffers. The mixer takes the card's lock to decode a sound whole and to give a length, and a copy of this
+/// process made while that thread held it would wait for it for ever: it has no such thread to let go of it.
+void letTheCardRest() {
+    // The ids that the sound system gives the cards that it opens, from the first after its own.
+    for (SDL_AudioDeviceID card = 2; card < 2 + kMostCards; ++card) {
+        if (SDL_GetAudioDeviceStatus(card) == SDL_AUDIO_STOPPED)
+            continue;
+        SDL_LockAudioDevice(card);
+        SDL_UnlockAudioDevice(card);
+    }
+}
+
 /// One judging process, from its start to what it reported or how it ended.
 class Judging {
 public:
@@ -67,6 +84,7 @@ public:
             _result = refusal("cannot be judged: no pipe to a judging process");
             return;
         }
+        letTheCardRest();
         _pid = fork();
         if (_pid == 0) {
             close(ends[0]);
@@ -162,6 +180,12 @@ Queue& queue() {
     return instance;
 }
 
+/// One that could not be judged at all, or not in time, is judged again when it is next asked for: a judging
+/// process may also have waited for a lock of the mixer's that no thread of its own would let go of.
+bool isKept(const SoundJudgement& judged) {
+    return !judged.finding.starts_with("cannot be judged") && !judged.finding.starts_with("does not finish");
+}
+
 SoundJudgement judged(const std::string& bytes, const std::string& fingerprint) {
     if (auto known = recalled(fingerprint))
         return *known;
@@ -169,8 +193,7 @@ SoundJudgement judged(const std::string& bytes, const std::string& fingerprint) 
     while (!judging.poll(100)) {
     }
     SoundJudgement result = *judging.poll(0);
-    // One that could not be judged at all may be judged at another start.
-    if (!result.finding.starts_with("cannot be judged"))
+    if (isKept(result))
         remember(fingerprint, result);
     return result;
 }
@@ -292,7 +315,7 @@ void poll() {
     jobs.running.reset();
     const Waiting told = std::move(jobs.waiting.front());
     jobs.waiting.pop_front();
-    if (!result.finding.starts_with("cannot be judged"))
+    if (isKept(result))
         remember(fingerprintOf(told.bytes), result);
     if (told.done)
         told.done(std::move(result));

@@ -15,8 +15,10 @@
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -239,6 +241,28 @@ TEST(Audio, APreloadWaitsForItsJudgingWithoutHoldingUpAFrame) {
     }
     EXPECT_THAT(done, testing::ElementsAre(testing::Pair("slow.wav", false), testing::Pair("fine.wav", true)));
     setDecoderHook(nullptr);
+}
+
+// The card's thread holds its lock while it mixes; a judging process copied from this one in that moment would wait
+// for the lock for ever, since no thread of its own holds it.
+TEST(Audio, ASoundIsJudgedApartWhileTheCardMixes) {
+    ASSERT_GT(audio().play("music_morning.mp3", true), 0);
+    SDL_AudioDeviceID card = 2;
+    while (card < 10 && SDL_GetAudioDeviceStatus(card) == SDL_AUDIO_STOPPED)
+        ++card;
+    ASSERT_LT(card, 10u);
+    std::atomic<bool> locked = false;
+    std::thread mixing([&] {
+        SDL_LockAudioDevice(card);
+        locked = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        SDL_UnlockAudioDevice(card);
+    });
+    while (!locked)
+        std::this_thread::yield();
+    const SoundJudgement judged = judgeSoundBytes(test::waveOfSilence(8000, 4000));
+    mixing.join();
+    EXPECT_EQ(judged.verdict, SoundVerdict::Plays) << judged.finding;
 }
 
 // A header may give no length at all, as a FLAC stream's of "unknown" length does: it is weighed by what it holds.

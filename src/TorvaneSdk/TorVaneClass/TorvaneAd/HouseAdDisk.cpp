@@ -19,7 +19,6 @@ namespace fs = std::filesystem;
 namespace sdk {
 namespace {
 
-
 bool isWordLetter(unsigned char letter) {
     return std::isalnum(letter) || letter >= 0x80 || letter == '.' || letter == '_' || letter == '-' || letter == '/';
 }
