@@ -264,8 +264,7 @@ bool TextureCache::startNextPreload() {
 }
 
 bool TextureCache::advancePreloads(std::size_t bytes) {
-    // What something else holds is kept as its holder sees fit; what the cache alone still holds is let go with it.
-    std::erase_if(_preloaded, [](const Ref<Texture>& texture) { return texture->referenceCount() != 2; });
+    releasePreloadsHeldElsewhere();
     if (startNextPreload())
         return true;
     for (auto preload = _preloads.begin(); preload != _preloads.end();) {
@@ -391,7 +390,14 @@ void TextureCache::loadAsync(const std::string& file, Completion completion) {
     _loader->requests.push_back(std::move(request));
 }
 
+void TextureCache::releasePreloadsHeldElsewhere() {
+    // What something else holds is kept as its holder sees fit; what the cache alone still holds is let go with it.
+    std::erase_if(_preloaded, [](const Ref<Texture>& texture) { return texture->referenceCount() != 2; });
+}
+
 void TextureCache::poll() {
+    // Every frame, and not only while preloads advance: a screen opened after they are done takes them over too.
+    releasePreloadsHeldElsewhere();
     complete(false);
 }
 

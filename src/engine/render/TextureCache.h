@@ -82,6 +82,7 @@ private:
     /// `keepDecoding`.
     Ref<Texture> startDecoding(const std::string& path, const std::string& file, Preload& preload);
     bool startNextPreload();
+    void releasePreloadsHeldElsewhere();
     /// All of them, or those whose pixels are ready, so that their decoded copies go early.
     void settleBatched(bool readyOnly);
 

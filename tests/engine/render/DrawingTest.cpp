@@ -459,8 +459,9 @@ TEST_F(Drawing, APreloadIsCachedOnceReadAndKeptUntilSomethingElseHoldsIt) {
         const Ref<Texture> second = textures().find("second.png");
         add(scene, cornered(make<Sprite>(second.get())));
         EXPECT_EQ(screen(), (Sketch{"....", "....", "YY..", "YY.."}));
+        // The preloads are done by now, so nothing advances them any more: the frame's poll sees it held.
+        textures().poll();
         scene->removeChildren();
-        textures().advancePreloads(1);
     }
     // Then it goes as any other texture does.
     textures().removeUnused();
