@@ -396,7 +396,7 @@ void TextureCache::releasePreloadsHeldElsewhere() {
 }
 
 void TextureCache::poll() {
-    // Every frame, and not only while preloads advance: a screen opened after they are done takes them over too.
+    // Not only while preloads advance: a screen opened after they are done takes them over too.
     releasePreloadsHeldElsewhere();
     complete(false);
 }

@@ -61,7 +61,8 @@ public:
     void removeUnused();
     void clear();
 
-    /// Completes the background loads that are ready. Called once per frame.
+    /// Completes the background loads that are ready, and gives up the cache's hold on preloads that something else
+    /// now holds. Called once per frame.
     void poll();
     /// Waits for all background loads asked for so far, and completes them; and for the decoding of the preloads
     /// whose files have been read.
