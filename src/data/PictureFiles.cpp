@@ -2,6 +2,7 @@
 
 #include "data/PictureList.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Fingerprint.h"
 #include "engine/core/Log.h"
 #include "engine/core/Options.h"
 #include "engine/file/Files.h"
@@ -360,12 +361,7 @@ Json readFindings(const std::string& folder) {
 } // namespace
 
 std::string fingerprintOf(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const char byte : bytes)
-        hash = (hash ^ static_cast<std::uint8_t>(byte)) * 0x100000001b3;
-    char text[48];
-    std::snprintf(text, sizeof text, "%zu:%016" PRIx64, bytes.size(), hash);
-    return text;
+    return engine::fingerprintOf(bytes);
 }
 
 bool hasAllPictureFiles(jigsawLevelCfg picture, const std::string& packFolder) {

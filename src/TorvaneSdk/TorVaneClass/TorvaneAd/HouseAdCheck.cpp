@@ -4,6 +4,7 @@
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/HouseAdFolder.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundHeader.h"
+#include "engine/core/Fingerprint.h"
 #include "engine/core/Log.h"
 #include "engine/core/Options.h"
 #include "engine/file/Files.h"
@@ -40,14 +41,7 @@ AdCheck unreadable(const std::string& name, const std::string& what) {
 }
 
 /// Of the bytes, not of their name: a file that changed since the check is no longer the one that was judged.
-std::string fingerprintOf(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const char byte : bytes)
-        hash = (hash ^ static_cast<std::uint8_t>(byte)) * 0x100000001b3;
-    char text[48];
-    std::snprintf(text, sizeof text, "%zu:%016" PRIx64, bytes.size(), hash);
-    return text;
-}
+using engine::fingerprintOf;
 
 bool isTopLevel(const std::string& path) {
     return path.find('/') == std::string::npos;
