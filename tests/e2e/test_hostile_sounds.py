@@ -96,6 +96,8 @@ def refuse(game, wall, packs, number, music, finding):
     before = len(lines_with(game, line))
     wall.press(number)
     game.wait_for("btnWiFiTipClose", seconds=20)
+    # The lines of standard error are read beside the replies, and may come a little after them.
+    game.wait_until(lambda: len(lines_with(game, line)) > before)
     assert len(lines_with(game, line)) == before + 1, game.stderr[-3000:]
     assert wall.frame(number).mark == "download"
     game.tap("btnWiFiTipClose")
@@ -193,6 +195,8 @@ def test_a_shipped_sound_that_the_mixer_cannot_take_is_refused_at_every_start(la
     for start in range(2):
         game = launch("--assets", assets).start(PICTURE_TILES_GROUP, g_guideOver=True)
         Wall(game).arrive()
+        refused = f"{SHIPPED_SOUND} gives 256 channels"
+        game.wait_until(lambda: lines_with(game, refused))
         game.wait(2)
-        assert len(lines_with(game, f"{SHIPPED_SOUND} gives 256 channels")) == 1, (start, game.stderr[-3000:])
+        assert len(lines_with(game, refused)) == 1, (start, game.stderr[-3000:])
         assert game.close() == 0

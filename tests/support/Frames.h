@@ -10,7 +10,7 @@
 
 namespace test {
 
-/// Runs frames without drawing. Before each, pending texture loads and transfers finish.
+/// Runs frames without drawing. Before each, pending texture loads, transfers and judgings of sounds finish.
 inline void runFrames(int count = 1) {
     while (count-- > 0)
         engine::stepFrame(engine::Pace::Repeatable);

@@ -309,6 +309,10 @@ void Audio::setSuspended(bool suspended) {
         _mixer->setPaused(voice, voice.paused);
 }
 
+void Audio::finishJudgings() {
+    soundJudge::finishPending();
+}
+
 void Audio::tick(float seconds) {
     soundJudge::poll();
     std::vector<int> finished;

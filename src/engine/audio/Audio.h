@@ -67,6 +67,9 @@ public:
     /// Silences everything while the game is in the background, without changing any sound's state.
     void setSuspended(bool suspended);
     void tick(float seconds);
+    /// For runs that must give one result for one script: waits for the sounds being judged, so that what the next
+    /// tick does depends on the frames alone, not on how fast the judging processes were.
+    void finishJudgings();
 
 private:
     void _unloadWhere(const std::function<bool(const std::string&)>& waitingMatches,

@@ -325,10 +325,10 @@ static double waited = 0;
 
 void finishPending() {
     Queue& jobs = queue();
-    if (jobs.waiting.empty())
+    if (!jobs.running && jobs.waiting.empty())
         return;
     const auto begin = Clock::now();
-    while (!jobs.waiting.empty()) {
+    while (jobs.running || !jobs.waiting.empty()) {
         if (jobs.running)
             jobs.running->poll(100);
         poll();

@@ -14,10 +14,12 @@ void stepFrame(Pace pace) {
     // A scene that a frame builds decodes its images side by side; they are all in place before it is drawn.
     const TextureCache::Batch decodingTogether;
     stepBackground(pace);
-    if (pace == Pace::Repeatable)
+    if (pace == Pace::Repeatable) {
         textures().finishLoads();
-    else
+        audio().finishJudgings();
+    } else {
         textures().poll();
+    }
     audio().tick(kFrameSeconds);
     scheduler().tick(kFrameSeconds);
     director().update(kFrameSeconds);

@@ -5,7 +5,8 @@ namespace engine {
 enum class Pace {
     /// Whatever is still loading is left for a later frame.
     Live,
-    /// Texture loads and transfers finish first, so that the same input always gives the same frames.
+    /// Texture loads, transfers and the judging of sounds finish first, so that the same input always gives the same
+    /// frames.
     Repeatable,
 };
 

@@ -196,16 +196,13 @@ TEST(Audio, ASoundThatEndsItsDecoderEndsOnlyTheProcessThatJudgesIt) {
         EXPECT_EQ(audio().play("ends.mp3"), Audio::kFailed);
         EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("ends.mp3 ends the decoder that judges it")));
     }
-    // Judged later, no frame waits for it; what was judged is remembered and told at once.
+    // Judged later, on a later frame; a run that must repeat waits for it before its next frame.
     std::vector<SoundVerdict> told;
     judgeSoundLater(test::waveOfSilence(8000, 4000) + "raise 8 again",
                     [&](SoundJudgement judged) { told.push_back(judged.verdict); });
     judgeSoundLater(files().read("popup.mp3").value(), [&](SoundJudgement judged) { told.push_back(judged.verdict); });
     EXPECT_TRUE(told.empty());
-    for (int frame = 0; frame < 600 && told.size() < 2; ++frame) {
-        test::runFor(1);
-        usleep(5000);
-    }
+    test::runFrames(1);
     EXPECT_THAT(told, testing::ElementsAre(SoundVerdict::EndsItsDecoder, SoundVerdict::Plays));
     setDecoderHook(nullptr);
     EXPECT_EQ(judgeSound(test::waveOfSilence(8000, 4000) + "raise 11"), SoundVerdict::EndsItsDecoder);
@@ -230,13 +227,15 @@ TEST(Audio, APreloadWaitsForItsJudgingWithoutHoldingUpAFrame) {
     std::vector<std::pair<std::string, bool>> done;
     for (const char* file : {"slow.wav", "fine.wav"})
         audio().preload(file, [&done, file](bool loaded) { done.emplace_back(file, loaded); });
-    // Judged in the frame, it would end only after the judging's deadline, and be told as not loaded.
-    test::runFor(3);
+    // Judged in the frame, it would end only after the judging's deadline, and be told as not loaded. Frames of a
+    // run that must repeat wait for it; those of the window do not.
+    for (int frame = 0; frame < 3; ++frame)
+        stepFrame(Pace::Live);
     EXPECT_TRUE(done.empty());
     audio().unload("slow.wav");
     // The next waits for the judging before it, which ends at its deadline.
     for (int frame = 0; frame < 1500 && done.size() < 2; ++frame) {
-        test::runFor(1);
+        stepFrame(Pace::Live);
         usleep(10'000);
     }
     EXPECT_THAT(done, testing::ElementsAre(testing::Pair("slow.wav", false), testing::Pair("fine.wav", true)));
