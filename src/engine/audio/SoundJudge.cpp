@@ -58,8 +58,8 @@ SoundJudgement unsettled(std::string finding) {
     sigprocmask(SIG_SETMASK, &none, nullptr);
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
-    // Neither the clip nor the card is closed: the mixer's locks may have been held by a thread that this process
-    // does not have.
+    // The card that this process copied is left open. The mixer takes the card's lock to give a length and to free a
+    // sound too, and a thread that this process does not have may have held it at the fork: hence the deadline.
     const SoundJudgement judged = Clip::weigh(bytes);
     Report report{static_cast<std::int32_t>(judged.verdict), judged.seconds, {}};
     std::snprintf(report.finding, sizeof report.finding, "%s", judged.finding.c_str());
