@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/file/Files.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
 #include "engine/store/Store.h"
 #include "framework/BaseSingletons.h"
 #include "framework/BuildSwitches.h"
@@ -26,6 +27,9 @@
 #include "framework/QCoreLayer.h"
 #include "framework/TexturePreload.h"
 #include "framework/VelmConfig.h"
+#include "jigsaw/wall/CJigsawMapLayer.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -95,18 +99,23 @@ void configureBlockBoard() {
     g_bCfg->scriptedLevels = ten_levelJson.empty() ? 0 : 1;
 }
 
-/// Their first opens then cost what later ones do. Group 1 goes to the block screen at once, with no time to spare.
+bool wallIsShowing() {
+    const Scene* scene = director().scene();
+    return scene && std::ranges::any_of(scene->children(), [](const Ref<Node>& child) {
+               return dynamic_cast<const CJigsawMapLayer*>(child.get()) != nullptr;
+           });
+}
+
+/// While the wall rests, so that their first opens cost what later ones do. Group 1 goes to the block screen at once.
 void preloadScreens() {
     if (g_slidingTest == 1)
         return;
-    std::vector<std::string> images;
+    std::vector<std::string> files;
     for (const std::string& sheet : jigsawVec)
-        images.push_back(SpriteFrameCache::imageOfSheet(sheet + ".plist"));
-    images.insert(images.end(), std::begin(kImagesKeptByScreens), std::end(kImagesKeptByScreens));
-    for (const char* sheet : kSheetsKeptByScreens)
-        images.push_back(SpriteFrameCache::imageOfSheet(sheet));
-    std::erase(images, std::string());
-    preloadWhileResting(images);
+        files.push_back(sheet + ".plist");
+    files.insert(files.end(), std::begin(kImagesKeptByScreens), std::end(kImagesKeptByScreens));
+    files.insert(files.end(), std::begin(kSheetsKeptByScreens), std::end(kSheetsKeptByScreens));
+    preloadWhileResting(std::move(files), wallIsShowing);
 }
 
 void orderPicturesByChannel() {

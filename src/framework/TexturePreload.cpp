@@ -2,6 +2,7 @@
 
 #include "engine/core/Scheduler.h"
 #include "engine/input/Input.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/text/ShapedText.h"
@@ -52,6 +53,14 @@ private:
     const Scene* _scene = nullptr;
 };
 
+std::vector<std::string> imagesOf(const std::vector<std::string>& files) {
+    std::vector<std::string> images;
+    for (const std::string& file : files)
+        images.push_back(file.ends_with(".plist") ? SpriteFrameCache::imageOfSheet(file) : file);
+    std::erase(images, std::string());
+    return images;
+}
+
 } // namespace
 
 void CMultiTexturesLoader::preloadMultiTexturesAsync(const std::vector<std::string>& names, std::function<void()> done,
@@ -71,16 +80,26 @@ void preloadMultiTexturesAsync(const std::vector<std::string>& names, std::funct
     make<CMultiTexturesLoader>()->preloadMultiTexturesAsync(names, std::move(done), suffix);
 }
 
-void preloadWhileResting(const std::vector<std::string>& images) {
+void preloadWhileResting(std::vector<std::string> files, std::function<bool()> screenRests) {
     static auto* const watch = new RestWatch;
-    textures().preload(images);
-    scheduler().every(watch, kPreloadTimer, 0, [textPrepared = false]() mutable {
-        if (!watch->isResting())
-            return;
-        // The layouts' own font, looked up the first time that a text is laid out.
-        if (!std::exchange(textPrepared, true))
-            ShapedText::prepare({});
-        else if (!textures().advancePreloads(kBytesPerFrame))
-            scheduler().cancel(watch, kPreloadTimer);
-    });
+    enum class Step { Text, Files, Images };
+    scheduler().every(watch, kPreloadTimer, 0,
+                      [files = std::move(files), screenRests = std::move(screenRests), step = Step::Text]() mutable {
+                          if (!watch->isResting() || !screenRests())
+                              return;
+                          // Each step is a frame's work.
+                          switch (step) {
+                          case Step::Text:
+                              ShapedText::prepare({});
+                              step = Step::Files;
+                              break;
+                          case Step::Files:
+                              textures().preload(imagesOf(files));
+                              step = Step::Images;
+                              break;
+                          case Step::Images:
+                              if (!textures().advancePreloads(kBytesPerFrame))
+                                  scheduler().cancel(watch, kPreloadTimer);
+                          }
+                      });
 }

@@ -24,6 +24,7 @@ private:
 void preloadMultiTexturesAsync(const std::vector<std::string>& names, std::function<void()> done,
                                const std::string& suffix);
 
-/// Readies images that screens show once opened in frames where the game rests (no finger down for a moment), a band
-/// of pixels a frame, so that the first open of a screen finds them as its later opens do.
-void preloadWhileResting(const std::vector<std::string>& images);
+/// Readies images that screens show once opened in frames where `screenRests` holds and no finger has been down for
+/// a second, a band of pixels a frame, so that the first open of a screen finds them as its later opens do. A sheet
+/// (".plist") stands for the image that it draws from. The layouts' font is looked up first.
+void preloadWhileResting(std::vector<std::string> files, std::function<bool()> screenRests);

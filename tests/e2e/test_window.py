@@ -18,10 +18,14 @@ SERVER_PATIENCE_SECONDS = 20
 
 @pytest.fixture
 def display():
-    """A desktop that is lower than the game's screen, so that the window has to shrink."""
+    """A desktop that is lower than the game's screen, so that the window has to shrink.
+
+    An X server resets whenever its last client leaves, as each screen grab and probe here does, and a client that
+    connects meanwhile may be dropped: the game, which then has no window. So this one never resets.
+    """
     for _ in range(SERVER_ATTEMPTS):
-        server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1024x768x24", "-nolisten",
+                                   "tcp"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         name = ":" + server.stdout.readline().strip()
         if name != ":" and answers(name, server):
             break

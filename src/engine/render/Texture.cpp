@@ -105,6 +105,10 @@ std::size_t Texture::uploadPart(std::size_t bytes) {
     return rowBytes * static_cast<std::size_t>(rows);
 }
 
+bool Texture::isSent() const {
+    return !_pendingPixels && !_waitingImage;
+}
+
 unsigned Texture::handle() {
     settle();
     if (!_handle || _waitingImage)

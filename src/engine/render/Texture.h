@@ -46,6 +46,8 @@ public:
     /// that are still to come, waiting for them. Gives the bytes sent: 0 when nothing waits or there is no graphics
     /// context.
     std::size_t uploadPart(std::size_t bytes);
+    /// Whether the device has all its pixels.
+    bool isSent() const;
     /// The OpenGL name; needs a graphics context.
     unsigned handle();
     /// Binds it to the active texture unit.

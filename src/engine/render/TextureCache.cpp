@@ -268,17 +268,20 @@ bool TextureCache::advancePreloads(std::size_t bytes) {
     std::erase_if(_preloaded, [](const Ref<Texture>& texture) { return texture->referenceCount() != 2; });
     if (startNextPreload())
         return true;
-    for (auto preload = _preloads.begin(); preload != _preloads.end(); ++preload) {
-        if (!preload->image->isReady())
-            continue;
-        if (preload->texture->uploadPart(bytes) > 0) {
+    for (auto preload = _preloads.begin(); preload != _preloads.end();) {
+        if (preload->texture->isSent()) {
+            if (preload->sentSome && preload->texture->referenceCount() == 2)
+                _preloaded.push_back(preload->texture);
+            preload = _preloads.erase(preload);
+        } else if (!preload->image->isReady()) {
+            ++preload;
+        } else if (preload->texture->uploadPart(bytes) > 0) {
             preload->sentSome = true;
             return true;
+        } else {
+            // No device to send to: the pixels wait for the first draw.
+            preload = _preloads.erase(preload);
         }
-        if (preload->sentSome && preload->texture->referenceCount() == 2)
-            _preloaded.push_back(preload->texture);
-        _preloads.erase(preload);
-        return true;
     }
     return !_preloads.empty();
 }
