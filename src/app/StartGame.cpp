@@ -52,9 +52,8 @@ constexpr const char* kSharedSheets[] = {
     "game-1.plist",     "prize_cup.plist",
 };
 
-/// What the screens keep once they have been opened, in the order in which the wall most often leads to them: the
-/// sheets that a picture is cut into pieces with (the sliding and the jigsaw screens), the sliding tiles' number
-/// covers, the block screen's sheets and the jigsaw screen's own.
+/// What the screens keep once they have been opened, besides the sheets that pictures are cut with: the block
+/// screen's sheets and the jigsaw screen's own, and the sliding tiles' number covers.
 constexpr const char* kSheetsKeptByScreens[] = {"blockScene.plist", "blockWalls.plist", "jigsawUi.plist"};
 constexpr const char* kImagesKeptByScreens[] = {"numberBk.png", "numberBk1.png"};
 
@@ -106,7 +105,9 @@ bool wallIsShowing() {
            });
 }
 
-/// While the wall rests, so that their first opens cost what later ones do. Group 1 goes to the block screen at once.
+/// While the wall rests, so that their first opens cost what later ones do; in the order in which the wall most often
+/// leads to them: the cutting sheets (sliding and jigsaw), the number covers, the block screen, the jigsaw screen.
+/// Group 1 goes to the block screen at once.
 void preloadScreens() {
     if (g_slidingTest == 1)
         return;

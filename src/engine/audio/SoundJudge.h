@@ -20,7 +20,7 @@ SoundJudgement now(const std::string& bytes);
 void later(std::string bytes, std::function<void(SoundJudgement)> done);
 /// Hands on what the judging processes found; called at every frame.
 void poll();
-/// Waits for every judging that is asked for, also those that a verdict asks for, and hands on what they found.
+/// Waits for every judging that was asked for, also those that a verdict asks for, and hands on what each found.
 void finishPending();
 /// How long `finishPending` has waited in all, in seconds.
 double secondsWaited();

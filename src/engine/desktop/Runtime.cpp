@@ -1,7 +1,6 @@
 #include "engine/desktop/Runtime.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/audio/SoundJudge.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/desktop/EndSignals.h"
@@ -63,10 +62,6 @@ bool Runtime::start() {
 void Runtime::step() {
     const Pace pace = _options.script ? Pace::Repeatable : Pace::Live;
     java::call(kHostClass, "beginFrame");
-    // A sound is judged in a process of its own. A frame in a window never waits for it; a script's frames wait, so
-    // that one script gives one result however busy the machine is.
-    if (_options.script)
-        soundJudge::finishPending();
     if (_inBackground)
         stepBackground(pace);
     else
