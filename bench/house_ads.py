@@ -6,7 +6,7 @@ comet ad of forty long sounds, one after the other in one run, and the peak memo
 
 Each ad is the only one that its gateway lists, in a data folder of its own. Frames are drawn one at a time, and each
 is timed on the machine's clock, so that work that a frame waits for counts in that frame; what is judged in a process
-of its own, beside the frames, does not.
+of its own, beside the frames, does not (a script's frame waits for it, and leaves that wait out of its figure).
 """
 
 import argparse
@@ -32,9 +32,9 @@ LONGEST_INSTALL_S = 120
 
 
 def timed_frame(game):
-    begin = time.perf_counter()
-    game("frames", 1)
-    return (time.perf_counter() - begin) * 1000
+    # A script's frame also waits for the judging processes, so that one script gives one result; a frame in a window
+    # never does, and the command leaves that wait out of what it measures.
+    return game("frames", 1)["median_ms"]
 
 
 def frames_until(game, condition, seconds, then=0):

@@ -16,9 +16,12 @@
 #include <SDL_mixer.h>
 
 #include <csignal>
+#include <filesystem>
+#include <optional>
 #include <random>
 #include <regex>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using engine::files;
 using json11::Json;
@@ -421,6 +424,33 @@ TEST_F(Downloads, MusicThatPlaysLongerThanASoundMayIsRefusedWithOneLine) {
         EXPECT_FALSE(files().exists(files().writablePath() + g_levelsCfgArr[kElk].name)) << name;
         EXPECT_FALSE(g_levelsCfgArr[kElk].isLocal) << name;
     }
+}
+
+// A judging that never ends tells nothing of a pack's music: a pack that an earlier version installed, and whose music
+// it did not weigh, was marked as one that falls short, and so removed and fetched anew at the next press.
+TEST_F(Downloads, APackWhoseMusicsJudgingDoesNotEndIsCheckedAgainLater) {
+    startWithTheOnlineList();
+    serveTune(waveOfSilence(8000, 4000));
+    ASSERT_EQ(download(), kDownloadDone);
+    const std::string folder = files().writablePath() + g_levelsCfgArr[kElk].name;
+    // As an earlier version left it, with music that it did not weigh: bytes whose judging never ends.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().filename() == "elk_tune.mp3") {
+            ASSERT_TRUE(files().write(entry.path().string(), waveOfSilence(8000, 4001) + "never ends"));
+        }
+    }
+    ASSERT_TRUE(files().write(folder + "/.installed", R"({"whole": true})"));
+    engine::setDecoderHook([](std::string_view bytes) {
+        while (bytes.find("never ends") != std::string_view::npos)
+            pause();
+    });
+    std::optional<LogCapture> log(std::in_place);
+    EXPECT_FALSE(isPackWhole(g_levelsCfgArr[kElk], folder));
+    EXPECT_THAT(log->lines, ElementsAre(testing::HasSubstr("elk_tune.mp3 does not finish being judged")));
+    engine::setDecoderHook(nullptr);
+    log.emplace();
+    EXPECT_TRUE(isPackWhole(g_levelsCfgArr[kElk], folder));
+    EXPECT_THAT(log->lines, testing::IsEmpty());
 }
 
 TEST_F(Downloads, APackWithItsOwnMusicInstallsWithASoundCardOrWithout) {
