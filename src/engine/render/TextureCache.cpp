@@ -251,38 +251,34 @@ void TextureCache::preload(const std::vector<std::string>& files) {
 
 bool TextureCache::startNextPreload() {
     while (!_preloads.empty()) {
-        const auto next = std::ranges::find_if(_preloads, [](const Preload& preload) { return !preload.image; });
-        if (next == _preloads.end())
-            return false;
-        const std::string path = locate(next->file);
+        Preload& next = _preloads.front();
+        const std::string path = locate(next.file);
         if (!path.empty() && !_textures.contains(path) && !path.starts_with(files().writablePath()) &&
-            startDecoding(path, next->file, *next))
+            startDecoding(path, next.file, next))
             return true;
-        _preloads.erase(next);
+        _preloads.pop_front();
     }
     return false;
 }
 
 bool TextureCache::advancePreloads(std::size_t bytes) {
     releasePreloadsHeldElsewhere();
-    if (startNextPreload())
-        return true;
-    for (auto preload = _preloads.begin(); preload != _preloads.end();) {
-        if (preload->texture->isSent()) {
-            if (preload->sentSome && preload->texture->referenceCount() == 2)
-                _preloaded.push_back(preload->texture);
-            preload = _preloads.erase(preload);
-        } else if (!preload->image->isReady()) {
-            ++preload;
-        } else if (preload->texture->uploadPart(bytes) > 0) {
-            preload->sentSome = true;
+    // One at a time, so that no more than one image's decoded copy waits for its bands.
+    while (!_preloads.empty() && _preloads.front().image) {
+        Preload& current = _preloads.front();
+        if (current.texture->isSent()) {
+            if (current.sentSome && current.texture->referenceCount() == 2)
+                _preloaded.push_back(current.texture);
+        } else if (!current.image->isReady()) {
             return true;
-        } else {
-            // No device to send to: the pixels wait for the first draw.
-            preload = _preloads.erase(preload);
+        } else if (current.texture->uploadPart(bytes) > 0) {
+            current.sentSome = true;
+            return true;
         }
+        // Sent, or there is no device to send to and the pixels wait for the first draw.
+        _preloads.pop_front();
     }
-    return !_preloads.empty();
+    return startNextPreload();
 }
 
 void TextureCache::prefetch(const std::vector<std::string>& files) {
