@@ -206,8 +206,6 @@ struct TextureCache::Preload {
     std::string path;
     Ref<Texture> texture;
     std::shared_ptr<Decoding> image;
-    /// Whether its pixels went by bands, and not at once because something drew with it first.
-    bool sentSome = false;
 };
 
 Texture* TextureCache::keepDecoding(const std::string& path, const std::string& file) {
@@ -216,7 +214,7 @@ Texture* TextureCache::keepDecoding(const std::string& path, const std::string& 
     if (path.starts_with(files().writablePath()))
         return nullptr;
     settleBatched(true);
-    Preload decoding{file, path, {}, {}, false};
+    Preload decoding{file, path, {}, {}};
     Texture* texture = startDecoding(path, file, decoding);
     if (texture)
         _batched.push_back({decoding.texture, decoding.image});
@@ -246,7 +244,7 @@ Ref<Texture> TextureCache::startDecoding(const std::string& path, const std::str
 
 void TextureCache::preload(const std::vector<std::string>& files) {
     for (const std::string& file : files)
-        _preloads.push_back({file, {}, {}, {}, false});
+        _preloads.push_back({file, {}, {}, {}});
 }
 
 bool TextureCache::startNextPreload() {
@@ -267,15 +265,18 @@ bool TextureCache::advancePreloads(std::size_t bytes) {
     while (!_preloads.empty() && _preloads.front().image) {
         Preload& current = _preloads.front();
         if (current.texture->isSent()) {
-            if (current.sentSome && current.texture->referenceCount() == 2)
-                _preloaded.push_back(current.texture);
+            // Something drew with it before the last band went, and holds it or held it: its own rules apply.
         } else if (!current.image->isReady()) {
             return true;
         } else if (current.texture->uploadPart(bytes) > 0) {
-            current.sentSome = true;
+            if (current.texture->isSent()) {
+                if (current.texture->referenceCount() == 2)
+                    _preloaded.push_back(current.texture);
+                _preloads.pop_front();
+            }
             return true;
         }
-        // Sent, or there is no device to send to and the pixels wait for the first draw.
+        // Drawn already, or there is no device to send to and the pixels wait for the first draw.
         _preloads.pop_front();
     }
     return startNextPreload();
