@@ -401,7 +401,15 @@ bool checkUnpackedPack(const jigsawLevelCfg& picture, const std::string& folder)
             imageSizes.emplace(file, *size);
         }
         if (needed->sounds.contains(file)) {
-            if (const engine::SoundJudgement judged = engine::judgeSoundBytes(*bytes); !judged.plays())
+            const engine::SoundJudgement judged = engine::judgeSoundBytes(*bytes);
+            // A judging that never ended tells nothing of the music: the pack is checked again when next asked for,
+            // and is not marked as one that falls short.
+            if (!judged.settled) {
+                engine::logError("The pack %s is not checked yet: %s %s", folder.c_str(), name.c_str(),
+                                 judged.finding.c_str());
+                return false;
+            }
+            if (!judged.plays())
                 return refuse(folder, name + " " + judged.finding);
         }
         findings.emplace(name, fingerprintOf(*bytes));

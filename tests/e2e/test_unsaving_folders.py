@@ -8,13 +8,17 @@ import subprocess
 import pytest
 
 from driver import ENVIRONMENT, ROOT
+from jigsaw_bot import open_jigsaw
 from sliding_bot import open_level, saved_level, solution
 from test_kill import SmallDisk, small_disk  # noqa: F401 (a fixture)
+from wall_steps import stored_progress
 
 GROUP = 7
 NOTICE = "savingNotice"
 #: The exit status of a run that ends with something that it could not save.
 UNSAVED = 74
+#: Bytes of the longest data folder whose stores can be named.
+LONGEST_STARTING = 4078
 
 
 def folder_of_length(base, length):
@@ -64,6 +68,18 @@ def test_a_data_folder_longer_than_the_system_takes_refuses_the_start_with_one_l
     status, lines = run(data)
     assert (status, len(lines)) == (1, 1), lines
     assert "too long" in lines[0].lower() and "nothing will be saved" not in lines[0]
+
+
+def test_a_file_of_the_files_folder_that_cannot_be_written_is_told_like_a_store_that_cannot(launch, tmp_path):
+    # The longest data folder that starts holds the stores, but a jigsaw board's name takes it past the system's bound.
+    data = folder_of_length(tmp_path, LONGEST_STARTING)
+    game = launch(data=data).start(GROUP, **stored_progress())
+    open_jigsaw(game, 2).take(20, (0, 0))
+    game("background")
+    game("foreground")
+    assert game.wait_for(NOTICE, seconds=1), game.stderr[-3000:]
+    assert game.close() == UNSAVED
+    assert "File name too long" in game.stderr
 
 
 @pytest.mark.parametrize("kind", ["file", "pipe", "dangling link"])

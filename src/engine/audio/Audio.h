@@ -22,6 +22,10 @@ struct SoundJudgement {
     float seconds = 0;
     /// What was found, to follow the file's name in one log line: "plays longer than the 300 s that a sound may".
     std::string finding;
+    /// False when no judging process could start, or one did not finish in time: that says nothing of the sound (the
+    /// process may have waited for a lock that it copied held), so it is judged again when next asked for, and
+    /// whatever installed it is neither refused for good nor removed for it.
+    bool settled = true;
 
     bool plays() const { return verdict == SoundVerdict::Plays; }
 };

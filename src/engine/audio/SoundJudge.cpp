@@ -32,6 +32,10 @@ using Clock = std::chrono::steady_clock;
 
 /// More cards than the program ever opens at once.
 constexpr SDL_AudioDeviceID kMostCards = 8;
+/// How long a judging process waits for the cards' locks before it counts as one copied while a card's thread held
+/// one; such a process is made anew, as often as this.
+constexpr unsigned kCardWaitSeconds = 1;
+constexpr int kMostCopies = 5;
 
 /// What a judging process writes back: small enough to go through a pipe in one write.
 struct Report {
@@ -44,17 +48,34 @@ SoundJudgement refusal(std::string finding) {
     return {.verdict = SoundVerdict::EndsItsDecoder, .finding = std::move(finding)};
 }
 
+/// Refused for now: no judging ended, so nothing is known of the sound.
+SoundJudgement unsettled(std::string finding) {
+    return {.verdict = SoundVerdict::EndsItsDecoder, .finding = std::move(finding), .settled = false};
+}
+
+/// The ids that the sound system gives the cards that it opens, from the first after its own.
+template <class Each>
+void forEachOpenCard(Each each) {
+    for (SDL_AudioDeviceID card = 2; card < 2 + kMostCards; ++card)
+        if (SDL_GetAudioDeviceStatus(card) != SDL_AUDIO_STOPPED)
+            each(card);
+}
+
 /// In the judging process: a fault there ends it at once, with no handler of the program's, and leaves no core.
 [[noreturn]] void judgeHereAndExit(const std::string& bytes, int reportTo) {
-    for (const int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS})
+    for (const int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS, SIGALRM})
         signal(fault, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
-    // Neither the clip nor the card is closed: the mixer's locks may have been held by a thread that this process
-    // does not have.
+    // The mixer takes a card's lock to decode and to give a length. A copy of the lock that a card's thread held when
+    // this process was copied is never let go, as that thread is not copied: the alarm ends such a process, and
+    // another is made. The locks are the card's own, which this thread may take again.
+    alarm(kCardWaitSeconds);
+    forEachOpenCard([](SDL_AudioDeviceID card) { SDL_LockAudioDevice(card); });
+    alarm(0);
     const SoundJudgement judged = Clip::weigh(bytes);
     Report report{static_cast<std::int32_t>(judged.verdict), judged.seconds, {}};
     std::snprintf(report.finding, sizeof report.finding, "%s", judged.finding.c_str());
@@ -66,42 +87,24 @@ SoundJudgement refusal(std::string finding) {
 /// its buffers. The mixer takes the card's lock to decode a sound whole and to give a length, and a copy of this
 /// process made while that thread held it would wait for it for ever: it has no such thread to let go of it.
 void letTheCardRest() {
-    // The ids that the sound system gives the cards that it opens, from the first after its own.
-    for (SDL_AudioDeviceID card = 2; card < 2 + kMostCards; ++card) {
-        if (SDL_GetAudioDeviceStatus(card) == SDL_AUDIO_STOPPED)
-            continue;
+    forEachOpenCard([](SDL_AudioDeviceID card) {
         SDL_LockAudioDevice(card);
         SDL_UnlockAudioDevice(card);
-    }
+    });
 }
 
 /// One judging process, from its start to what it reported or how it ended.
 class Judging {
 public:
-    explicit Judging(const std::string& bytes) : _deadline(Clock::now() + std::chrono::seconds(kMostSeconds)) {
-        int ends[2];
-        if (pipe2(ends, O_CLOEXEC) != 0) {
-            _result = refusal("cannot be judged: no pipe to a judging process");
-            return;
-        }
-        letTheCardRest();
-        _pid = fork();
-        if (_pid == 0) {
-            close(ends[0]);
-            judgeHereAndExit(bytes, ends[1]);
-        }
-        close(ends[1]);
-        _report = ends[0];
-        if (_pid < 0) {
-            _result = refusal("cannot be judged: no judging process starts");
-            close(std::exchange(_report, -1));
-        }
+    explicit Judging(const std::string& bytes)
+        : _bytes(bytes), _deadline(Clock::now() + std::chrono::seconds(kMostSeconds)) {
+        _copy();
     }
     Judging(const Judging&) = delete;
     Judging& operator=(const Judging&) = delete;
     ~Judging() {
         if (!_result)
-            _end(refusal("cannot be judged"), true);
+            _end(unsettled("cannot be judged"), true);
     }
 
     /// Reads what has come, waiting up to `waitMs`; the result once the process has ended.
@@ -110,7 +113,7 @@ public:
             return _result;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(_deadline - Clock::now()).count();
         if (left <= 0) {
-            _end(refusal("does not finish being judged within " + std::to_string(kMostSeconds) + " s"), true);
+            _end(unsettled("does not finish being judged within " + std::to_string(kMostSeconds) + " s"), true);
             return _result;
         }
         pollfd ready{.fd = _report, .events = POLLIN};
@@ -126,6 +129,27 @@ public:
     }
 
 private:
+    /// Makes the process that judges the bytes.
+    void _copy() {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) {
+            _result = unsettled("cannot be judged: no pipe to a judging process");
+            return;
+        }
+        letTheCardRest();
+        _pid = fork();
+        if (_pid == 0) {
+            close(ends[0]);
+            judgeHereAndExit(_bytes, ends[1]);
+        }
+        close(ends[1]);
+        _report = ends[0];
+        if (_pid < 0) {
+            _result = unsettled("cannot be judged: no judging process starts");
+            close(std::exchange(_report, -1));
+        }
+    }
+
     SoundJudgement _reported() const {
         SoundJudgement judged{.verdict = static_cast<SoundVerdict>(_received.verdict), .seconds = _received.seconds};
         judged.finding.assign(_received.finding, strnlen(_received.finding, sizeof _received.finding));
@@ -143,6 +167,18 @@ private:
             while (waitpid(_pid, &status, 0) < 0 && errno == EINTR) {
             }
         }
+        // Copied while a card's thread held its lock: the copy never got it, and judged nothing.
+        if (!kills && WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
+            if (++_copies == kMostCopies) {
+                _result = unsettled("cannot be judged: the sound card stays busy");
+                return;
+            }
+            _pid = -1;
+            _received = {-1, 0, {}};
+            _bytesReceived = 0;
+            _copy();
+            return;
+        }
         const bool exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         const bool valid =
             reported && reported->verdict >= SoundVerdict::Plays && reported->verdict <= SoundVerdict::EndsItsDecoder;
@@ -156,7 +192,9 @@ private:
             _result = refusal("ends the decoder that judges it, with status " + std::to_string(WEXITSTATUS(status)));
     }
 
+    const std::string& _bytes;
     Clock::time_point _deadline;
+    int _copies = 0;
     pid_t _pid = -1;
     int _report = -1;
     Report _received{-1, 0, {}};
@@ -183,7 +221,7 @@ Queue& queue() {
 /// One that could not be judged at all, or not in time, is judged again when it is next asked for: a judging
 /// process may also have waited for a lock of the mixer's that no thread of its own would let go of.
 bool isKept(const SoundJudgement& judged) {
-    return !judged.finding.starts_with("cannot be judged") && !judged.finding.starts_with("does not finish");
+    return judged.settled;
 }
 
 SoundJudgement judged(const std::string& bytes, const std::string& fingerprint) {

@@ -116,7 +116,7 @@ int Runtime::shutDown() {
 
 bool Runtime::save() const {
     const bool engineSaved = store().flush();
-    return java::call<bool>(kHostClass, "save") && engineSaved;
+    return java::call<bool>(kHostClass, "save") && engineSaved && files().holdsAllWritten();
 }
 
 } // namespace engine

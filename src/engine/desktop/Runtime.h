@@ -46,7 +46,7 @@ public:
     Window& window() const { return *_window; }
 
 private:
-    /// Whether everything that the stores were given is on the disk.
+    /// Whether everything that the stores and the files of the writable folder were given is on the disk.
     bool save() const;
 
     Application& _application;

@@ -221,14 +221,26 @@ bool Files::write(const std::string& given, std::string_view bytes) const {
     const std::string path = isOnFileSystem(given) ? lexicallyNormal(given) : given;
     const std::string draft = path + ".draft";
     std::FILE* file = createDraft(draft);
-    if (!file)
-        return failedToWrite(path);
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1;
-    if (std::fclose(file) == 0 && written && std::rename(draft.c_str(), path.c_str()) == 0)
+    const bool filled = file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1);
+    const bool written = file && std::fclose(file) == 0 && filled && std::rename(draft.c_str(), path.c_str()) == 0;
+    if (written) {
+        noteWritten(path, true);
         return true;
+    }
     failedToWrite(path);
-    removeFile(draft);
+    noteWritten(path, false);
+    if (file)
+        removeFile(draft);
     return false;
+}
+
+void Files::noteWritten(const std::string& path, bool written) const {
+    if (!isBeneathWritable(path))
+        return;
+    if (written)
+        _unwritten.erase(path);
+    else
+        _unwritten.insert(path);
 }
 
 std::FILE* Files::createDraft(const std::string& given) const {
@@ -303,12 +315,22 @@ bool Files::removeDirectory(const std::string& path) const {
         return false;
     std::error_code error;
     fs::remove_all(path, error);
-    return !error;
+    if (error)
+        return false;
+    const std::string folder = normal(path);
+    std::erase_if(_unwritten, [&folder](const std::string& file) { return file.starts_with(folder); });
+    return true;
 }
 
 bool Files::removeFile(const std::string& path) const {
     std::error_code error;
-    return isOnFileSystem(path) && !fs::is_directory(fs::symlink_status(path, error)) && fs::remove(path, error);
+    if (!isOnFileSystem(path) || fs::is_directory(fs::symlink_status(path, error)))
+        return false;
+    const bool removed = fs::remove(path, error);
+    // Gone, so what it was last given is no longer wanted.
+    if (!error)
+        noteWritten(lexicallyNormal(path), true);
+    return removed;
 }
 
 bool Files::rename(const std::string& from, const std::string& to) const {

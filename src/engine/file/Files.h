@@ -72,6 +72,9 @@ public:
     /// Replaces the file whole or not at all, and logs a failure. Its folder must exist. A link at the path is
     /// replaced, not followed.
     bool write(const std::string& path, std::string_view bytes) const;
+    /// False while a file beneath the writable folder whose last write failed has been neither written nor removed
+    /// since: what the game gave it is lost when the game ends.
+    bool holdsAllWritten() const { return _unwritten.empty(); }
     /// Refuses a link or anything else that is not a regular file, with one log line.
     bool append(const std::string& path, std::string_view bytes) const;
     /// A new empty file, for writing in parts before a rename puts it in place. Whatever lay at the path before, a
@@ -94,6 +97,8 @@ private:
     /// Gives a descriptor of the folder that holds `path`, or -1.
     int openFolderOf(const std::string& path) const;
     std::string systemPath(std::string_view fullPath) const;
+    /// Keeps `holdsAllWritten` for a file beneath the writable folder.
+    void noteWritten(const std::string& path, bool written) const;
 
     std::string _assetFolder;
     std::string _writable;
@@ -102,6 +107,8 @@ private:
     std::map<std::string, std::set<std::string>, std::less<>> _lentNames;
     AssetIndex* _index = nullptr;
     bool _canWrite = false;
+    /// Normal paths. As many as the files that the game saves, which its own names and lists bound.
+    mutable std::set<std::string, std::less<>> _unwritten;
 };
 
 Files& files();

@@ -87,6 +87,28 @@ TEST_F(FileService, AFailedWriteKeepsTheOldFile) {
     EXPECT_THAT(log.lines, ElementsAre(HasSubstr(file)));
 }
 
+TEST_F(FileService, KnowsWhetherEveryFileItWroteHoldsWhatItWasLastGiven) {
+    const std::string file = service.writablePath() + "board";
+    const std::string other = service.writablePath() + "other";
+    service.createDirectory(file + ".draft");
+    const test::LogCapture log;
+    ASSERT_FALSE(service.write(file, "moves"));
+    EXPECT_TRUE(service.write(other, "kept"));
+    EXPECT_FALSE(service.holdsAllWritten()) << "another file written since does not make up for it";
+
+    fs::remove(file + ".draft");
+    ASSERT_TRUE(service.write(file, "moves"));
+    EXPECT_TRUE(service.holdsAllWritten());
+
+    service.createDirectory(other + ".draft");
+    ASSERT_FALSE(service.write(other, "lost"));
+    EXPECT_TRUE(service.removeFile(other));
+    EXPECT_TRUE(service.holdsAllWritten()) << "a file removed holds nothing that was lost";
+
+    EXPECT_FALSE(service.write("/proc/no-such-folder/shot.png", "pixels"));
+    EXPECT_TRUE(service.holdsAllWritten()) << "only the writable folder holds the game's saves";
+}
+
 /// A file outside the data folder that a link may point at, and whether it is still as it was.
 struct Outside {
     Outside() { fs::remove(file); }

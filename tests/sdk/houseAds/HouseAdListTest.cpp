@@ -3,6 +3,7 @@
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneAdController.h"
 #include "TorvaneSdk/TorVaneClass/TorvaneAd/TorvaneIconAdController.h"
 #include "TorvaneSdk/TorVaneClass/core/TorvaneFile.h"
+#include "engine/audio/SoundCard.h"
 #include "engine/core/Options.h"
 #include "engine/file/Files.h"
 #include "support/Frames.h"
@@ -18,6 +19,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -429,6 +431,33 @@ TEST_F(HouseAdListTest, AnAdWithASoundLongerThanASoundMayBeIsRefusedWithOneLine)
     EXPECT_TRUE(stored.getAdResData(0).is_null());
     EXPECT_THAT(log->lines, ElementsAre(HasSubstr("tune.mp3 plays longer than the 300 s")));
     EXPECT_THAT(files().list(houseAds), ElementsAre(".staging", "fine"));
+}
+
+// A judging that never ends tells nothing of the sound: its process may have copied a lock that another thread held.
+// An ad that an earlier version installed was removed for it; it is not shown until a check ends, and loses nothing.
+TEST_F(HouseAdListTest, AnInstalledAdWhoseSoundsJudgingDoesNotEndIsKeptForALaterCheck) {
+    engine::setDecoderHook([](std::string_view bytes) {
+        while (bytes.find("never ends") != std::string_view::npos)
+            pause();
+    });
+    put(completeAd("old"), houseAds);
+    ASSERT_TRUE(files().write(houseAds + "old/tune.mp3", test::waveOfSilence(8000, 4000) + "never ends"));
+    ASSERT_TRUE(
+        files().write(houseAds + "old/MoskInterstitialAd.ccbi", "MoskInterstitialAd\ntimeline open\n  sound 0:tune.mp3"));
+    file.setAdDataArrayString("stored", R"([["app","id","old"]])");
+    TorvaneAd stored("stored");
+    std::optional<test::LogCapture> log(std::in_place);
+    EXPECT_TRUE(stored.getAdResData(0).is_null());
+    ASSERT_TRUE(test::runUntil([&] { return !log->lines.empty(); }));
+    EXPECT_THAT(log->lines, ElementsAre(HasSubstr("old is not shown yet: tune.mp3 does not finish being judged")));
+    EXPECT_TRUE(files().exists(houseAds + "old/tune.mp3"));
+
+    engine::setDecoderHook(nullptr);
+    log.emplace();
+    EXPECT_TRUE(stored.getAdResData(0).is_null());
+    ASSERT_TRUE(test::runUntil([&] { return files().exists(houseAds + "old/.checked"); }));
+    EXPECT_EQ(stored.getAdResData(0)[TorvaneAd::kSounds].dump(), R"(["tune.mp3"])");
+    EXPECT_THAT(log->lines, IsEmpty());
 }
 
 // A wave whose header gives 256 channels passed, and the mixer, which keeps the count in 8 bits, divided by zero as it

@@ -203,6 +203,12 @@ private:
     void judged(const std::string& path, const engine::SoundJudgement& judged) {
         if (_ended)
             return;
+        // A judging that never ended tells nothing of the sound: the ad waits for a later check, and loses nothing.
+        if (!judged.settled) {
+            engine::logError("the house ad %s is not shown yet: %s %s", _name.c_str(), path.c_str(),
+                             judged.finding.c_str());
+            return finish(AdCheck::Unreadable);
+        }
         switch (judged.verdict) {
         case engine::SoundVerdict::Plays:
             _sounds.push_back(path);
