@@ -206,8 +206,6 @@ struct TextureCache::Preload {
     std::string path;
     Ref<Texture> texture;
     std::shared_ptr<Decoding> image;
-    /// Whether its pixels went by bands, and not at once because something drew with it first.
-    bool sentSome = false;
 };
 
 Texture* TextureCache::keepDecoding(const std::string& path, const std::string& file) {
@@ -216,7 +214,7 @@ Texture* TextureCache::keepDecoding(const std::string& path, const std::string& 
     if (path.starts_with(files().writablePath()))
         return nullptr;
     settleBatched(true);
-    Preload decoding{file, path, {}, {}, false};
+    Preload decoding{file, path, {}, {}};
     Texture* texture = startDecoding(path, file, decoding);
     if (texture)
         _batched.push_back({decoding.texture, decoding.image});
@@ -246,43 +244,42 @@ Ref<Texture> TextureCache::startDecoding(const std::string& path, const std::str
 
 void TextureCache::preload(const std::vector<std::string>& files) {
     for (const std::string& file : files)
-        _preloads.push_back({file, {}, {}, {}, false});
+        _preloads.push_back({file, {}, {}, {}});
 }
 
 bool TextureCache::startNextPreload() {
     while (!_preloads.empty()) {
-        const auto next = std::ranges::find_if(_preloads, [](const Preload& preload) { return !preload.image; });
-        if (next == _preloads.end())
-            return false;
-        const std::string path = locate(next->file);
+        Preload& next = _preloads.front();
+        const std::string path = locate(next.file);
         if (!path.empty() && !_textures.contains(path) && !path.starts_with(files().writablePath()) &&
-            startDecoding(path, next->file, *next))
+            startDecoding(path, next.file, next))
             return true;
-        _preloads.erase(next);
+        _preloads.pop_front();
     }
     return false;
 }
 
 bool TextureCache::advancePreloads(std::size_t bytes) {
     releasePreloadsHeldElsewhere();
-    if (startNextPreload())
-        return true;
-    for (auto preload = _preloads.begin(); preload != _preloads.end();) {
-        if (preload->texture->isSent()) {
-            if (preload->sentSome && preload->texture->referenceCount() == 2)
-                _preloaded.push_back(preload->texture);
-            preload = _preloads.erase(preload);
-        } else if (!preload->image->isReady()) {
-            ++preload;
-        } else if (preload->texture->uploadPart(bytes) > 0) {
-            preload->sentSome = true;
+    // One at a time, so that no more than one image's decoded copy waits for its bands.
+    while (!_preloads.empty() && _preloads.front().image) {
+        Preload& current = _preloads.front();
+        if (current.texture->isSent()) {
+            // Something drew with it before the last band went, and holds it or held it: its own rules apply.
+        } else if (!current.image->isReady()) {
             return true;
-        } else {
-            // No device to send to: the pixels wait for the first draw.
-            preload = _preloads.erase(preload);
+        } else if (current.texture->uploadPart(bytes) > 0) {
+            if (current.texture->isSent()) {
+                if (current.texture->referenceCount() == 2)
+                    _preloaded.push_back(current.texture);
+                _preloads.pop_front();
+            }
+            return true;
         }
+        // Drawn already, or there is no device to send to and the pixels wait for the first draw.
+        _preloads.pop_front();
     }
-    return !_preloads.empty();
+    return startNextPreload();
 }
 
 void TextureCache::prefetch(const std::vector<std::string>& files) {

@@ -440,6 +440,10 @@ TEST_F(Drawing, APreloadIsCachedOnceReadAndKeptUntilSomethingElseHoldsIt) {
     textures().advancePreloads(1);
     ASSERT_TRUE(textures().find("first.png"));
     EXPECT_EQ(textures().find("second.png"), nullptr);
+    // One at a time: the next file is read only once the pixels before it are sent.
+    textures().finishLoads();
+    textures().advancePreloads(1);
+    EXPECT_EQ(textures().find("second.png"), nullptr);
 
     // Something that draws with one before it has been sent finds it whole.
     add(scene, cornered(make<Sprite>(textures().find("first.png"))));
