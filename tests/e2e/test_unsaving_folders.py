@@ -1,5 +1,6 @@
 """Data folders in which the game cannot save as it should: it still saves, says so on the screen, or does not start."""
 
+import contextlib
 import os
 import resource
 import shutil
@@ -99,12 +100,21 @@ def test_something_else_in_place_of_the_files_folder_refuses_the_start_with_one_
     assert not (tmp_path / "nowhere").exists()
 
 
-def test_a_read_only_data_folder_plays_on_and_tells_the_player_on_the_screen(launch, small_disk, tmp_path):
+@contextlib.contextmanager
+def read_only_data_folder(launch, small_disk):
+    """A data folder that a run has played in, on a disk made read-only until the block ends."""
     data = small_disk.path / "data"
     with launch(data=data).start(GROUP, g_guideOver=True) as game:
         game.wait(0.1)
     small_disk.read_only()
     try:
+        yield data
+    finally:
+        small_disk.mend()
+
+
+def test_a_read_only_data_folder_plays_on_and_tells_the_player_on_the_screen(launch, small_disk, tmp_path):
+    with read_only_data_folder(launch, small_disk) as data:
         game = launch(data=data).start()
         notice = game.find(NOTICE)
         assert notice is not None, game.tree().outline()[:3000]
@@ -129,8 +139,6 @@ def test_a_read_only_data_folder_plays_on_and_tells_the_player_on_the_screen(lau
         never_made = launch(data=small_disk.path / "never-made").start()
         assert never_made.find(NOTICE) is not None
         assert never_made.close() == UNSAVED
-    finally:
-        small_disk.mend()
 
 
 def texts(notice):
@@ -202,14 +210,8 @@ def german_messages(tmp_path_factory):
 
 
 def test_a_read_only_data_folder_is_told_by_its_error_number_in_any_language(launch, small_disk, german_messages):
-    data = small_disk.path / "data"
-    with launch(data=data).start(GROUP, g_guideOver=True) as game:
-        game.wait(0.1)
-    small_disk.read_only()
-    try:
+    with read_only_data_folder(launch, small_disk) as data:
         game = launch(data=data, environment=german_messages).start()
         assert game.find(NOTICE) is not None, game.stderr[-3000:]
         assert game.close() == UNSAVED
         assert "choose another to play" not in game.stderr
-    finally:
-        small_disk.mend()
